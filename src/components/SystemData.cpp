@@ -1,0 +1,25 @@
+#include "components/SystemData.h"
+
+#include "components/Formatting.h"
+
+TIndeSystemData SystemData;
+
+namespace {
+
+struct TSeparators {
+  char Decimal;
+  char Thousand;
+};
+
+TSeparators& Current() {
+  static TSeparators s{LocaleSeparator(TLocaleItem::DecimalSeparator, '.'),
+                       LocaleSeparator(TLocaleItem::ThousandSeparator, ',')};
+  return s;
+}
+
+}  // namespace
+
+char TIndeSystemData::GetDecimalSeparator() const { return Current().Decimal; }
+void TIndeSystemData::SetDecimalSeparator(char c) { Current().Decimal = c; }
+char TIndeSystemData::GetThousandSeparator() const { return Current().Thousand; }
+void TIndeSystemData::SetThousandSeparator(char c) { Current().Thousand = c; }

@@ -1,0 +1,64 @@
+#include "core/Project.h"
+
+#include <stdexcept>
+#include <utility>
+
+#include "core/Rating.h"
+
+void TProject::ResetProject() {
+  ProjectModified = false;
+  VehicleCount = 0;
+}
+
+bool TProject::AppendVehicle(const TVehicleRecord& record) {
+  if (IsFull()) return false;
+  Vehicles[VehicleCount] = record;
+  ++VehicleCount;
+  return true;
+}
+
+void TProject::DeleteVehicle(int index) {
+  if (index < 0 || index >= VehicleCount) return;
+  for (int k = index; k <= VehicleCount - 2; ++k) Vehicles[k] = Vehicles[k + 1];
+  --VehicleCount;
+  RecalcRatings();
+  ProjectModified = true;
+}
+
+int TProject::CurrentYear() const {
+  if (!Today) throw std::logic_error("The project has no clock");
+  return Today().Year;
+}
+
+void TProject::RecalcRatings() {
+  const int year = VehicleCount > 0 ? CurrentYear() : 0;
+  BestRating = 9.9e99;
+  WorstRating = -9.99e99;
+  for (int i = 0; i < VehicleCount; ++i) {
+    TVehicleRecord& r = Vehicles[i];
+    r.Rating = RateVehicle(r, year);
+    if (r.Rating > WorstRating) WorstRating = r.Rating;
+    if (r.Rating < BestRating) BestRating = r.Rating;
+  }
+  const double third = (WorstRating - BestRating) / 3;
+  BestBandLimit = BestRating + third;
+  WorstBandLimit = WorstRating - third;
+}
+
+void TProject::SortByRating(int first, int last) {
+  if (first > last) return;
+  int i = first;
+  int j = last;
+  const double pivot = Vehicles[(first + last) / 2].Rating;
+  do {
+    while (Vehicles[i].Rating < pivot) ++i;
+    while (Vehicles[j].Rating > pivot) --j;
+    if (i <= j) {
+      std::swap(Vehicles[i], Vehicles[j]);
+      ++i;
+      --j;
+    }
+  } while (i <= j);
+  if (first < j) SortByRating(first, j);
+  if (i < last) SortByRating(i, last);
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The project: up to 100 vehicles with their ratings, file name and
+// unsaved-changes flag. One instance lives for the whole run; tests make
+// their own.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/VehicleRecord.h"
+
+inline constexpr int MaxVehicles = 100;
+
+struct TDate {
+  int Year = 0;
+  int Month = 0;
+  int Day = 0;
+  bool operator==(const TDate&) const = default;
+};
+
+// Today's local date; the program supplies the system clock, tests a fixed day.
+using TTodayFunc = std::function<TDate()>;
+
+class TProject {
+ public:
+  std::array<TVehicleRecord, MaxVehicles> Vehicles{};
+  std::int32_t VehicleCount = 0;
+  std::string ProjectFileName;  // full path, empty while the project has no file
+  bool ProjectModified = false;
+  double BestRating = 0.0;
+  double WorstRating = 0.0;
+  double BestBandLimit = 0.0;
+  double WorstBandLimit = 0.0;
+  TTodayFunc Today;
+
+  bool IsFull() const { return VehicleCount >= MaxVehicles; }
+  // The data part of starting afresh: no vehicles, nothing unsaved. The old
+  // records stay stored but are no longer used.
+  void ResetProject();
+  // Stores the record after the last one; false (and nothing written) when
+  // the table already holds its 100 records.
+  bool AppendVehicle(const TVehicleRecord& record);
+  // Closes the gap, rates anew and marks the project modified.
+  void DeleteVehicle(int index);
+  // Rates every used record and finds the extremes and band limits.
+  void RecalcRatings();
+  // Quicksort by ascending rating over Vehicles[first..last]; not stable.
+  void SortByRating(int first, int last);
+
+  int CurrentYear() const;
+};

@@ -1,0 +1,45 @@
+#include "core/ProjectFile.h"
+
+#include <cmath>
+
+namespace {
+
+void CheckFinite(double value, std::size_t index, const char* what) {
+  if (!std::isfinite(value))
+    throw EProjectFileError("has a damaged vehicle #" + std::to_string(index + 1) + ": its " + what +
+                            " is not a number.");
+}
+
+}  // namespace
+
+std::vector<std::uint8_t> EncodeProject(const TProject& project) {
+  std::vector<std::uint8_t> bytes(RecordSize * static_cast<std::size_t>(project.VehicleCount));
+  for (int i = 0; i < project.VehicleCount; ++i)
+    WriteRecord(project.Vehicles[i],
+                std::span<std::uint8_t, RecordSize>(bytes.data() + RecordSize * i, RecordSize));
+  return bytes;
+}
+
+std::vector<TVehicleRecord> DecodeProject(std::span<const std::uint8_t> bytes) {
+  const std::size_t count = bytes.size() / RecordSize;
+  if (count > static_cast<std::size_t>(MaxVehicles))
+    throw EProjectFileError("holds " + std::to_string(count) + " vehicles; a project holds at most " +
+                            std::to_string(MaxVehicles) + ".");
+  std::vector<TVehicleRecord> records;
+  records.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    TVehicleRecord r =
+        ReadRecord(std::span<const std::uint8_t, RecordSize>(bytes.data() + RecordSize * i, RecordSize));
+    CheckFinite(r.Price, i, "price");
+    CheckFinite(r.Mileage, i, "mileage");
+    for (const TAccessory& a : r.Accessories) CheckFinite(a.Value, i, "accessory value");
+    records.push_back(std::move(r));
+  }
+  return records;
+}
+
+void ReplaceVehicles(TProject& project, const std::vector<TVehicleRecord>& records) {
+  project.VehicleCount = 0;
+  for (const TVehicleRecord& r : records) project.AppendVehicle(r);
+  project.RecalcRatings();
+}

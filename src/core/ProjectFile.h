@@ -1,0 +1,28 @@
+#pragma once
+// The project file: the used records back to back, 232 bytes each, with no
+// header. The number of records is the file size divided by 232; bytes after
+// the last whole record are ignored.
+
+#include <cstdint>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/Project.h"
+
+// A file whose contents cannot make a project. what() completes a sentence
+// that begins with the file's name: "holds 120 vehicles; ...".
+class EProjectFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::vector<std::uint8_t> EncodeProject(const TProject& project);
+
+// Reads every whole record; throws EProjectFileError when the file holds more
+// vehicles than a project can, or a number that is not finite.
+std::vector<TVehicleRecord> DecodeProject(std::span<const std::uint8_t> bytes);
+
+// Makes the decoded records the project's table and rates them anew.
+void ReplaceVehicles(TProject& project, const std::vector<TVehicleRecord>& records);

@@ -1,0 +1,62 @@
+#include "core/Rating.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double MileageTable[21] = {1.00, 0.98, 0.87, 0.71, 0.56, 0.44, 0.36,
+                                     0.32, 0.28, 0.25, 0.23, 0.21, 0.20, 0.18,
+                                     0.16, 0.15, 0.14, 0.13, 0.12, 0.12, 0.11};
+constexpr double AgeTable[20] = {1.00, 0.95, 0.86, 0.76, 0.67, 0.57, 0.48,
+                                 0.42, 0.36, 0.30, 0.25, 0.21, 0.18, 0.16,
+                                 0.14, 0.12, 0.11, 0.09, 0.08, 0.07};
+
+}  // namespace
+
+double ConditionFactor(std::int32_t code) {
+  switch (code) {
+    case 0: return 1.0;
+    case 1: return 0.75;
+    case 2: return 0.5;
+    case 3: return 0.25;
+    case 4: return 0.0;
+    default: return 1.0;
+  }
+}
+
+double MileageFactor(double mileage) {
+  const double x = mileage / 10000.0;
+  if (x >= 21.0) return 0.10;
+  // Negative mileages (and a mileage that is no number) count as unused.
+  if (!(x >= 0.0)) return MileageTable[0];
+  return MileageTable[static_cast<int>(std::trunc(x))];
+}
+
+double AgeFactor(double age) {
+  if (age >= 20) return 0.07;
+  // A model year after this year counts as new.
+  if (!(age >= 0)) return AgeTable[0];
+  return AgeTable[static_cast<int>(age)];
+}
+
+double RateVehicle(const TVehicleRecord& r, int currentYear) {
+  const double age = static_cast<double>(static_cast<std::int64_t>(currentYear) - r.Year);
+  const double mileageUnits = 15 * MileageFactor(r.Mileage);
+  const double ageUnits = 15 * AgeFactor(age);
+  const double units = ageUnits + mileageUnits;
+  double cost = r.Price;
+  cost = cost + 200 * ConditionFactor(r.Tires);
+  cost = cost + 1000 * ConditionFactor(r.Body);
+  cost = cost + 1000 * ConditionFactor(r.Engine);
+  cost = cost + 1000 * ConditionFactor(r.Drivetrain);
+  // The reliability penalty grows as the age units shrink.
+  cost = cost + (6000 * ConditionFactor(r.Reliability)) / ageUnits;
+  cost = cost - AccessoriesTotal(r);
+  return cost / units;
+}
+
+TRatingBand BandOf(double rating, double bestBandLimit, double worstBandLimit) {
+  if (rating <= bestBandLimit) return TRatingBand::Best;
+  if (rating >= worstBandLimit) return TRatingBand::Worst;
+  return TRatingBand::Average;
+}

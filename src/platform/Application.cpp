@@ -1,0 +1,49 @@
+#include "platform/Application.h"
+
+#include "platform/Dialogs.h"
+
+TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  setApplicationName(QStringLiteral("velmora"));
+  setApplicationDisplayName(QStringLiteral("Velmora"));
+  setOrganizationName(QStringLiteral("velmora"));
+}
+
+TApplication::~TApplication() = default;
+
+TApplication* TApplication::Instance() { return qobject_cast<TApplication*>(QCoreApplication::instance()); }
+
+bool TApplication::HelpCommand(quint16 command, qintptr data) {
+  bool callHelp = true;
+  bool result = false;
+  if (OnHelp) result = OnHelp(command, data, callHelp);
+  if (callHelp && HelpManagerCommand) result = HelpManagerCommand(command, data, HelpFile);
+  return result;
+}
+
+bool TApplication::HelpContext(int context) {
+  return HelpManagerContext ? HelpManagerContext(context, HelpFile) : false;
+}
+
+bool TApplication::notify(QObject* receiver, QEvent* event) {
+  try {
+    return QApplication::notify(receiver, event);
+  } catch (const std::exception& e) {
+    ShowException(e);
+  } catch (...) {
+    ShowException(std::runtime_error("Unknown error"));
+  }
+  return false;
+}
+
+void TApplication::ShowException(const std::exception& e) { ShowErrorReport(QString::fromUtf8(e.what())); }
+
+void RunReportingErrors(const std::function<void()>& command) {
+  try {
+    command();
+  } catch (const std::exception& e) {
+    if (TApplication* app = TApplication::Instance())
+      app->ShowException(e);
+    else
+      ShowErrorReport(QString::fromUtf8(e.what()));
+  }
+}

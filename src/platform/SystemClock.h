@@ -1,0 +1,5 @@
+#pragma once
+#include "core/Project.h"
+
+// Today's date from the system clock, in local time.
+TDate SystemToday();

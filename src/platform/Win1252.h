@@ -1,0 +1,15 @@
+#pragma once
+// Windows-1252 text, the character set of the texts inside project files.
+// Bytes 0x80-0x9F follow the Windows table; the five bytes it leaves
+// undefined map to the code point of the same number, as Windows does.
+
+#include <string>
+#include <string_view>
+
+char32_t Win1252ToCodePoint(unsigned char byte);
+// The byte for a code point, or -1 when Windows-1252 cannot hold it.
+int CodePointToWin1252(char32_t codePoint);
+
+std::string Win1252ToUtf8(std::string_view bytes);
+// Characters that Windows-1252 cannot hold become "?".
+std::string Utf8ToWin1252(std::string_view utf8);
