@@ -1,0 +1,19 @@
+#include "output/ReportTexts.h"
+
+#include <QFile>
+
+#include "components/Formatting.h"
+
+QString ProjectFileTitle(const TProject& project) {
+  return QFile::decodeName(QByteArray::fromStdString(ExtractFileName(project.ProjectFileName)));
+}
+
+std::string DateText(const TDate& date) {
+  return std::to_string(date.Month) + "/" + std::to_string(date.Day) + "/" + std::to_string(date.Year);
+}
+
+std::string RatingText(double rating) { return MoneyText(rating, 2) + "/Unit"; }
+
+bool HasNoAccessories(const TVehicleRecord& record) {
+  return AccessoriesTotal(record) == 0 && !HasNamedAccessory(record);
+}

@@ -1,0 +1,18 @@
+#pragma once
+// Texts that the printed report and the clipboard export share.
+
+#include <QString>
+#include <string>
+
+#include "core/Project.h"
+
+// The name of the project's file with its extension, without the folder;
+// empty while the project has no file. File names are the file system's
+// bytes (UTF-8 here).
+QString ProjectFileTitle(const TProject& project);
+// Month/day/year without leading zeros: 3/7/2024.
+std::string DateText(const TDate& date);
+// "$", the rating with 2 decimals and "/Unit".
+std::string RatingText(double rating);
+// True when a vehicle has no accessory worth mentioning: no name and no value.
+bool HasNoAccessories(const TVehicleRecord& record);
