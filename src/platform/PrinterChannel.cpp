@@ -1,0 +1,161 @@
+#include "platform/PrinterChannel.h"
+
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QPagedPaintDevice>
+#include <QPrinter>
+#include <QTextBoundaryFinder>
+#include <cerrno>
+
+#include "platform/InOutError.h"
+
+namespace {
+
+[[noreturn]] void Fail(const char* message) { throw EInOutError(message, EIO); }
+
+// The character boundaries of a text (after each character, combining marks
+// and surrogate pairs kept with their base), so a split never cuts one.
+std::vector<int> CharacterEnds(const QString& text) {
+  std::vector<int> ends;
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  while (finder.toNextBoundary() > 0) ends.push_back(finder.position());
+  return ends;
+}
+
+// How many leading characters (in QChar units) fit in `room`; 0 when not
+// even the first does.
+int FittingLength(const QString& text, int room, const QFontMetrics& fm) {
+  const std::vector<int> ends = CharacterEnds(text);
+  int lo = 0;  // number of characters known to fit
+  int hi = int(ends.size());
+  while (lo < hi) {
+    const int mid = (lo + hi + 1) / 2;
+    if (fm.horizontalAdvance(text.left(ends[mid - 1])) <= room)
+      lo = mid;
+    else
+      hi = mid - 1;
+  }
+  return lo == 0 ? 0 : ends[lo - 1];
+}
+
+int FirstCharacterLength(const QString& text) {
+  const std::vector<int> ends = CharacterEnds(text);
+  return ends.empty() ? int(text.size()) : ends.front();
+}
+
+}  // namespace
+
+QPrinter& Printer() {
+  static QPrinter* printer = [] {
+    // Freed with the application object, while Qt can still take it down.
+    qAddPostRoutine([] {
+      delete printer;
+      printer = nullptr;
+    });
+    return new QPrinter(QPrinter::HighResolution);
+  }();
+  return *printer;
+}
+
+TPrinterChannel::TPrinterChannel() = default;
+
+TPrinterChannel::~TPrinterChannel() { CloseQuietly(); }
+
+void TPrinterChannel::Open(QPaintDevice* device) {
+  if (IsOpen()) Fail("The printer is already printing");
+  if (device == nullptr || !Painter.begin(device)) Fail("The print job could not be started");
+  Device = device;
+  X = Y = Height = Page = 0;
+  Drawn.clear();
+  CheckOutput();
+}
+
+void TPrinterChannel::RequireOpen() const {
+  if (!IsOpen()) Fail("The printer is not printing");
+}
+
+QFontMetrics TPrinterChannel::Metrics() const {
+  RequireOpen();
+  return QFontMetrics(Font, Device);
+}
+
+int TPrinterChannel::TextWidth(const QString& text) const { return Metrics().horizontalAdvance(text); }
+int TPrinterChannel::AverageCharWidth() const { return Metrics().averageCharWidth(); }
+int TPrinterChannel::FontHeight() const { return Metrics().height(); }
+
+int TPrinterChannel::PrintableWidth() const {
+  RequireOpen();
+  return Device->width();
+}
+
+int TPrinterChannel::PageHeight() const {
+  RequireOpen();
+  return Device->height();
+}
+
+void TPrinterChannel::Write(const QString& text) {
+  const QFontMetrics fm = Metrics();
+  Painter.setFont(Font);
+  QString rest = text;
+  while (!rest.isEmpty()) {
+    if (X + fm.horizontalAdvance(rest) <= PrintableWidth()) {
+      Draw(rest, fm);
+      break;
+    }
+    int n = FittingLength(rest, PrintableWidth() - X, fm);
+    // A character wider than the whole line still goes somewhere.
+    if (n == 0 && X == 0) n = FirstCharacterLength(rest);
+    if (n > 0) Draw(rest.left(n), fm);
+    EndLine();
+    rest.remove(0, n);
+  }
+  CheckOutput();
+}
+
+void TPrinterChannel::Draw(const QString& piece, const QFontMetrics& fm) {
+  const int width = fm.horizontalAdvance(piece);
+  const int height = fm.height();
+  Painter.drawText(X, Y + fm.ascent(), piece);
+  Drawn.push_back({Page, QPoint(X, Y), width, height, piece, Font});
+  X += width;
+  if (height > Height) Height = height + 2;
+}
+
+void TPrinterChannel::EndLine() {
+  const int step = Height > 0 ? Height : FontHeight();
+  X = 0;
+  Y += step;
+  if (Y > PageHeight() - 2 * Height) NewPage();
+  Height = 0;
+  CheckOutput();
+}
+
+void TPrinterChannel::NewPage() {
+  if (auto* paged = dynamic_cast<QPagedPaintDevice*>(Device)) {
+    if (!paged->newPage()) Fail("The printer could not start a new page");
+  }
+  ++Page;
+  Y = 0;
+}
+
+void TPrinterChannel::CheckOutput() const {
+  if (!Painter.isActive()) Fail("The printer stopped printing");
+  if (auto* printer = dynamic_cast<QPrinter*>(Device); printer && printer->printerState() == QPrinter::Error)
+    Fail("The printer reported an error");
+}
+
+void TPrinterChannel::Close() {
+  if (!IsOpen()) return;
+  auto* printer = dynamic_cast<QPrinter*>(Device);
+  Device = nullptr;
+  const bool ended = Painter.end();
+  if (!ended || (printer && printer->printerState() == QPrinter::Error))
+    Fail("The print job could not be finished");
+}
+
+void TPrinterChannel::CloseQuietly() noexcept {
+  try {
+    Close();
+  } catch (...) {
+  }
+}
