@@ -128,6 +128,9 @@ TEST_F(ProjectFilesTest, ReadFailuresGiveThePlatformText) {
   };
   for (const auto& [name, text] : cases)
     EXPECT_EQ(ErrorText<EInOutError>([&] { ReadProjectFile(Path(name)); }), text) << name;
+  // A named pipe nobody writes to reads as empty instead of waiting.
+  ASSERT_EQ(mkfifo(Path("pipe.car").c_str(), 0600), 0);
+  EXPECT_TRUE(ReadProjectFile(Path("pipe.car")).empty());
 }
 
 TEST_F(ProjectFilesTest, DamagedFileIsNamedInTheMessage) {

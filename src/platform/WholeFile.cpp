@@ -79,7 +79,9 @@ void WriteAll(int fd, std::span<const std::uint8_t> bytes) {
 }  // namespace
 
 TFileContents ReadWholeFile(const std::string& path, std::size_t maxBytes) {
-  TFileHandle file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  // Without O_NONBLOCK a named pipe would wait for a writer for ever; it
+  // changes nothing for a regular file.
+  TFileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (file.Fd < 0) ThrowErrno();
   struct stat st {};
   if (::fstat(file.Fd, &st) != 0) ThrowErrno();
