@@ -20,11 +20,16 @@ std::vector<std::uint8_t> EncodeProject(const TProject& project) {
   return bytes;
 }
 
-std::vector<TVehicleRecord> DecodeProject(std::span<const std::uint8_t> bytes) {
-  const std::size_t count = bytes.size() / RecordSize;
-  if (count > static_cast<std::size_t>(MaxVehicles))
+void CheckProjectFileSize(std::uint64_t byteCount) {
+  const std::uint64_t count = byteCount / RecordSize;
+  if (count > static_cast<std::uint64_t>(MaxVehicles))
     throw EProjectFileError("holds " + std::to_string(count) + " vehicles; a project holds at most " +
                             std::to_string(MaxVehicles) + ".");
+}
+
+std::vector<TVehicleRecord> DecodeProject(std::span<const std::uint8_t> bytes) {
+  CheckProjectFileSize(bytes.size());
+  const std::size_t count = bytes.size() / RecordSize;
   std::vector<TVehicleRecord> records;
   records.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {

@@ -20,6 +20,10 @@ class EProjectFileError : public std::runtime_error {
 
 std::vector<std::uint8_t> EncodeProject(const TProject& project);
 
+// Throws EProjectFileError when a file of that many bytes holds more vehicles
+// than a project can.
+void CheckProjectFileSize(std::uint64_t byteCount);
+
 // Reads every whole record; throws EProjectFileError when the file holds more
 // vehicles than a project can, or a number that is not finite.
 std::vector<TVehicleRecord> DecodeProject(std::span<const std::uint8_t> bytes);

@@ -1,0 +1,21 @@
+#include "platform/ProjectFiles.h"
+
+#include "components/Formatting.h"
+#include "core/ProjectFile.h"
+#include "platform/WholeFile.h"
+
+std::vector<TVehicleRecord> ReadProjectFile(const std::string& path) {
+  // One record more than a project holds is enough to tell that a file is
+  // too big; a large file chosen by mistake is never read into memory.
+  const TFileContents file = ReadWholeFile(path, (MaxVehicles + 1) * RecordSize);
+  try {
+    CheckProjectFileSize(file.Size);
+    return DecodeProject(file.Bytes);
+  } catch (const EProjectFileError& e) {
+    throw EDamagedProjectFile(ExtractFileName(path) + " " + e.what());
+  }
+}
+
+void WriteProjectFile(const std::string& path, const TProject& project) {
+  ReplaceFile(path, EncodeProject(project));
+}

@@ -1,0 +1,206 @@
+// Project files on disk: exact bytes both ways, whole records only, the
+// platform's error texts, damaged files named in the message, and saves
+// that fail without touching the previous file.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cmath>
+#include <limits>
+
+#include "core/ProjectFile.h"
+#include "platform/InOutError.h"
+#include "platform/ProjectFiles.h"
+#include "support/FileTraps.h"
+#include "support/QtPrint.h"
+
+namespace {
+
+TVehicleRecord Vehicle(int i) {
+  TVehicleRecord r;
+  r.Description = "Caf\xE9 racer no. " + std::to_string(i);
+  r.Make = "Volvo";
+  r.Model = "24" + std::to_string(i);
+  r.Year = 1985 + i;
+  r.Price = 2500.75 + 1000 * i;
+  r.Mileage = 120000 - 5000 * i;
+  r.Tires = i % 5;
+  r.Body = (i + 1) % 5;
+  r.Engine = (i + 2) % 5;
+  r.Drivetrain = (i + 3) % 5;
+  r.Reliability = (i + 4) % 5;
+  r.Accessories[0] = {"Roof rack", 75.5};
+  r.Accessories[2] = {"Tow bar \x80", 120};
+  return r;
+}
+
+TProject Project(int count) {
+  TProject p;
+  p.Today = [] { return TDate{2026, 6, 1}; };
+  for (int i = 0; i < count; ++i) p.AppendVehicle(Vehicle(i));
+  p.RecalcRatings();
+  return p;
+}
+
+QByteArray Bytes(const std::vector<std::uint8_t>& bytes) {
+  return QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+}
+
+// The bytes of these records as they stand, damaged values included.
+QByteArray RecordBytes(const std::vector<TVehicleRecord>& records) {
+  TProject p;
+  for (const TVehicleRecord& r : records) p.AppendVehicle(r);
+  return Bytes(EncodeProject(p));
+}
+
+class ProjectFilesTest : public ::testing::Test {
+ protected:
+  std::string Path(const QString& name) const { return Dir.filePath(name).toStdString(); }
+  QStringList Files(const QString& folder) const {
+    return QDir(Dir.filePath(folder)).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  }
+  QTemporaryDir Dir;
+};
+
+template <typename TError, typename TCall>
+std::string ErrorText(TCall call) {
+  try {
+    call();
+  } catch (const TError& e) {
+    return e.what();
+  }
+  return "no error";
+}
+
+}  // namespace
+
+TEST_F(ProjectFilesTest, LoadThenSaveGivesTheSameBytes) {
+  const QByteArray fixture = Bytes(EncodeProject(Project(3)));
+  ASSERT_EQ(fixture.size(), 3 * 232);
+  PutFile(QString::fromStdString(Path("in.car")), fixture);
+
+  const std::vector<TVehicleRecord> records = ReadProjectFile(Path("in.car"));
+  ASSERT_EQ(records.size(), 3u);
+  EXPECT_EQ(records[1], Project(3).Vehicles[1]);
+
+  TProject loaded = Project(0);
+  ReplaceVehicles(loaded, records);
+  PutFile(QString::fromStdString(Path("out.car")), QByteArray(5000, 'x'));
+  WriteProjectFile(Path("out.car"), loaded);
+  EXPECT_EQ(FileBytes(QString::fromStdString(Path("out.car"))), fixture);
+  EXPECT_EQ(Files("."), QStringList({"in.car", "out.car"}));
+}
+
+TEST_F(ProjectFilesTest, OnlyWholeRecordsCount) {
+  const QByteArray two = Bytes(EncodeProject(Project(2)));
+  struct TCase {
+    QByteArray Content;
+    std::size_t Vehicles;
+  };
+  const TCase cases[] = {{QByteArray(), 0}, {QByteArray(231, '\0'), 0}, {two + 'z', 2}};
+  for (const TCase& c : cases) {
+    PutFile(QString::fromStdString(Path("f.car")), c.Content);
+    EXPECT_EQ(ReadProjectFile(Path("f.car")).size(), c.Vehicles) << c.Content.size() << " bytes";
+  }
+  WriteProjectFile(Path("empty.car"), Project(0));
+  EXPECT_EQ(QFileInfo(QString::fromStdString(Path("empty.car"))).size(), 0);
+}
+
+TEST_F(ProjectFilesTest, ReadOnlyFileLoads) {
+  const QString path = QString::fromStdString(Path("locked.car"));
+  PutFile(path, Bytes(EncodeProject(Project(1))));
+  ASSERT_EQ(chmod(Path("locked.car").c_str(), 0444), 0);
+  // Immutable, not even root may open it for writing.
+  TImmutable locked(path);
+  EXPECT_EQ(ReadProjectFile(Path("locked.car")).size(), 1u);
+}
+
+TEST_F(ProjectFilesTest, ReadFailuresGiveThePlatformText) {
+  PutFile(Dir.filePath("plain"), "a file, not a folder");
+  QDir(Dir.path()).mkdir("folder.car");
+  const std::pair<const char*, const char*> cases[] = {
+      {"missing.car", "File not found"},
+      {"plain/x.car", "File not found"},
+      {"folder.car", "File access denied"},
+  };
+  for (const auto& [name, text] : cases)
+    EXPECT_EQ(ErrorText<EInOutError>([&] { ReadProjectFile(Path(name)); }), text) << name;
+  // A named pipe nobody writes to reads as empty instead of waiting.
+  ASSERT_EQ(mkfifo(Path("pipe.car").c_str(), 0600), 0);
+  EXPECT_TRUE(ReadProjectFile(Path("pipe.car")).empty());
+}
+
+TEST_F(ProjectFilesTest, DamagedFileIsNamedInTheMessage) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  const double inf = std::numeric_limits<double>::infinity();
+  std::vector<TVehicleRecord> badPrice = {Vehicle(0), Vehicle(1)};
+  badPrice[1].Price = nan;
+  std::vector<TVehicleRecord> badMileage = {Vehicle(0)};
+  badMileage[0].Mileage = inf;
+  std::vector<TVehicleRecord> badAccessory = {Vehicle(0), Vehicle(1), Vehicle(2)};
+  badAccessory[2].Accessories[1].Value = -nan;
+
+  const std::pair<QByteArray, std::string> cases[] = {
+      {QByteArray(101 * 232, '\0'), "big.car holds 101 vehicles; a project holds at most 100."},
+      {RecordBytes(badPrice), "big.car has a damaged vehicle #2: its price is not a number."},
+      {RecordBytes(badMileage), "big.car has a damaged vehicle #1: its mileage is not a number."},
+      {RecordBytes(badAccessory), "big.car has a damaged vehicle #3: its accessory value is not a number."},
+  };
+  for (const auto& [content, text] : cases) {
+    PutFile(QString::fromStdString(Path("big.car")), content);
+    EXPECT_EQ(ErrorText<EDamagedProjectFile>([&] { ReadProjectFile(Path("big.car")); }), text);
+  }
+
+  // A huge file picked by mistake is judged by its size, not read whole.
+  ASSERT_EQ(truncate(Path("big.car").c_str(), 232LL * 50'000'000), 0);
+  EXPECT_EQ(ErrorText<EDamagedProjectFile>([&] { ReadProjectFile(Path("big.car")); }),
+            "big.car holds 50000000 vehicles; a project holds at most 100.");
+}
+
+TEST_F(ProjectFilesTest, SaveOnAFullDiskKeepsTheOldFile) {
+  ASSERT_TRUE(QDir(Dir.path()).mkdir("disk"));
+  TTinyDisk disk(Dir.filePath("disk"));
+  if (!disk.Available()) GTEST_SKIP() << "a 4 KB memory disk cannot be mounted here";
+  const QByteArray old = Bytes(EncodeProject(Project(1)));
+  PutFile(Dir.filePath("disk/cars.car"), old);
+  EXPECT_EQ(ErrorText<EInOutError>([&] { WriteProjectFile(Path("disk/cars.car"), Project(20)); }), "Disk full");
+  EXPECT_EQ(FileBytes(Dir.filePath("disk/cars.car")), old);
+  EXPECT_EQ(Files("disk"), QStringList({"cars.car"}));
+}
+
+TEST_F(ProjectFilesTest, SaveWhereNothingCanBeWrittenKeepsTheOldFile) {
+  PutFile(Dir.filePath("plain"), "a file, not a folder");
+  QDir(Dir.path()).mkdir("folder.car");
+  const std::pair<const char*, const char*> cases[] = {
+      {"no/such/folder/x.car", "File not found"},
+      {"plain/x.car", "File not found"},
+      {"folder.car", "File access denied"},
+  };
+  for (const auto& [name, text] : cases)
+    EXPECT_EQ(ErrorText<EInOutError>([&] { WriteProjectFile(Path(name), Project(1)); }), text) << name;
+  EXPECT_EQ(Files("."), QStringList({"plain"}));
+
+  ASSERT_TRUE(QDir(Dir.path()).mkdir("locked"));
+  const QByteArray old = Bytes(EncodeProject(Project(2)));
+  PutFile(Dir.filePath("locked/cars.car"), old);
+  TImmutable locked(Dir.filePath("locked"));
+  if (!locked.Available()) GTEST_SKIP() << "the immutable flag cannot be set here";
+  EXPECT_EQ(ErrorText<EInOutError>([&] { WriteProjectFile(Path("locked/cars.car"), Project(0)); }),
+            "File access denied");
+  EXPECT_EQ(FileBytes(Dir.filePath("locked/cars.car")), old);
+}
+
+TEST_F(ProjectFilesTest, SaveKeepsPermissionsAndLinks) {
+  PutFile(Dir.filePath("real.car"), "old");
+  ASSERT_EQ(chmod(Path("real.car").c_str(), 0640), 0);
+  ASSERT_EQ(symlink(Path("real.car").c_str(), Path("link.car").c_str()), 0);
+  WriteProjectFile(Path("link.car"), Project(1));
+  EXPECT_TRUE(QFileInfo(Dir.filePath("link.car")).isSymLink());
+  EXPECT_EQ(FileBytes(Dir.filePath("real.car")), Bytes(EncodeProject(Project(1))));
+  struct stat st {};
+  ASSERT_EQ(stat(Path("real.car").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 0640u);
+}
