@@ -6,6 +6,7 @@
 #include <string>
 
 #include "entry/Carmakes.h"
+#include "support/QtPrinters.h"
 
 namespace {
 

@@ -1,0 +1,7 @@
+#pragma once
+// Lets GoogleTest show Qt strings as text in failure messages.
+
+#include <QString>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
