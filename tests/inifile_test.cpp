@@ -8,7 +8,7 @@
 
 #include "platform/IniFile.h"
 #include "support/FileTraps.h"
-#include "support/QtPrint.h"
+#include "support/QtPrinters.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "platform/InOutError.h"
 #include "platform/ProjectFiles.h"
 #include "support/FileTraps.h"
-#include "support/QtPrint.h"
+#include "support/QtPrinters.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "components/Reopen.h"
 #include "platform/InOutError.h"
 #include "support/FileTraps.h"
-#include "support/QtPrint.h"
+#include "support/QtPrinters.h"
 #include "support/MessageAnswers.h"
 
 namespace {

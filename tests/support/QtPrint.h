@@ -1,9 +1,0 @@
-#pragma once
-// Lets GoogleTest show Qt strings as text when a comparison fails.
-
-#include <QByteArray>
-#include <QString>
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* out) { *out << '"' << text.toStdString() << '"'; }
-inline void PrintTo(const QByteArray& bytes, std::ostream* out) { *out << '"' << bytes.toStdString() << '"'; }
