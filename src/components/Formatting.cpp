@@ -163,11 +163,7 @@ std::string FixedText(double value, int decimals) {
   return JoinFixed(negative, integer, fraction);
 }
 
-std::string MoneyText(double value, int decimals) {
-  std::string text = FixedText(value, decimals);
-  text.insert(text.begin(), '$');
-  return text;
-}
+std::string MoneyText(double value, int decimals) { return "$" + FixedText(value, decimals); }
 
 std::string ThousandsText(double value, int decimals) {
   std::string special;

@@ -1,0 +1,14 @@
+/* Context numbers of the Velmora help: the wizard's Help button asks for its
+   page number (1 to 11), the Welcome and Options dialogs for 13. */
+#define IDH_DESCRIPTION 1
+#define IDH_MAKE 2
+#define IDH_YEAR 3
+#define IDH_PRICE 4
+#define IDH_MILEAGE 5
+#define IDH_TIRES 6
+#define IDH_BODY 7
+#define IDH_ENGINE 8
+#define IDH_DRIVETRAIN 9
+#define IDH_RELIABILITY 10
+#define IDH_ACCESSORIES 11
+#define IDH_WELCOME_OPTIONS 13

@@ -1,0 +1,307 @@
+// The help file as built, and the help window that HtmlHelpA opens on it.
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
+#include <QListWidget>
+#include <set>
+
+#include "platform/ChmFile.h"
+#include "platform/HelpBrowser.h"
+#include "platform/HelpWindow.h"
+#include "platform/HtmlHelp.h"
+#include "support/MessageAnswers.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+const QString HelpPath = QStringLiteral(VELMORA_BIN_DIR "/QUENLO.chm");
+
+class HtmlHelpTest : public ::testing::Test {
+ protected:
+  void TearDown() override { HtmlHelpA(nullptr, QString(), HH_CLOSE_ALL, 0); }
+
+  static THelpWindow* Open(const QString& address, unsigned command, qintptr data = 0) {
+    return qobject_cast<THelpWindow*>(HtmlHelpA(nullptr, address, command, data));
+  }
+};
+
+TEST(HelpFileTest, ContextNumbersLeadToTheWizardPagesAndTheDialogs) {
+  const auto file = TChmFile::Open(HelpPath);
+  ASSERT_TRUE(file) << "the build makes " << HelpPath.toStdString();
+  const std::pair<int, const char*> map[] = {
+      {1, "/page_description.html"}, {2, "/page_make.html"},        {3, "/page_year.html"},
+      {4, "/page_price.html"},       {5, "/page_mileage.html"},     {6, "/page_tires.html"},
+      {7, "/page_body.html"},        {8, "/page_engine.html"},      {9, "/page_drivetrain.html"},
+      {10, "/page_reliability.html"}, {11, "/page_accessories.html"}, {13, "/welcome_options.html"},
+  };
+  for (const auto& [context, topic] : map) EXPECT_EQ(file->ContextTopic(context), topic) << context;
+  for (int unmapped : {0, 12, 14, 99, -1}) EXPECT_TRUE(file->ContextTopic(unmapped).isEmpty()) << unmapped;
+}
+
+TEST(HelpFileTest, TitleDefaultTopicContentsAndIndex) {
+  const auto file = TChmFile::Open(HelpPath);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->Title(), "Velmora Help");
+  EXPECT_EQ(file->DefaultTopic(), "/overview.html");
+  ASSERT_FALSE(file->Contents().empty());
+  EXPECT_EQ(file->Contents().front().Name, "Welcome to Velmora");
+  EXPECT_EQ(file->KeywordTopic(QStringLiteral("Tread Depth")), "/page_tires.html");
+  EXPECT_TRUE(file->KeywordTopic(QStringLiteral("tread")).isEmpty());
+}
+
+// Every page the contents, the index and the topics' links and pictures
+// name is in the file: a typo in the help sources fails here.
+TEST(HelpFileTest, EveryReferenceResolvesInsideTheFile) {
+  const auto file = TChmFile::Open(HelpPath);
+  ASSERT_TRUE(file);
+  std::set<QString> missing;
+  std::function<void(const std::vector<TSitemapEntry>&)> check = [&](const std::vector<TSitemapEntry>& entries) {
+    for (const TSitemapEntry& e : entries) {
+      for (const TSitemapTopic& t : e.Topics)
+        if (!file->Contains(TChmFile::AbsolutePath(t.Local))) missing.insert(t.Local);
+      check(e.Children);
+    }
+  };
+  check(file->Contents());
+  check(file->Index());
+  static const QRegularExpression reference(QStringLiteral("(?:href|src)=\"([^\"#:]+)[^\"]*\""));
+  const QStringList topics = file->TopicPaths();
+  EXPECT_GE(topics.size(), 24);
+  for (const QString& topic : topics) {
+    const QString html = QString::fromUtf8(*file->Read(topic));
+    for (auto it = reference.globalMatch(html); it.hasNext();) {
+      const QString target = it.next().captured(1);
+      if (!file->Contains(TChmFile::AbsolutePath(target))) missing.insert(topic + " -> " + target);
+    }
+  }
+  for (const QString& m : missing) ADD_FAILURE() << m.toStdString();
+}
+
+TEST(HelpFileTest, StoredBuildPathsResolveByTheirTail) {
+  const auto file = TChmFile::Open(HelpPath);
+  ASSERT_TRUE(file);
+  EXPECT_EQ(file->ResolveStoredPath(QStringLiteral("C:\\Users\\me\\help\\page_tires.html")), "/page_tires.html");
+  EXPECT_EQ(file->ResolveStoredPath(QStringLiteral("/home/build/help/stage/rating.html#example")), "/rating.html#example");
+  EXPECT_EQ(file->ResolveStoredPath(QStringLiteral("QUENLO.chm::/colors.html")), "/colors.html");
+  EXPECT_EQ(file->ResolveStoredPath(QStringLiteral("colors.html")), "/colors.html");
+  EXPECT_TRUE(file->ResolveStoredPath(QStringLiteral("/home/build/help/nothing.html")).isEmpty());
+  EXPECT_TRUE(file->ResolveStoredPath(QString()).isEmpty());
+}
+
+TEST(HelpSitemapTest, ReadsNestedListsAndIndexTopics) {
+  const QByteArray text =
+      "<HTML><BODY><object type=\"text/site properties\"><param name=\"Window Styles\" value=\"0x1\"></object>\n"
+      "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Cars &amp; trucks\">"
+      "<param name=\"Local\" value=\"cars.html\"></OBJECT>\n"
+      "<ul><li><object type='text/sitemap'><PARAM NAME=name VALUE=\"Tires\"><param name=local value=tires.html></object>\n"
+      "</ul>\n"
+      "<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"rust\">"
+      "<param name=\"Name\" value=\"Body\"><param name=\"Local\" value=\"body.html\">"
+      "<param name=\"Name\" value=\"Checklist\"><param name=\"Local\" value=\"check.html\"></OBJECT>\n"
+      "<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Heading only\"></OBJECT>\n"
+      "</UL></BODY></HTML>";
+  const std::vector<TSitemapEntry> entries = ParseSitemap(text);
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].Name, "Cars & trucks");
+  ASSERT_EQ(entries[0].Topics.size(), 1u);
+  EXPECT_EQ(entries[0].Topics[0].Local, "cars.html");
+  ASSERT_EQ(entries[0].Children.size(), 1u);
+  EXPECT_EQ(entries[0].Children[0].Name, "Tires");
+  EXPECT_EQ(entries[0].Children[0].Topics[0].Local, "tires.html");
+  ASSERT_EQ(entries[1].Topics.size(), 2u);
+  EXPECT_EQ(entries[1].Name, "rust");
+  EXPECT_EQ(entries[1].Topics[0].Title, "Body");
+  EXPECT_EQ(entries[1].Topics[1].Local, "check.html");
+  EXPECT_TRUE(entries[2].Topics.empty());
+}
+
+TEST_F(HtmlHelpTest, ContentsOpenTheWindowWithTheTableOfContents) {
+  THelpWindow* window = Open(HelpPath, HH_DISPLAY_TOC);
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->windowTitle(), "Velmora Help");
+  EXPECT_EQ(window->CurrentNavigationTab(), THelpWindow::ntContents);
+  EXPECT_EQ(window->CurrentTopic(), "/overview.html");
+  QTreeWidget* tree = window->ContentsTree();
+  ASSERT_EQ(tree->topLevelItemCount(), 6);
+  EXPECT_EQ(tree->topLevelItem(0)->text(0), "Welcome to Velmora");
+  EXPECT_EQ(tree->currentItem(), tree->topLevelItem(0));
+  for (QTreeWidgetItemIterator it(tree); *it; ++it)
+    EXPECT_TRUE(!(*it)->childCount() || (*it)->isExpanded()) << (*it)->text(0).toStdString();
+  const auto wizard = tree->findItems(QStringLiteral("The Vehicle Entry Wizard"), Qt::MatchExactly);
+  ASSERT_EQ(wizard.size(), 1);
+  EXPECT_EQ(wizard[0]->childCount(), 12) << "the overview and the eleven pages";
+
+  // Clicking a page of the contents shows it; the same window serves later calls.
+  QTreeWidgetItem* tires = tree->findItems(QStringLiteral("Tires"), Qt::MatchExactly | Qt::MatchRecursive).value(0);
+  ASSERT_TRUE(tires);
+  tree->setCurrentItem(tires);
+  EXPECT_EQ(window->CurrentTopic(), "/page_tires.html");
+  EXPECT_EQ(Open(HelpPath + "::/rating.html", HH_DISPLAY_TOPIC), window);
+  EXPECT_EQ(window->CurrentTopic(), "/rating.html");
+  EXPECT_EQ(tree->currentItem()->text(0), "How the rating works");
+  EXPECT_EQ(Open(HelpPath, HH_DISPLAY_TOC), window);
+  EXPECT_EQ(window->CurrentTopic(), "/rating.html") << "the contents keep the topic being read";
+  EXPECT_EQ(Open(HelpPath, HH_DISPLAY_TOPIC), window);
+  EXPECT_EQ(window->CurrentTopic(), "/overview.html");
+  EXPECT_EQ(HelpWindows().size(), 1);
+}
+
+TEST_F(HtmlHelpTest, HelpContextShowsItsTopicAndUnknownContextsShowNothing) {
+  EXPECT_EQ(Open(HelpPath, HH_HELP_CONTEXT, 99), nullptr);
+  EXPECT_TRUE(HelpWindows().isEmpty());
+  THelpWindow* window = Open(HelpPath, HH_HELP_CONTEXT, 6);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->CurrentTopic(), "/page_tires.html");
+  EXPECT_EQ(window->ContentsTree()->currentItem()->text(0), "Tires");
+  EXPECT_TRUE(window->Browser()->toPlainText().contains("Choose how much life is left in the tires"));
+}
+
+TEST_F(HtmlHelpTest, MissingOrForeignFilesOpenNothing) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString text = dir.filePath(QStringLiteral("notes.chm"));
+  QFile out(text);
+  ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+  out.write("This is not a compiled help file.\n");
+  out.close();
+  const QString empty = dir.filePath(QStringLiteral("EMPTY.chm"));
+  QFile(empty).open(QIODevice::WriteOnly);
+  for (const QString& file : {dir.filePath(QStringLiteral("MISSING.chm")), text, empty, dir.path(), QString()}) {
+    for (unsigned command : {HH_DISPLAY_TOPIC, HH_DISPLAY_TOC, HH_DISPLAY_INDEX, HH_HELP_CONTEXT}) {
+      EXPECT_EQ(HtmlHelpA(nullptr, file, command, command == HH_HELP_CONTEXT ? 6 : 0), nullptr) << file.toStdString();
+      EXPECT_TRUE(HelpWindows().isEmpty());
+    }
+  }
+}
+
+TEST_F(HtmlHelpTest, CloseAllClosesEveryHelpWindow) {
+  QTemporaryDir dir;
+  const QString copy = dir.filePath(QStringLiteral("OTHER.chm"));
+  ASSERT_TRUE(QFile::copy(HelpPath, copy));
+  QPointer<THelpWindow> first = Open(HelpPath, HH_DISPLAY_TOC);
+  QPointer<THelpWindow> second = Open(copy, HH_HELP_CONTEXT, 13);
+  ASSERT_TRUE(first && second);
+  EXPECT_NE(first, second) << "one window per help file";
+  first->close();  // closed by the user: kept for the next request
+  EXPECT_EQ(HelpWindows().size(), 2);
+  EXPECT_EQ(Open(HelpPath, HH_DISPLAY_TOPIC), first.data());
+  EXPECT_TRUE(first->isVisible());
+  EXPECT_EQ(HtmlHelpA(nullptr, QString(), HH_CLOSE_ALL, 0), nullptr);
+  EXPECT_TRUE(HelpWindows().isEmpty());
+  EXPECT_FALSE(first);
+  EXPECT_FALSE(second);
+}
+
+TEST_F(HtmlHelpTest, LinksStyleSheetAndPicturesComeFromTheHelpFile) {
+  THelpWindow* window = Open(HelpPath, HH_DISPLAY_TOPIC);
+  ASSERT_TRUE(window);
+  THelpBrowser* browser = window->Browser();
+  // The style sheet linked from the topic was read from the help file.
+  const QTextCharFormat heading = browser->document()->firstBlock().charFormat();
+  EXPECT_EQ(heading.foreground().color(), QColor(0x1d, 0x4e, 0x89));
+  EXPECT_TRUE(browser->loadResource(QTextDocument::StyleSheetResource, QUrl(QStringLiteral("quenlo.css")))
+                  .toByteArray()
+                  .contains("font-family"));
+  EXPECT_FALSE(browser->loadResource(QTextDocument::ImageResource, QUrl::fromLocalFile(HelpPath)).isValid())
+      << "a topic never reads from the disk";
+  EXPECT_TRUE(browser->loadResource(QTextDocument::HtmlResource, QUrl(QStringLiteral("nowhere.html")))
+                  .toByteArray()
+                  .contains("not in the help file"));
+
+  // Click the link "How the rating works" on the start page.
+  window->resize(920, 640);
+  QTextCursor link = browser->document()->find(QStringLiteral("How the rating works"));
+  ASSERT_FALSE(link.isNull());
+  browser->ensureCursorVisible();
+  QTextCursor middle(browser->document());
+  middle.setPosition(link.selectionStart() + 3);
+  const QPoint at = browser->cursorRect(middle).center();
+  QTest::mouseClick(browser->viewport(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(window->CurrentTopic(), "/rating.html");
+  browser->backward();
+  EXPECT_EQ(window->CurrentTopic(), "/overview.html");
+}
+
+TEST_F(HtmlHelpTest, KeywordLookupShowsTheTopicOrTheIndex) {
+  const QByteArray keywords = "no such word; TREAD DEPTH";
+  HH_AKLINK link{};
+  link.cbStruct = sizeof(HH_AKLINK);
+  link.pszKeywords = keywords.constData();
+  THelpWindow* window = Open(HelpPath, HH_KEYWORD_LOOKUP, reinterpret_cast<qintptr>(&link));
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->CurrentTopic(), "/page_tires.html");
+
+  const QByteArray unknown = "tre";
+  link.pszKeywords = unknown.constData();
+  TMessageAnswers answers;
+  EXPECT_EQ(HtmlHelpA(nullptr, HelpPath, HH_KEYWORD_LOOKUP, reinterpret_cast<qintptr>(&link)), nullptr);
+  const QByteArray message = "Nothing about that.";
+  link.pszMsgText = message.constData();
+  EXPECT_EQ(HtmlHelpA(nullptr, HelpPath, HH_KEYWORD_LOOKUP, reinterpret_cast<qintptr>(&link)), nullptr);
+  ASSERT_EQ(answers.Asked.size(), 1u);
+  EXPECT_EQ(answers.Asked[0].Text, "Nothing about that.");
+
+  link.fIndexOnFail = -1;
+  EXPECT_EQ(Open(HelpPath, HH_KEYWORD_LOOKUP, reinterpret_cast<qintptr>(&link)), window);
+  EXPECT_EQ(window->CurrentNavigationTab(), THelpWindow::ntIndex);
+  EXPECT_EQ(window->IndexTree()->currentItem()->text(0), "tread depth") << "the index opens at the nearest keyword";
+  EXPECT_EQ(window->CurrentTopic(), "/page_tires.html");
+  EXPECT_EQ(answers.Asked.size(), 1u);
+
+  link.cbStruct = 8;  // a record of another size is not read
+  EXPECT_EQ(HtmlHelpA(nullptr, HelpPath, HH_KEYWORD_LOOKUP, reinterpret_cast<qintptr>(&link)), nullptr);
+}
+
+TEST_F(HtmlHelpTest, IndexAndSearchFindTopics) {
+  const QByteArray keyword = "Reo";
+  THelpWindow* window = Open(HelpPath, HH_DISPLAY_INDEX, reinterpret_cast<qintptr>(keyword.constData()));
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->CurrentNavigationTab(), THelpWindow::ntIndex);
+  ASSERT_TRUE(window->IndexTree()->currentItem());
+  EXPECT_EQ(window->IndexTree()->currentItem()->text(0), "Reopen Project");
+  emit window->IndexTree()->itemActivated(window->IndexTree()->currentItem(), 0);
+  EXPECT_EQ(window->CurrentTopic(), "/projects.html");
+
+  window->Search(QStringLiteral("TREAD gauge"));
+  EXPECT_EQ(window->CurrentNavigationTab(), THelpWindow::ntSearch);
+  QListWidget* results = window->SearchResults();
+  ASSERT_GE(results->count(), 1);
+  QStringList titles;
+  for (int i = 0; i < results->count(); ++i) titles << results->item(i)->text();
+  EXPECT_TRUE(titles.contains("Wizard: Tires")) << titles.join(", ").toStdString();
+  EXPECT_FALSE(titles.contains("How the rating works")) << "every word must be in the topic";
+  window->Search(QStringLiteral("xyzzy"));
+  EXPECT_EQ(results->count(), 0);
+}
+
+// While a modal dialog runs, help opened from it belongs to it, so the
+// user can read and scroll it before the dialog closes.
+TEST_F(HtmlHelpTest, HelpFromAModalDialogBelongsToTheDialog) {
+  QDialog dialog;
+  dialog.setWindowModality(Qt::ApplicationModal);
+  dialog.show();
+  ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
+  THelpWindow* window = Open(HelpPath, HH_HELP_CONTEXT, 3);
+  ASSERT_TRUE(window);
+  EXPECT_EQ(window->parentWidget(), &dialog);
+  EXPECT_TRUE(window->isWindow());
+  dialog.hide();
+  EXPECT_EQ(Open(HelpPath, HH_HELP_CONTEXT, 4), window);
+  EXPECT_EQ(window->parentWidget(), nullptr);
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_EQ(window->CurrentTopic(), "/page_price.html");
+}
+
+}  // namespace
