@@ -1,0 +1,230 @@
+#include "components/DrawGrid.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemDelegate>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <algorithm>
+
+// The model only sizes the grid and carries the texts for screen readers;
+// model row r and column c are grid row r + 1 and column c + 1.
+class TDrawGridModel : public QAbstractTableModel {
+ public:
+  explicit TDrawGridModel(TDrawGrid* grid) : QAbstractTableModel(grid), Grid(grid) {}
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : std::max(0, Grid->RowCount() - 1);
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : std::max(0, Grid->ColCount() - 1);
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid() || !Grid->OnCellText) return {};
+    return Grid->OnCellText(index.column() + 1, index.row() + 1);
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (role != Qt::DisplayRole || !Grid->OnCellText) return {};
+    return orientation == Qt::Horizontal ? Grid->OnCellText(section + 1, 0) : Grid->OnCellText(0, section + 1);
+  }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+  }
+
+  void Reshape() {
+    beginResetModel();
+    endResetModel();
+  }
+  void TextsChanged() {
+    if (rowCount() > 0 && columnCount() > 0)
+      emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+  }
+
+ private:
+  TDrawGrid* Grid;
+};
+
+namespace {
+
+// Every change of the current cell, by mouse, keys or code, passes here.
+class TDrawGridSelection : public QItemSelectionModel {
+ public:
+  TDrawGridSelection(QAbstractItemModel* model, TDrawGrid* grid) : QItemSelectionModel(model, grid), Grid(grid) {}
+  void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override {
+    if (index.isValid() && !Grid->CanSelectCell(index.column() + 1, index.row() + 1)) return;
+    QItemSelectionModel::setCurrentIndex(index, command);
+  }
+
+ private:
+  TDrawGrid* Grid;
+};
+
+class TDrawGridDelegate : public QAbstractItemDelegate {
+ public:
+  explicit TDrawGridDelegate(TDrawGrid* grid) : QAbstractItemDelegate(grid), Grid(grid) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    Grid->PaintCell(*painter, option.rect, index.column() + 1, index.row() + 1);
+  }
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    return {Grid->columnWidth(index.column()), Grid->rowHeight(index.row())};
+  }
+
+ private:
+  TDrawGrid* Grid;
+};
+
+// The fixed row (horizontal) and the fixed column (vertical).
+class TDrawGridHeader : public QHeaderView {
+ public:
+  TDrawGridHeader(Qt::Orientation orientation, TDrawGrid* grid) : QHeaderView(orientation, grid), Grid(grid) {
+    setSectionsClickable(false);
+    setSectionsMovable(false);
+    setHighlightSections(false);
+    setMinimumSectionSize(1);
+    setSectionResizeMode(QHeaderView::Fixed);
+  }
+
+ protected:
+  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+    if (orientation() == Qt::Horizontal)
+      Grid->PaintCell(*painter, rect, logicalIndex + 1, 0);
+    else
+      Grid->PaintCell(*painter, rect, 0, logicalIndex + 1);
+  }
+  // The sizes are set, never measured from the texts.
+  QSize sectionSizeFromContents(int) const override { return {minimumSectionSize(), minimumSectionSize()}; }
+
+ private:
+  TDrawGrid* Grid;
+};
+
+const QColor FixedLineColor(0, 0, 0);
+const QColor LineColor(192, 192, 192);
+const QColor EdgeLight(255, 255, 255);
+const QColor EdgeShadow(128, 128, 128);
+
+}  // namespace
+
+TDrawGrid::TDrawGrid(QWidget* parent) : QTableView(parent) {
+  setHorizontalHeader(new TDrawGridHeader(Qt::Horizontal, this));
+  setVerticalHeader(new TDrawGridHeader(Qt::Vertical, this));
+  Model = new TDrawGridModel(this);
+  setModel(Model);
+  QItemSelectionModel* old = selectionModel();
+  setSelectionModel(new TDrawGridSelection(Model, this));
+  delete old;
+  setItemDelegate(new TDrawGridDelegate(this));
+
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setDragEnabled(false);
+  setTabKeyNavigation(false);
+  setFocusPolicy(Qt::ClickFocus);
+  setShowGrid(false);  // the cells draw their own lines, fixed and scrolling alike
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
+  viewport()->setAttribute(Qt::WA_Hover, false);
+
+  // Space past the last row or column shows the grid's own colour.
+  QPalette pal = viewport()->palette();
+  pal.setColor(QPalette::Base, Color);
+  viewport()->setPalette(pal);
+
+  Corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  if (Corner) Corner->installEventFilter(this);
+}
+
+TDrawGrid::~TDrawGrid() = default;
+
+void TDrawGrid::SetGridSize(int colCount, int rowCount) {
+  FColCount = std::max(1, colCount);
+  FRowCount = std::max(1, rowCount);
+  Model->Reshape();
+}
+
+void TDrawGrid::SetColWidths(std::span<const int> widths) {
+  if (widths.empty()) return;
+  verticalHeader()->setFixedWidth(widths[0] + 1);
+  for (std::size_t c = 1; c < widths.size() && int(c) < FColCount; ++c)
+    horizontalHeader()->resizeSection(int(c) - 1, widths[c] + 1);
+}
+
+void TDrawGrid::SetDefaultRowHeight(int height) {
+  verticalHeader()->setDefaultSectionSize(height + 1);
+  horizontalHeader()->setFixedHeight(height + 1);
+}
+
+int TDrawGrid::Col() const { return currentIndex().column() + 1; }
+
+int TDrawGrid::Row() const { return currentIndex().row() + 1; }
+
+void TDrawGrid::SetCurrentCell(int col, int row) {
+  ForcingCurrent = true;
+  selectionModel()->setCurrentIndex(Model->index(row - 1, col - 1), QItemSelectionModel::NoUpdate);
+  ForcingCurrent = false;
+}
+
+bool TDrawGrid::CanSelectCell(int col, int row) const {
+  if (ForcingCurrent) return true;
+  bool canSelect = true;
+  if (OnSelectCell) OnSelectCell(col, row, canSelect);
+  return canSelect;
+}
+
+void TDrawGrid::InvalidateGrid() {
+  Model->TextsChanged();
+  viewport()->update();
+}
+
+void TDrawGrid::TextRect(QPainter& canvas, const QRect& rect, int x, int y, const QString& text) {
+  canvas.fillRect(rect, canvas.brush());
+  const QRect room(QPoint(x, y), rect.bottomRight());
+  canvas.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+}
+
+void TDrawGrid::PaintCell(QPainter& painter, const QRect& sectionRect, int col, int row) {
+  // Each section keeps its last column and row of pixels for the grid lines.
+  const QRect cell = sectionRect.adjusted(0, 0, -1, -1);
+  const bool fixed = col == 0 || row == 0;
+  const bool current = !fixed && col == Col() && row == Row();
+  TGridDrawState state = fixed ? unsigned(gdFixed) : 0u;
+  if (current) state |= gdSelected;
+  if (current && hasFocus()) state |= gdFocused;
+
+  const QPalette& pal = palette();
+  const QColor background = current ? pal.color(QPalette::Active, QPalette::Highlight) : fixed ? FixedColor : Color;
+  const QColor text = pal.color(QPalette::Active, current ? QPalette::HighlightedText : QPalette::WindowText);
+  painter.fillRect(cell, background);
+  painter.setBrush(background);
+  painter.setPen(text);
+  painter.setFont(font());
+  if (OnDrawCell) OnDrawCell(painter, col, row, cell, state);
+
+  if (fixed) {  // a raised edge, as fixed cells have
+    painter.setPen(EdgeLight);
+    painter.drawLine(cell.topLeft(), cell.topRight());
+    painter.drawLine(cell.topLeft(), cell.bottomLeft());
+    painter.setPen(EdgeShadow);
+    painter.drawLine(cell.bottomLeft(), cell.bottomRight());
+    painter.drawLine(cell.topRight(), cell.bottomRight());
+  }
+  if (state & gdFocused) {
+    QPen dots(pal.color(QPalette::Active, QPalette::HighlightedText), 1, Qt::DotLine);
+    painter.setPen(dots);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(cell.adjusted(0, 0, -1, -1));
+  }
+  painter.setPen(fixed ? FixedLineColor : LineColor);
+  painter.drawLine(sectionRect.topRight(), sectionRect.bottomRight());
+  painter.drawLine(sectionRect.bottomLeft(), sectionRect.bottomRight());
+}
+
+bool TDrawGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Corner && event->type() == QEvent::Paint) {
+    QPainter painter(Corner);
+    PaintCell(painter, Corner->rect(), 0, 0);
+    return true;
+  }
+  return QTableView::eventFilter(watched, event);
+}
