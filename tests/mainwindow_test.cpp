@@ -302,10 +302,10 @@ TEST(Forms, AboutBoxOpensWithOkFocusedAndOkClosesIt) {
   EXPECT_TRUE(about.ProductName->font().bold());
   EXPECT_EQ(about.ProductName->font().pixelSize(), 24);
   EXPECT_EQ(about.Version->text(), "Version: 1.2");
-  EXPECT_FALSE(about.ProgramIcon->pixmap().isNull());
   EXPECT_EQ(about.OKButton->geometry(), QRect(111, 178, 77, 27));
   about.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+  EXPECT_FALSE(about.ProgramIcon->pixmap().isNull());
   QApplication::setActiveWindow(&about);
   EXPECT_TRUE(about.OKButton->hasFocus());
   QTest::mouseClick(about.OKButton, Qt::LeftButton);

@@ -1,7 +1,6 @@
 #include "app/Carabout.h"
 
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 
@@ -43,7 +42,6 @@ TCarAboutDlg::TCarAboutDlg(QWidget* parent) : QDialog(parent) {
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
   ProgramIcon->setGeometry(8, 8, 65, 57);
   ProgramIcon->setAlignment(Qt::AlignCenter);
-  ProgramIcon->setPixmap(ProgramIconPixmap(57, devicePixelRatioF()));
   ProgramIcon->setAccessibleName(QStringLiteral("Velmora program icon"));
 
   ProductName = MakeLabel(Panel1, "ProductName", QStringLiteral("Velmora"), QRect(88, 12, 185, 34), true);
@@ -74,6 +72,8 @@ TCarAboutDlg::TCarAboutDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void TCarAboutDlg::showEvent(QShowEvent* event) {
+  // Drawn when first needed: the box is made at start but seldom opened.
+  if (ProgramIcon->pixmap().isNull()) ProgramIcon->setPixmap(ProgramIconPixmap(57, devicePixelRatioF()));
   QDialog::showEvent(event);
   OKButton->setFocus();
 }

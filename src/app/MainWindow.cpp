@@ -96,6 +96,13 @@ void TForm1::RunWelcomeAtStart() {}
 
 void TForm1::FormClose(bool& canClose) { canClose = true; }
 
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Ask for the focus at start: without a window manager nothing else
+  // activates the window, and the first activation starts the welcome flow.
+  if (FirstActivation) activateWindow();
+}
+
 void TForm1::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();

@@ -128,6 +128,7 @@ class TForm1 : public QMainWindow {
   void EvalGridSelectCell(int col, int row, bool& canSelect);
 
  protected:
+  void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 

@@ -25,6 +25,7 @@ constexpr int StartClientWidth = 553;
 constexpr int StartClientHeight = 317;
 constexpr int ToolPanelHeight = 65;
 constexpr int StatusPanelHeight = 32;
+constexpr int ToolPictureSide = 28;
 
 QFont SmallFont(const QFont& base, bool bold) {
   QFont font = base;
@@ -158,7 +159,6 @@ const TMenuSpec MainMenu[] = {
 }  // namespace
 
 void TForm1::CreateToolButtons() {
-  LoadProgramPictures();
   Panel1 = MakePanel(centralWidget(), "Panel1", QFrame::Raised);
   Panel1->setFixedHeight(ToolPanelHeight);
   const QFont captionFont = SmallFont(font(), false);
@@ -167,8 +167,8 @@ void TForm1::CreateToolButtons() {
     auto* button = new QToolButton(Panel1);
     button->setObjectName(QLatin1String(spec.Name));
     button->setText(QLatin1String(spec.Caption));
-    button->setIcon(QIcon(QLatin1String(spec.Icon)));
-    button->setIconSize(QSize(28, 28));
+    button->setIcon(ProgramPicture(QLatin1String(spec.Icon), ToolPictureSide));
+    button->setIconSize(QSize(ToolPictureSide, ToolPictureSide));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFont(captionFont);
     button->setFocusPolicy(Qt::NoFocus);

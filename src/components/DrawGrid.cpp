@@ -6,6 +6,7 @@
 #include <QItemSelectionModel>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStaticText>
 #include <algorithm>
 
 // The model only sizes the grid and carries the texts for screen readers;
@@ -126,10 +127,10 @@ TDrawGrid::TDrawGrid(QWidget* parent) : QTableView(parent) {
   setCornerButtonEnabled(false);
   viewport()->setAttribute(Qt::WA_Hover, false);
 
-  // Space past the last row or column shows the grid's own colour.
-  QPalette pal = viewport()->palette();
-  pal.setColor(QPalette::Base, Color);
-  viewport()->setPalette(pal);
+  // Every cell paints its whole rectangle; paintEvent fills only the space
+  // past the last row or column, so nothing is painted twice.
+  viewport()->setAutoFillBackground(false);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 
   Corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
   if (Corner) Corner->installEventFilter(this);
@@ -177,10 +178,53 @@ void TDrawGrid::InvalidateGrid() {
   viewport()->update();
 }
 
+namespace {
+
+// Shaped texts by content. Cells repeat their words and numbers from one
+// paint to the next, and shaping a text is most of the cost of drawing it.
+class TShapedTexts {
+ public:
+  const QStaticText& Get(const QString& text, const QFont& font) {
+    if (font != Font) {
+      Texts.clear();
+      Font = font;
+    }
+    if (auto it = Texts.constFind(text); it != Texts.constEnd()) return *it;
+    if (Texts.size() >= 4096) Texts.clear();
+    QStaticText shaped(text);
+    shaped.setTextFormat(Qt::PlainText);
+    shaped.prepare(QTransform(), font);
+    return *Texts.insert(text, shaped);
+  }
+
+ private:
+  QFont Font;
+  QHash<QString, QStaticText> Texts;
+};
+
+// Horizontal and vertical lines one pixel wide, as filled rectangles.
+void HorizontalLine(QPainter& p, int x1, int x2, int y, const QColor& c) { p.fillRect(QRect(x1, y, x2 - x1 + 1, 1), c); }
+void VerticalLine(QPainter& p, int x, int y1, int y2, const QColor& c) { p.fillRect(QRect(x, y1, 1, y2 - y1 + 1), c); }
+
+}  // namespace
+
 void TDrawGrid::TextRect(QPainter& canvas, const QRect& rect, int x, int y, const QString& text) {
   canvas.fillRect(rect, canvas.brush());
-  const QRect room(QPoint(x, y), rect.bottomRight());
-  canvas.drawText(room, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+  if (text.isEmpty()) return;
+  static TShapedTexts shapedTexts;
+  const QStaticText& shaped = shapedTexts.Get(text, canvas.font());
+  const bool hadClip = canvas.hasClipping();
+  if (hadClip) {
+    canvas.save();
+    canvas.setClipRect(rect, Qt::IntersectClip);
+  } else {
+    canvas.setClipRect(rect);
+  }
+  canvas.drawStaticText(QPoint(x, y), shaped);
+  if (hadClip)
+    canvas.restore();
+  else
+    canvas.setClipping(false);
 }
 
 void TDrawGrid::PaintCell(QPainter& painter, const QRect& sectionRect, int col, int row) {
@@ -202,12 +246,10 @@ void TDrawGrid::PaintCell(QPainter& painter, const QRect& sectionRect, int col, 
   if (OnDrawCell) OnDrawCell(painter, col, row, cell, state);
 
   if (fixed) {  // a raised edge, as fixed cells have
-    painter.setPen(EdgeLight);
-    painter.drawLine(cell.topLeft(), cell.topRight());
-    painter.drawLine(cell.topLeft(), cell.bottomLeft());
-    painter.setPen(EdgeShadow);
-    painter.drawLine(cell.bottomLeft(), cell.bottomRight());
-    painter.drawLine(cell.topRight(), cell.bottomRight());
+    HorizontalLine(painter, cell.left(), cell.right(), cell.top(), EdgeLight);
+    VerticalLine(painter, cell.left(), cell.top(), cell.bottom(), EdgeLight);
+    HorizontalLine(painter, cell.left(), cell.right(), cell.bottom(), EdgeShadow);
+    VerticalLine(painter, cell.right(), cell.top(), cell.bottom(), EdgeShadow);
   }
   if (state & gdFocused) {
     QPen dots(pal.color(QPalette::Active, QPalette::HighlightedText), 1, Qt::DotLine);
@@ -215,9 +257,20 @@ void TDrawGrid::PaintCell(QPainter& painter, const QRect& sectionRect, int col, 
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(cell.adjusted(0, 0, -1, -1));
   }
-  painter.setPen(fixed ? FixedLineColor : LineColor);
-  painter.drawLine(sectionRect.topRight(), sectionRect.bottomRight());
-  painter.drawLine(sectionRect.bottomLeft(), sectionRect.bottomRight());
+  const QColor& line = fixed ? FixedLineColor : LineColor;
+  VerticalLine(painter, sectionRect.right(), sectionRect.top(), sectionRect.bottom(), line);
+  HorizontalLine(painter, sectionRect.left(), sectionRect.right(), sectionRect.bottom(), line);
+}
+
+void TDrawGrid::paintEvent(QPaintEvent* event) {
+  const int right = horizontalHeader()->length() - horizontalHeader()->offset();
+  const int bottom = verticalHeader()->length() - verticalHeader()->offset();
+  QPainter painter(viewport());
+  const QRect area = viewport()->rect();
+  if (right < area.width()) painter.fillRect(QRect(right, 0, area.width() - right, area.height()), Color);
+  if (bottom < area.height()) painter.fillRect(QRect(0, bottom, std::min(right, area.width()), area.height() - bottom), Color);
+  painter.end();
+  QTableView::paintEvent(event);
 }
 
 bool TDrawGrid::eventFilter(QObject* watched, QEvent* event) {

@@ -64,6 +64,7 @@ class TDrawGrid : public QTableView {
   void PaintCell(QPainter& painter, const QRect& sectionRect, int col, int row);
 
  protected:
+  void paintEvent(QPaintEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
