@@ -15,6 +15,7 @@
 #include <cstring>
 #include <memory>
 
+#include "FullProject.h"
 #include "app/Forms.h"
 #include "app/GridText.h"
 #include "app/MainWindow.h"
@@ -23,29 +24,6 @@
 #include "platform/QtText.h"
 
 namespace {
-
-TDate BenchToday() { return TDate{2024, 6, 1}; }
-
-void FillHundred(TProject& project) {
-  project.Today = BenchToday;
-  project.ResetProject();
-  for (int i = 0; i < MaxVehicles; ++i) {
-    TVehicleRecord r;
-    r.Description = "Candidate number " + std::to_string(i + 1);
-    r.Make = i % 2 ? "Toyota" : "Volkswagen";
-    r.Model = i % 3 ? "Corolla" : "Golf";
-    r.Year = 1995 + i % 30;
-    r.Price = 2000 + 137.5 * i;
-    r.Mileage = 5000 + 2311.0 * i;
-    r.Tires = i % 5;
-    r.Body = (i + 1) % 5;
-    r.Engine = (i + 2) % 5;
-    r.Drivetrain = (i + 3) % 5;
-    r.Reliability = (i + 4) % 5;
-    r.Accessories[0] = {"Roof rack", double(i % 7) * 50};
-    project.AppendVehicle(r);
-  }
-}
 
 // Notes the first paint of a widget.
 class TPaintWatch : public QObject {
@@ -60,16 +38,16 @@ class TPaintWatch : public QObject {
   }
 };
 
+// Returns once the widget's first paint has been drawn and flushed to the
+// window: the paint event is delivered whole within one processEvents.
 void WaitForPaint(const TPaintWatch& watch) {
   while (!watch.Painted) QCoreApplication::processEvents(QEventLoop::AllEvents);
-  QCoreApplication::processEvents(QEventLoop::AllEvents);  // let the paint finish and flush
 }
 
 // As the program starts: the five forms, then the main window shown.
 void ShowMainWindow() {
   CreateForms();
-  Form1->Project.Today = BenchToday;
-  FillHundred(Form1->Project);
+  Form1->Project = FullProject();
   Form1->RecalcRatings();
   Form1->RepaintGrid();
   TPaintWatch watch(Form1->EvalGrid->viewport());
@@ -81,9 +59,7 @@ void ShowMainWindow() {
 std::unique_ptr<QWidget> ShowBareWindow() {
   auto window = std::make_unique<QMainWindow>();
   window->setWindowTitle(QStringLiteral("Velmora"));
-  TProject project;
-  FillHundred(project);
-  project.RecalcRatings();
+  const TProject project = FullProject();
   auto* model = new QStandardItemModel(MaxVehicles, EvalGridColCount - 1, window.get());
   for (int col = 1; col < EvalGridColCount; ++col)
     model->setHorizontalHeaderItem(col - 1, new QStandardItem(FromAnsi(EvalGridHeader(col))));
@@ -115,32 +91,64 @@ void BM_FirstPaint_BareTableWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_FirstPaint_BareTableWindow)->Unit(benchmark::kMillisecond);
 
-// RepaintGrid and the paint it causes; the argument is the window's width and
-// height (the grid shows more cells in a larger window).
-void BM_FullGridRepaint(benchmark::State& state) {
-  TForm1 form;
-  FillHundred(form.Project);
-  form.RecalcRatings();
-  form.resize(int(state.range(0)), int(state.range(1)));
-  TPaintWatch watch(form.EvalGrid->viewport());
-  form.show();
+// A shown window of 100 vehicles at the given width and height (a larger
+// window shows more cells).
+std::unique_ptr<TForm1> ShownForm(int width, int height) {
+  auto form = std::make_unique<TForm1>();
+  form->Project = FullProject();
+  form->RecalcRatings();
+  form->resize(width, height);
+  TPaintWatch watch(form->EvalGrid->viewport());
+  form->show();
   WaitForPaint(watch);
-  for (auto _ : state) {
-    form.RepaintGrid();
-    form.EvalGrid->repaint();  // every cell, the fixed ones included, now
-  }
+  return form;
 }
-BENCHMARK(BM_FullGridRepaint)->Args({553, 317})->Args({1280, 800})->Unit(benchmark::kMicrosecond);
+
+// Counts the cells drawn while a benchmark runs.
+void CountCells(TDrawGrid* grid, benchmark::State& state, long& cells) {
+  auto draw = grid->OnDrawCell;
+  grid->OnDrawCell = [draw, &cells](QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState s) {
+    ++cells;
+    draw(canvas, col, row, rect, s);
+  };
+  state.counters["cells"] = benchmark::Counter(0);
+}
+
+void ReportCells(benchmark::State& state, long cells) {
+  state.counters["cells"] = benchmark::Counter(double(cells), benchmark::Counter::kAvgIterations);
+}
+
+// Marks the fixed row and column for repainting too, then paints every
+// pending region now.
+void RepaintNow(QTableView* table) {
+  table->horizontalHeader()->viewport()->update();
+  table->verticalHeader()->viewport()->update();
+  table->viewport()->repaint();
+}
+
+// A full repaint after a change: RepaintGrid, then every visible cell drawn,
+// the fixed ones included.
+void BM_RepaintGrid(benchmark::State& state) {
+  const auto form = ShownForm(int(state.range(0)), int(state.range(1)));
+  long cells = 0;
+  CountCells(form->EvalGrid, state, cells);
+  for (auto _ : state) {
+    form->RepaintGrid();
+    RepaintNow(form->EvalGrid);
+  }
+  ReportCells(state, cells);
+}
+BENCHMARK(BM_RepaintGrid)->Args({553, 317})->Args({1280, 800})->Unit(benchmark::kMicrosecond);
 
 // The same for the plain table of the same texts, for comparison.
-void BM_FullTableRepaint_Bare(benchmark::State& state) {
+void BM_RepaintBareTable(benchmark::State& state) {
   std::unique_ptr<QWidget> window = ShowBareWindow();
   window->resize(int(state.range(0)), int(state.range(1)));
-  auto* table = static_cast<QTableView*>(static_cast<QMainWindow*>(window.get())->centralWidget());
   QCoreApplication::processEvents();
-  for (auto _ : state) table->repaint();
+  auto* table = static_cast<QTableView*>(static_cast<QMainWindow*>(window.get())->centralWidget());
+  for (auto _ : state) RepaintNow(table);
 }
-BENCHMARK(BM_FullTableRepaint_Bare)->Args({553, 317})->Args({1280, 800})->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RepaintBareTable)->Args({553, 317})->Args({1280, 800})->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -39,7 +39,7 @@ QIcon ProgramIconImage() {
   QSvgRenderer renderer;
   Load(renderer, IconPath);
   QIcon icon;
-  for (int side : {16, 32, 48, 64, 128}) icon.addPixmap(Draw(renderer, side, 1.0));
+  for (int side : {16, 32, 48, 64}) icon.addPixmap(Draw(renderer, side, 1.0));
   return icon;
 }
 

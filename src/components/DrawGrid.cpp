@@ -213,6 +213,11 @@ void TDrawGrid::TextRect(QPainter& canvas, const QRect& rect, int x, int y, cons
   if (text.isEmpty()) return;
   static TShapedTexts shapedTexts;
   const QStaticText& shaped = shapedTexts.Get(text, canvas.font());
+  const QSizeF size = shaped.size();
+  if (x + size.width() <= rect.right() + 1 && y + size.height() <= rect.bottom() + 1) {
+    canvas.drawStaticText(QPoint(x, y), shaped);  // fits: no clip needed
+    return;
+  }
   const bool hadClip = canvas.hasClipping();
   if (hadClip) {
     canvas.save();
