@@ -60,6 +60,7 @@ TEST(MainWindow, StatusLabelsFollowTheProject) {
   FillSampleProject(form.Project);
   form.RecalcRatings();
   EXPECT_EQ(StatusTexts(form), QStringList({"3", "$333.33", "$1628.48", "No"}));
+  EXPECT_EQ(form.BestDis->accessibleName(), "Best rating: $333.33");
   form.SetModified(true);
   EXPECT_TRUE(form.Project.ProjectModified);
   EXPECT_EQ(form.ModifiedDis->text(), "Yes");

@@ -39,9 +39,18 @@ TForm1::~TForm1() = default;
 
 // --- The project as the user sees it ---------------------------------------
 
+namespace {
+// A status value names itself to screen readers ("Best rating: $788.84"), so
+// it is understood when read on its own.
+void ShowStatus(QLabel* value, const QString& text) {
+  value->setText(text);
+  value->setAccessibleName(value->accessibleDescription() + QStringLiteral(": ") + text);
+}
+}  // namespace
+
 void TForm1::SetModified(bool flag) {
   Project.ProjectModified = flag;
-  ModifiedDis->setText(flag ? QStringLiteral("Yes") : QStringLiteral("No"));
+  ShowStatus(ModifiedDis, flag ? QStringLiteral("Yes") : QStringLiteral("No"));
 }
 
 void TForm1::ResetProject() {
@@ -57,9 +66,9 @@ void TForm1::RecalcRatings() {
 
 void TForm1::ShowRatingLabels() {
   const bool any = Project.VehicleCount > 0;
-  CarCountDis->setText(QString::number(Project.VehicleCount));
-  BestDis->setText(any ? FromAnsi(MoneyText(Project.BestRating, 2)) : QStringLiteral("$0.00"));
-  WorstDis->setText(any ? FromAnsi(MoneyText(Project.WorstRating, 2)) : QStringLiteral("$0.00"));
+  ShowStatus(CarCountDis, QString::number(Project.VehicleCount));
+  ShowStatus(BestDis, any ? FromAnsi(MoneyText(Project.BestRating, 2)) : QStringLiteral("$0.00"));
+  ShowStatus(WorstDis, any ? FromAnsi(MoneyText(Project.WorstRating, 2)) : QStringLiteral("$0.00"));
 }
 
 void TForm1::RepaintGrid() { EvalGrid->InvalidateGrid(); }
