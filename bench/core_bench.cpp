@@ -1,9 +1,9 @@
 // The evaluation core: rating, sorting, the file format and number texts.
 #include <benchmark/benchmark.h>
 
+#include "FullProject.h"
 #include "components/Formatting.h"
 #include "core/ProjectFile.h"
-#include "FullProject.h"
 
 namespace {
 

@@ -1,13 +1,17 @@
-#include <QMainWindow>
-
+#include "app/Forms.h"
+#include "app/MainWindow.h"
+#include "app/ProgramIcon.h"
 #include "platform/Application.h"
+#include "platform/SystemClock.h"
 
 int main(int argc, char* argv[]) {
   TApplication app(argc, argv);
+  app.setWindowIcon(ProgramIconImage());
   app.HelpFile = QStringLiteral("QUENLO.chm");
-  QMainWindow window;
-  window.setWindowTitle(QStringLiteral("Velmora"));
-  window.resize(561, 344);
-  window.show();
-  return app.exec();
+  CreateForms();
+  Form1->Project.Today = SystemToday;
+  Form1->show();
+  const int result = app.exec();
+  DestroyForms();
+  return result;
 }

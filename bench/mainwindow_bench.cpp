@@ -1,0 +1,173 @@
+// The main window against a plain Qt window with a 100-row table: time from
+// building the window to its first painted grid, and a full grid repaint.
+//
+//   mainwindow_bench                      Google Benchmark runs
+//   mainwindow_bench --first-paint main   one start-up to the first painted grid, then exit
+//   mainwindow_bench --first-paint bare   (bench/startup.sh times whole processes)
+
+#include <benchmark/benchmark.h>
+
+#include <QHeaderView>
+#include <QMainWindow>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+
+#include "FullProject.h"
+#include "app/Forms.h"
+#include "app/GridText.h"
+#include "app/MainWindow.h"
+#include "app/ProgramIcon.h"
+#include "platform/Application.h"
+#include "platform/QtText.h"
+
+namespace {
+
+// Notes the first paint of a widget.
+class TPaintWatch : public QObject {
+ public:
+  explicit TPaintWatch(QWidget* w) { w->installEventFilter(this); }
+  bool Painted = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) Painted = true;
+    return false;
+  }
+};
+
+// Returns once the widget's first paint has been drawn and flushed to the
+// window: the paint event is delivered whole within one processEvents.
+void WaitForPaint(const TPaintWatch& watch) {
+  while (!watch.Painted) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+// As the program starts: the five forms, then the main window shown.
+void ShowMainWindow() {
+  CreateForms();
+  Form1->Project = FullProject();
+  Form1->RecalcRatings();
+  Form1->RepaintGrid();
+  TPaintWatch watch(Form1->EvalGrid->viewport());
+  Form1->show();
+  WaitForPaint(watch);
+}
+
+// The same window a plain Qt program would build: a table of the same texts.
+std::unique_ptr<QWidget> ShowBareWindow() {
+  auto window = std::make_unique<QMainWindow>();
+  window->setWindowTitle(QStringLiteral("Velmora"));
+  const TProject project = FullProject();
+  auto* model = new QStandardItemModel(MaxVehicles, EvalGridColCount - 1, window.get());
+  for (int col = 1; col < EvalGridColCount; ++col)
+    model->setHorizontalHeaderItem(col - 1, new QStandardItem(FromAnsi(EvalGridHeader(col))));
+  for (int row = 1; row <= MaxVehicles; ++row)
+    for (int col = 1; col < EvalGridColCount; ++col)
+      model->setItem(row - 1, col - 1, new QStandardItem(FromAnsi(EvalGridCellText(project, col, row))));
+  auto* table = new QTableView(window.get());
+  table->setModel(model);
+  table->verticalHeader()->setDefaultSectionSize(EvalGridRowHeight + 1);
+  for (int col = 1; col < EvalGridColCount; ++col) table->setColumnWidth(col - 1, EvalGridColWidths[col] + 1);
+  window->setCentralWidget(table);
+  window->resize(553, 317);
+  TPaintWatch watch(table->viewport());
+  window->show();
+  WaitForPaint(watch);
+  return window;
+}
+
+void BM_FirstPaint_MainWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    ShowMainWindow();
+    DestroyForms();
+  }
+}
+BENCHMARK(BM_FirstPaint_MainWindow)->Unit(benchmark::kMillisecond);
+
+void BM_FirstPaint_BareTableWindow(benchmark::State& state) {
+  for (auto _ : state) benchmark::DoNotOptimize(ShowBareWindow());
+}
+BENCHMARK(BM_FirstPaint_BareTableWindow)->Unit(benchmark::kMillisecond);
+
+// A shown window of 100 vehicles at the given width and height (a larger
+// window shows more cells).
+std::unique_ptr<TForm1> ShownForm(int width, int height) {
+  auto form = std::make_unique<TForm1>();
+  form->Project = FullProject();
+  form->RecalcRatings();
+  form->resize(width, height);
+  TPaintWatch watch(form->EvalGrid->viewport());
+  form->show();
+  WaitForPaint(watch);
+  return form;
+}
+
+// Counts the cells drawn while a benchmark runs.
+void CountCells(TDrawGrid* grid, benchmark::State& state, long& cells) {
+  auto draw = grid->OnDrawCell;
+  grid->OnDrawCell = [draw, &cells](QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState s) {
+    ++cells;
+    draw(canvas, col, row, rect, s);
+  };
+  state.counters["cells"] = benchmark::Counter(0);
+}
+
+void ReportCells(benchmark::State& state, long cells) {
+  state.counters["cells"] = benchmark::Counter(double(cells), benchmark::Counter::kAvgIterations);
+}
+
+// Marks the fixed row and column for repainting too, then paints every
+// pending region now.
+void RepaintNow(QTableView* table) {
+  table->horizontalHeader()->viewport()->update();
+  table->verticalHeader()->viewport()->update();
+  table->viewport()->repaint();
+}
+
+// A full repaint after a change: RepaintGrid, then every visible cell drawn,
+// the fixed ones included.
+void BM_RepaintGrid(benchmark::State& state) {
+  const auto form = ShownForm(int(state.range(0)), int(state.range(1)));
+  long cells = 0;
+  CountCells(form->EvalGrid, state, cells);
+  for (auto _ : state) {
+    form->RepaintGrid();
+    RepaintNow(form->EvalGrid);
+  }
+  ReportCells(state, cells);
+}
+BENCHMARK(BM_RepaintGrid)->Args({553, 317})->Args({1280, 800})->Unit(benchmark::kMicrosecond);
+
+// The same for the plain table of the same texts, for comparison.
+void BM_RepaintBareTable(benchmark::State& state) {
+  std::unique_ptr<QWidget> window = ShowBareWindow();
+  window->resize(int(state.range(0)), int(state.range(1)));
+  QCoreApplication::processEvents();
+  auto* table = static_cast<QTableView*>(static_cast<QMainWindow*>(window.get())->centralWidget());
+  for (auto _ : state) RepaintNow(table);
+}
+BENCHMARK(BM_RepaintBareTable)->Args({553, 317})->Args({1280, 800})->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  TApplication app(argc, argv);
+  if (argc == 3 && std::strcmp(argv[1], "--first-paint") == 0) {
+    std::unique_ptr<QWidget> bare;
+    if (std::strcmp(argv[2], "bare") == 0) {
+      bare = ShowBareWindow();
+    } else {
+      app.setWindowIcon(ProgramIconImage());
+      app.HelpFile = QStringLiteral("QUENLO.chm");
+      ShowMainWindow();
+    }
+    std::fflush(stdout);
+    std::_Exit(0);  // the figure is the start-up: skip the tear-down
+  }
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

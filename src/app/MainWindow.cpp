@@ -1,0 +1,211 @@
+#include "app/MainWindow.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+#include "app/Carabout.h"
+#include "app/Forms.h"
+#include "app/GridText.h"
+#include "components/Formatting.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/PrinterSetup.h"
+#include "platform/QtText.h"
+
+TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Velmora"));
+  auto* client = new QWidget(this);
+  setCentralWidget(client);
+  CreateToolButtons();
+  CreateEvalGrid();
+  CreateStatusPanel();
+  auto* column = new QVBoxLayout(client);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(0);
+  column->addWidget(Panel1);
+  column->addWidget(EvalGrid, 1);
+  column->addWidget(Panel2);
+  CreateMainMenu();
+  PlaceWindow();
+  FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+// --- The project as the user sees it ---------------------------------------
+
+namespace {
+// A status value names itself to screen readers ("Best rating: $788.84"), so
+// it is understood when read on its own.
+void ShowStatus(QLabel* value, const QString& text) {
+  value->setText(text);
+  value->setAccessibleName(value->accessibleDescription() + QStringLiteral(": ") + text);
+}
+}  // namespace
+
+void TForm1::SetModified(bool flag) {
+  Project.ProjectModified = flag;
+  ShowStatus(ModifiedDis, flag ? QStringLiteral("Yes") : QStringLiteral("No"));
+}
+
+void TForm1::ResetProject() {
+  SetModified(false);
+  Project.ResetProject();
+  ShowRatingLabels();
+}
+
+void TForm1::RecalcRatings() {
+  Project.RecalcRatings();
+  ShowRatingLabels();
+}
+
+void TForm1::ShowRatingLabels() {
+  const bool any = Project.VehicleCount > 0;
+  ShowStatus(CarCountDis, QString::number(Project.VehicleCount));
+  ShowStatus(BestDis, any ? FromAnsi(MoneyText(Project.BestRating, 2)) : QStringLiteral("$0.00"));
+  ShowStatus(WorstDis, any ? FromAnsi(MoneyText(Project.WorstRating, 2)) : QStringLiteral("$0.00"));
+}
+
+void TForm1::RepaintGrid() { EvalGrid->InvalidateGrid(); }
+
+int TForm1::SelectedIndex() const { return EvalGrid->Row() - 1; }
+
+int TForm1::SelectedColumn() const { return EvalGrid->Col(); }
+
+QPrinter& TForm1::Printer() {
+  // Made on first use: finding the printers takes time the start-up can spare.
+  if (!FPrinter) FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+  return *FPrinter;
+}
+
+// --- Window events ------------------------------------------------------------
+
+void TForm1::FormCreate() {
+  FirstActivation = true;
+  ResetProject();
+  if (TApplication* app = TApplication::Instance())
+    app->HelpFile = QString::fromStdString(
+        FixedHelpFilePath(QCoreApplication::applicationDirPath().toStdString(), app->HelpFile.toStdString()));
+}
+
+void TForm1::FormActivate() {
+  if (!FirstActivation) return;
+  // Cleared first: closing a dialog of the welcome flow activates the window again.
+  FirstActivation = false;
+  RunWelcomeAtStart();
+}
+
+// The welcome wizard opens here once its dialog can run.
+void TForm1::RunWelcomeAtStart() {}
+
+void TForm1::FormClose(bool& canClose) { canClose = true; }
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  // Ask for the focus at start: without a window manager nothing else
+  // activates the window, and the first activation starts the welcome flow.
+  if (FirstActivation) activateWindow();
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  QMainWindow::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  bool canClose = true;
+  FormClose(canClose);
+  if (canClose)
+    event->accept();
+  else
+    event->ignore();
+}
+
+// --- Commands -------------------------------------------------------------------
+
+void TForm1::New1Click() {}
+
+void TForm1::Open1Click() {}
+
+void TForm1::ReopenMenuMenuClick(const QString&) {}
+
+void TForm1::Save1Click() {}
+
+void TForm1::SaveAs1Click() {}
+
+void TForm1::PrintSetup1Click() { ExecPrinterSetup(Printer(), this); }
+
+void TForm1::Print1Click() {}
+
+void TForm1::WelcomeWizard1Click() {}
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::AddNewVehicle1Click() {}
+
+void TForm1::EditBtnClick() {
+  const int index = SelectedIndex();
+  if (!IsValidIndex(index)) return;
+  // The entry wizard opens here on the vehicle and SelectedColumn()'s page.
+}
+
+void TForm1::DeleteVechile1Click() {
+  const int index = SelectedIndex();
+  if (!IsValidIndex(index)) return;
+  const QString question = QStringLiteral("Do Really Want To Delete: ") + QChar(10) + QChar(13) +
+                           FromAnsi(Project.Vehicles[index].Description);
+  if (MessageDlg(question, TMsgDlgType::mtWarning, mbOK | mbCancel) != mrOk) return;
+  Project.DeleteVehicle(index);
+  ShowRatingLabels();
+  SetModified(true);
+  RepaintGrid();
+}
+
+void TForm1::Copy1Click() {}
+
+void TForm1::SortRatings1Click() {
+  // Ratings are current after every change: sorting only reorders.
+  Project.SortByRating(0, Project.VehicleCount - 1);
+  SetModified(true);
+  RepaintGrid();
+}
+
+void TForm1::Options2Click() {}
+
+namespace {
+void AskHelp(quint16 command, qintptr data) {
+  if (TApplication* app = TApplication::Instance()) app->HelpCommand(command, data);
+}
+// The keyword the help search starts from.
+const char EmptyKeyword[] = "";
+}  // namespace
+
+void TForm1::Contents1Click() { AskHelp(HELP_CONTENTS, 0); }
+
+void TForm1::SearchforHelpOn1Click() { AskHelp(HELP_PARTIALKEY, reinterpret_cast<qintptr>(EmptyKeyword)); }
+
+void TForm1::HowtoUseHelp1Click() { AskHelp(HELP_HELPONHELP, 0); }
+
+void TForm1::About1Click() {
+  if (CarAboutDlg) CarAboutDlg->exec();
+}
+
+// --- Grid events ------------------------------------------------------------------
+
+void TForm1::EvalGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState) {
+  if (const auto band = EvalGridCellBand(Project, col, row)) {
+    const TRgb rgb = BandColor(*band);
+    canvas.setPen(QColor(rgb.Red, rgb.Green, rgb.Blue));
+  }
+  TDrawGrid::TextRect(canvas, rect, rect.left() + EvalGridTextLeft(col), rect.top() + EvalGridTextTop,
+                      FromAnsi(EvalGridCellText(Project, col, row)));
+}
+
+void TForm1::EvalGridSelectCell(int, int row, bool& canSelect) {
+  canSelect = row > 0 && row <= Project.VehicleCount;
+}

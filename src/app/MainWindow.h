@@ -1,0 +1,146 @@
+#pragma once
+// The main window: the evaluation grid of the project, the tool buttons, the
+// status panel with its colour legend, and the main menu. It owns the
+// project for the whole run.
+
+#include <QMainWindow>
+#include <memory>
+
+#include "components/DrawGrid.h"
+#include "core/Project.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QMenu;
+class QMenuBar;
+class QPrinter;
+class QToolButton;
+
+class TForm1 : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  TProject Project;
+
+  // Stores the flag in the project and shows it as "Yes" or "No".
+  void SetModified(bool flag);
+  // No vehicles, nothing unsaved; the status labels read "0", "$0.00",
+  // "$0.00", "No". The grid is left for the caller to repaint.
+  void ResetProject();
+  // Rates every vehicle anew and shows the count and the extremes.
+  void RecalcRatings();
+  // Redraws the whole grid after a change to the project.
+  void RepaintGrid();
+  // The vehicle under the grid's current row; may lie past the last vehicle.
+  int SelectedIndex() const;
+  // The grid's current column, 1..13.
+  int SelectedColumn() const;
+  bool IsValidIndex(int index) const { return index >= 0 && index < Project.VehicleCount; }
+  // The printer the setup dialog adjusts and the report prints on.
+  QPrinter& Printer();
+
+  bool FirstActivation = false;
+
+  // Components.
+  QFrame* Panel1 = nullptr;
+  QToolButton* AddBtn = nullptr;
+  QToolButton* EditBtn = nullptr;
+  QToolButton* DeleteBtn = nullptr;
+  QToolButton* SpeedButton1 = nullptr;
+  QToolButton* SaveBtn = nullptr;
+  QToolButton* PrintBtn = nullptr;
+  TDrawGrid* EvalGrid = nullptr;
+  QFrame* Panel2 = nullptr;
+  QFrame* Panel3 = nullptr;
+  QFrame* Panel4 = nullptr;
+  QFrame* Panel5 = nullptr;
+  QFrame* Panel9 = nullptr;
+  QLabel* CarCountDis = nullptr;
+  QLabel* BestDis = nullptr;
+  QLabel* WorstDis = nullptr;
+  QLabel* ModifiedDis = nullptr;
+  QLabel* Panel6 = nullptr;
+  QLabel* Panel7 = nullptr;
+  QLabel* Panel8 = nullptr;
+
+  QMenuBar* MainMenu1 = nullptr;
+  QMenu* File1 = nullptr;
+  QAction* New1 = nullptr;
+  QAction* Open1 = nullptr;
+  QMenu* ReopenMnu = nullptr;  // filled by the recent-files list
+  QAction* Save1 = nullptr;
+  QAction* SaveAs1 = nullptr;
+  QAction* N2 = nullptr;
+  QAction* PrintSetup1 = nullptr;
+  QAction* Print1 = nullptr;
+  QAction* N1 = nullptr;
+  QAction* WelcomeWizard1 = nullptr;
+  QAction* N4 = nullptr;
+  QAction* Exit1 = nullptr;
+  QMenu* Edit1 = nullptr;
+  QAction* AddNewVehicle1 = nullptr;
+  QAction* EditVehilce1 = nullptr;
+  QAction* DeleteVechile1 = nullptr;
+  QAction* N5 = nullptr;
+  QAction* Copy1 = nullptr;
+  QAction* N3 = nullptr;
+  QAction* SortRatings1 = nullptr;
+  QMenu* Options1 = nullptr;
+  QAction* Options2 = nullptr;
+  QMenu* Help1 = nullptr;
+  QAction* Contents1 = nullptr;
+  QAction* SearchforHelpOn1 = nullptr;
+  QAction* HowtoUseHelp1 = nullptr;
+  QAction* About1 = nullptr;
+
+  // Window events.
+  void FormCreate();
+  void FormActivate();
+  void FormClose(bool& canClose);
+
+  // Commands.
+  void New1Click();
+  void Open1Click();
+  void ReopenMenuMenuClick(const QString& fileName);
+  void Save1Click();
+  void SaveAs1Click();
+  void PrintSetup1Click();
+  void Print1Click();
+  void WelcomeWizard1Click();
+  void Exit1Click();
+  void AddNewVehicle1Click();
+  void EditBtnClick();
+  void DeleteVechile1Click();
+  void Copy1Click();
+  void SortRatings1Click();
+  void Options2Click();
+  void Contents1Click();
+  void SearchforHelpOn1Click();
+  void HowtoUseHelp1Click();
+  void About1Click();
+
+  // Grid events.
+  void EvalGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState state);
+  void EvalGridSelectCell(int col, int row, bool& canSelect);
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void CreateToolButtons();
+  void CreateEvalGrid();
+  void CreateStatusPanel();
+  void CreateMainMenu();
+  void PlaceWindow();
+  void ShowRatingLabels();
+  // The welcome flow of the first activation.
+  void RunWelcomeAtStart();
+
+  std::unique_ptr<QPrinter> FPrinter;
+};

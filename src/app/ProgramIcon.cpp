@@ -1,0 +1,54 @@
+#include "app/ProgramIcon.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <initializer_list>
+
+// The pictures live in a static library, whose resource table the linker
+// keeps only when something asks for it. (Outside any namespace: the macro
+// declares the table's function where it stands.)
+static void InitResources() { Q_INIT_RESOURCE(program_icons); }
+
+namespace {
+
+const QString IconPath = QStringLiteral(":/icons/velmora.svg");
+
+QSvgRenderer& Load(QSvgRenderer& renderer, const QString& path) {
+  static const bool loaded = (InitResources(), true);
+  (void)loaded;
+  renderer.load(path);
+  return renderer;
+}
+
+// Each picture is read once and drawn straight to pixmaps: cheaper at start
+// than an icon engine that reads the file again for every size.
+QPixmap Draw(QSvgRenderer& renderer, int side, qreal devicePixelRatio) {
+  QPixmap pixmap(QSize(side, side) * devicePixelRatio);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  renderer.render(&painter);
+  painter.end();
+  pixmap.setDevicePixelRatio(devicePixelRatio);
+  return pixmap;
+}
+
+}  // namespace
+
+QIcon ProgramIconImage() {
+  QSvgRenderer renderer;
+  Load(renderer, IconPath);
+  QIcon icon;
+  for (int side : {16, 32, 48, 64}) icon.addPixmap(Draw(renderer, side, 1.0));
+  return icon;
+}
+
+QPixmap ProgramIconPixmap(int side, qreal devicePixelRatio) {
+  QSvgRenderer renderer;
+  return Draw(Load(renderer, IconPath), side, devicePixelRatio);
+}
+
+QIcon ProgramPicture(const QString& path, int side) {
+  QSvgRenderer renderer;
+  return QIcon(Draw(Load(renderer, path), side, qGuiApp->devicePixelRatio()));
+}

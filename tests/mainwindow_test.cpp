@@ -1,0 +1,317 @@
+// The main window: its start, menus and tool buttons, the commands it carries
+// out itself, and what the user sees of the project in the status panel.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <cerrno>
+
+#include "app/Carabout.h"
+#include "app/Forms.h"
+#include "app/MainWindow.h"
+#include "entry/Caredit.h"
+#include "platform/Application.h"
+#include "platform/InOutError.h"
+#include "platform/PrinterSetup.h"
+#include "support/EvalSample.h"
+#include "support/MessageAnswers.h"
+#include "welcome/Caroptn.h"
+#include "welcome/Carwelcm.h"
+
+namespace {
+
+QStringList StatusTexts(const TForm1& form) {
+  return {form.CarCountDis->text(), form.BestDis->text(), form.WorstDis->text(), form.ModifiedDis->text()};
+}
+
+QStringList Descriptions(const TProject& project) {
+  QStringList list;
+  for (int i = 0; i < project.VehicleCount; ++i) list << QString::fromLatin1(project.Vehicles[i].Description);
+  return list;
+}
+
+TEST(MainWindow, StartState) {
+  TApplication::Instance()->HelpFile = QStringLiteral("QUENLO.chm");
+  TForm1 form;
+  EXPECT_EQ(form.windowTitle(), QStringLiteral("Velmora"));
+  EXPECT_EQ(StatusTexts(form), QStringList({"0", "$0.00", "$0.00", "No"}));
+  EXPECT_EQ(form.Project.VehicleCount, 0);
+  EXPECT_FALSE(form.Project.ProjectModified);
+  EXPECT_EQ(form.EvalGrid->Col(), 1);
+  EXPECT_EQ(form.EvalGrid->Row(), 1);
+  EXPECT_EQ(TApplication::Instance()->HelpFile, QCoreApplication::applicationDirPath() + "/QUENLO.chm");
+  EXPECT_TRUE(form.ReopenMnu->actions().isEmpty());
+
+  EXPECT_TRUE(form.FirstActivation);
+  form.show();
+  QApplication::setActiveWindow(&form);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+  EXPECT_FALSE(form.FirstActivation);
+}
+
+TEST(MainWindow, StatusLabelsFollowTheProject) {
+  TForm1 form;
+  FillSampleProject(form.Project);
+  form.RecalcRatings();
+  EXPECT_EQ(StatusTexts(form), QStringList({"3", "$333.33", "$1628.48", "No"}));
+  EXPECT_EQ(form.BestDis->accessibleName(), "Best rating: $333.33");
+  form.SetModified(true);
+  EXPECT_TRUE(form.Project.ProjectModified);
+  EXPECT_EQ(form.ModifiedDis->text(), "Yes");
+  form.ResetProject();
+  EXPECT_EQ(StatusTexts(form), QStringList({"0", "$0.00", "$0.00", "No"}));
+  EXPECT_FALSE(form.Project.ProjectModified);
+  form.RecalcRatings();
+  EXPECT_EQ(StatusTexts(form), QStringList({"0", "$0.00", "$0.00", "No"}));
+}
+
+// Each menu as "Title", its items as "Name Caption" ("Name -" for a separator,
+// a trailing " >" for a submenu).
+QStringList MenuTree(const QMenuBar* bar) {
+  QStringList lines;
+  for (const QAction* title : bar->actions()) {
+    lines << title->menu()->objectName() + " " + title->text();
+    for (const QAction* a : title->menu()->actions()) {
+      EXPECT_TRUE(a->shortcut().isEmpty()) << a->text().toStdString();
+      if (a->isSeparator())
+        lines << "  " + a->objectName() + " -";
+      else if (a->menu())
+        lines << "  " + a->menu()->objectName() + " " + a->text() + " >";
+      else
+        lines << "  " + a->objectName() + " " + a->text();
+    }
+  }
+  return lines;
+}
+
+TEST(MainWindow, MenuTree) {
+  TForm1 form;
+  const QStringList expected = {
+      "File1 &File",
+      "  New1 &New Project",
+      "  Open1 &Open Project...",
+      "  ReopenMnu &Reopen Project >",
+      "  Save1 &Save Project",
+      "  SaveAs1 Save Project &As...",
+      "  N2 -",
+      "  PrintSetup1 P&rint Setup...",
+      "  Print1 &Print...",
+      "  N1 -",
+      "  WelcomeWizard1 &Welcome Wizard...",
+      "  N4 -",
+      "  Exit1 E&xit",
+      "Edit1 &Edit",
+      "  AddNewVehicle1 &Add New Vehicle...",
+      "  EditVehilce1 &Edit Vehilce...",
+      "  DeleteVechile1 &Delete Vechile",
+      "  N5 -",
+      "  Copy1 &Copy",
+      "  N3 -",
+      "  SortRatings1 &Sort Ratings",
+      "Options1 &Options",
+      "  Options2 &Program Options...",
+      "Help1 &Help",
+      "  Contents1 &Contents",
+      "  SearchforHelpOn1 &Search for Help On...",
+      "  HowtoUseHelp1 &How to Use Help",
+      "  About1 &About...",
+  };
+  EXPECT_EQ(MenuTree(form.MainMenu1), expected);
+  EXPECT_EQ(form.MainMenu1, form.menuBar());
+}
+
+TEST(MainWindow, ToolButtonsInOrder) {
+  TForm1 form;
+  const QToolButton* buttons[] = {form.AddBtn, form.EditBtn, form.DeleteBtn, form.SpeedButton1, form.SaveBtn,
+                                  form.PrintBtn};
+  const char* captions[] = {"Add Vehicle", "Edit Vehicle", "Delete Vehicle", "Sort Ratings", "Save Ratings",
+                            "Print Ratings"};
+  int right = 0;
+  for (int i = 0; i < 6; ++i) {
+    const QToolButton* b = buttons[i];
+    EXPECT_EQ(b->text(), captions[i]);
+    EXPECT_EQ(b->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    EXPECT_FALSE(b->icon().isNull());
+    EXPECT_EQ(b->geometry().top(), 5);
+    EXPECT_EQ(b->height(), 52);
+    EXPECT_GE(b->width(), 84);
+    EXPECT_GT(b->geometry().left(), right);
+    right = b->geometry().right();
+  }
+  EXPECT_EQ(form.AddBtn->geometry().left(), 5);
+
+  // The Sort button and menu item carry out the same command.
+  QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
+  EXPECT_EQ(form.ModifiedDis->text(), "Yes");
+  form.SetModified(false);
+  form.SortRatings1->trigger();
+  EXPECT_EQ(form.ModifiedDis->text(), "Yes");
+}
+
+class MainWindowWithVehicles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FillSampleProject(Form.Project);
+    Form.RecalcRatings();
+  }
+  void SelectRow(int row) { Form.EvalGrid->SetCurrentCell(1, row); }
+
+  TForm1 Form;
+  TMessageAnswers Answers;
+};
+
+TEST_F(MainWindowWithVehicles, DeleteAsksAndRemovesOnOk) {
+  SelectRow(2);
+  Answers.Answer({mrOk});
+  QTest::mouseClick(Form.DeleteBtn, Qt::LeftButton);
+  ASSERT_EQ(Answers.Asked.size(), 1u);
+  EXPECT_EQ(Answers.Asked[0].Text, QStringLiteral("Do Really Want To Delete: \n\rCaf\u00e9 coup\u00e9"));
+  EXPECT_EQ(Answers.Asked[0].Type, TMsgDlgType::mtWarning);
+  EXPECT_EQ(Answers.Asked[0].Buttons, TMsgDlgButtons(mbOK | mbCancel));
+  EXPECT_EQ(Descriptions(Form.Project), QStringList({"Blue sedan", "Old estate"}));
+  EXPECT_EQ(StatusTexts(Form), QStringList({"2", "$788.84", "$1628.48", "Yes"}));
+  // The current row stays where it was, now on the next vehicle.
+  EXPECT_EQ(Form.SelectedIndex(), 1);
+}
+
+TEST_F(MainWindowWithVehicles, DeleteCancelledChangesNothing) {
+  SelectRow(3);
+  Answers.Answer({mrCancel});
+  Form.DeleteVechile1->trigger();
+  ASSERT_EQ(Answers.Asked.size(), 1u);
+  EXPECT_EQ(Descriptions(Form.Project), QStringList({"Blue sedan", "Caf\u00e9 coup\u00e9", "Old estate"}));
+  EXPECT_EQ(StatusTexts(Form), QStringList({"3", "$333.33", "$1628.48", "No"}));
+}
+
+TEST_F(MainWindowWithVehicles, DeleteShowsTheWholeLongDescription) {
+  const std::string forty(40, 'x');
+  Form.Project.Vehicles[0].Description = forty;
+  Answers.Answer({mrCancel});
+  Form.DeleteVechile1Click();
+  ASSERT_EQ(Answers.Asked.size(), 1u);
+  EXPECT_EQ(Answers.Asked[0].Text, "Do Really Want To Delete: \n\r" + QString::fromStdString(forty));
+}
+
+TEST_F(MainWindowWithVehicles, EditAndDeleteIgnoreARowPastTheLastVehicle) {
+  SelectRow(3);
+  Answers.Answer({mrOk});
+  Form.DeleteVechile1Click();
+  ASSERT_EQ(Form.Project.VehicleCount, 2);
+  Form.SetModified(false);
+  // Row 3 is still current but holds no vehicle now.
+  Form.DeleteVechile1Click();
+  Form.EditBtnClick();
+  EXPECT_EQ(Answers.Asked.size(), 1u);
+  EXPECT_EQ(Form.Project.VehicleCount, 2);
+  EXPECT_EQ(Form.ModifiedDis->text(), "No");
+}
+
+TEST_F(MainWindowWithVehicles, SortOrdersByRatingAndAlwaysMarksModified) {
+  Form.SortRatings1Click();
+  EXPECT_EQ(Descriptions(Form.Project), QStringList({"Caf\u00e9 coup\u00e9", "Blue sedan", "Old estate"}));
+  EXPECT_EQ(Form.ModifiedDis->text(), "Yes");
+  Form.SetModified(false);
+  Form.SortRatings1Click();  // already in order
+  EXPECT_EQ(Descriptions(Form.Project), QStringList({"Caf\u00e9 coup\u00e9", "Blue sedan", "Old estate"}));
+  EXPECT_EQ(Form.ModifiedDis->text(), "Yes");
+  Form.ResetProject();
+  Form.SortRatings1Click();  // empty
+  EXPECT_EQ(Form.ModifiedDis->text(), "Yes");
+  EXPECT_EQ(Form.Project.VehicleCount, 0);
+}
+
+TEST_F(MainWindowWithVehicles, AFailingCommandIsReportedAndTheProgramGoesOn) {
+  Form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
+  QObject::connect(Form.SaveBtn, &QToolButton::clicked, &Form, [] { throw EInOutError::FromErrno(ENOSPC); });
+  QTest::mouseClick(Form.SaveBtn, Qt::LeftButton);
+  ASSERT_EQ(Answers.Asked.size(), 1u);
+  EXPECT_EQ(Answers.Asked[0].Text, "Disk full");
+  EXPECT_EQ(Answers.Asked[0].Type, TMsgDlgType::mtError);
+  EXPECT_TRUE(Form.isVisible());
+  QTest::mouseClick(Form.SpeedButton1, Qt::LeftButton);
+  EXPECT_EQ(Form.ModifiedDis->text(), "Yes");
+  EXPECT_EQ(Form.Project.VehicleCount, 3);
+}
+
+TEST(MainWindow, HelpCommandsGoToTheHelpChannel) {
+  TForm1 form;
+  TApplication* app = TApplication::Instance();
+  std::vector<std::pair<quint16, QByteArray>> asked;
+  app->OnHelp = [&](quint16 command, qintptr data, bool& callHelp) {
+    asked.emplace_back(command, data ? QByteArray(reinterpret_cast<const char*>(data)) : QByteArray("(none)"));
+    callHelp = false;
+    return true;
+  };
+  form.Contents1->trigger();
+  form.SearchforHelpOn1->trigger();
+  form.HowtoUseHelp1->trigger();
+  app->OnHelp = nullptr;
+  const std::vector<std::pair<quint16, QByteArray>> expected = {
+      {HELP_CONTENTS, "(none)"}, {HELP_PARTIALKEY, ""}, {HELP_HELPONHELP, "(none)"}};
+  EXPECT_EQ(asked, expected);
+}
+
+TEST(MainWindow, PrintSetupAdjustsTheWindowsPrinter) {
+  TForm1 form;
+  QPrinter* seen = nullptr;
+  SetPrinterSetupHook([&](QPrinter& printer, QWidget* parent) {
+    seen = &printer;
+    EXPECT_EQ(parent, &form);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    return int(mrOk);
+  });
+  form.PrintSetup1->trigger();
+  SetPrinterSetupHook(nullptr);
+  EXPECT_EQ(seen, &form.Printer());
+  EXPECT_EQ(form.Printer().pageLayout().orientation(), QPageLayout::Landscape);
+}
+
+TEST(MainWindow, ExitClosesTheWindow) {
+  TForm1 form;
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  form.Exit1->trigger();
+  EXPECT_FALSE(form.isVisible());
+}
+
+TEST(Forms, FiveFormsMadeOnceWithTheirCaptions) {
+  CreateForms();
+  ASSERT_TRUE(Form1 && CarEditDlg && CarAboutDlg && WelcomeDlg && CarOptionsDlg);
+  const QDialog* dialogs[] = {CarEditDlg, CarAboutDlg, WelcomeDlg, CarOptionsDlg};
+  const char* captions[] = {"Vehicle Entry Wizard", "About Velmora", "Welcome To Velmora", "Options"};
+  const QSize sizes[] = {{344, 333}, {298, 213}, {357, 258}, {307, 111}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(dialogs[i]->windowTitle(), captions[i]);
+    EXPECT_EQ(dialogs[i]->size(), sizes[i]);
+    EXPECT_EQ(dialogs[i]->minimumSize(), dialogs[i]->maximumSize());
+    EXPECT_FALSE(dialogs[i]->isVisible());
+  }
+  DestroyForms();
+  EXPECT_FALSE(Form1 || CarEditDlg || CarAboutDlg || WelcomeDlg || CarOptionsDlg);
+}
+
+TEST(Forms, AboutBoxOpensWithOkFocusedAndOkClosesIt) {
+  TCarAboutDlg about;
+  EXPECT_EQ(about.ProductName->text(), "Velmora");
+  EXPECT_TRUE(about.ProductName->font().bold());
+  EXPECT_EQ(about.ProductName->font().pixelSize(), 24);
+  EXPECT_EQ(about.Version->text(), "Version: 1.2");
+  EXPECT_EQ(about.OKButton->geometry(), QRect(111, 178, 77, 27));
+  about.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&about));
+  EXPECT_FALSE(about.ProgramIcon->pixmap().isNull());
+  QApplication::setActiveWindow(&about);
+  EXPECT_TRUE(about.OKButton->hasFocus());
+  QTest::mouseClick(about.OKButton, Qt::LeftButton);
+  EXPECT_FALSE(about.isVisible());
+  EXPECT_EQ(about.result(), QDialog::Accepted);
+}
+
+}  // namespace
