@@ -5,6 +5,8 @@
 
 #include <QLabel>
 #include <QMenu>
+#include <QClipboard>
+#include <QImage>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QPushButton>
@@ -19,7 +21,9 @@
 #include "platform/Application.h"
 #include "platform/InOutError.h"
 #include "platform/PrinterSetup.h"
+#include "output/Carprint.h"
 #include "support/EvalSample.h"
+#include "support/HtmlHelpRecorder.h"
 #include "support/MessageAnswers.h"
 #include "welcome/Caroptn.h"
 #include "welcome/Carwelcm.h"
@@ -256,6 +260,42 @@ TEST(MainWindow, HelpCommandsGoToTheHelpChannel) {
   const std::vector<std::pair<quint16, QByteArray>> expected = {
       {HELP_CONTENTS, "(none)"}, {HELP_PARTIALKEY, ""}, {HELP_HELPONHELP, "(none)"}};
   EXPECT_EQ(asked, expected);
+}
+
+TEST_F(MainWindowWithVehicles, PrintAndCopyTakeTheWindowsProject) {
+  Form.Copy1->trigger();
+  const QString copied = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(copied.startsWith("VELMORA EVALUATION INFORMATION\r\n")) << copied.toStdString();
+  EXPECT_TRUE(copied.contains("\n1\tBlue sedan\t")) << copied.toStdString();
+
+  QImage page(2000, 3000, QImage::Format_RGB32);
+  int asked = 0;
+  SetPrintDialogFunc([&](QWidget* parent) -> QPaintDevice* {
+    EXPECT_EQ(parent, &Form);
+    return ++asked == 1 ? nullptr : &page;
+  });
+  Form.Print1->trigger();  // cancelled
+  EXPECT_TRUE(ReportChannel().Pieces().empty());
+  Form.PrintBtn->click();
+  SetPrintDialogFunc(nullptr);
+  EXPECT_EQ(asked, 2);
+  bool printedFirstVehicle = false;
+  for (const TPrintedPiece& piece : ReportChannel().Pieces()) printedFirstVehicle |= piece.Text == "Blue sedan";
+  EXPECT_TRUE(printedFirstVehicle);
+}
+
+TEST(MainWindow, HelpWindowsGoWithTheMainWindow) {
+  THtmlHelpRecorder help;
+  {
+    TForm1 form;
+    form.show();
+    form.Contents1->trigger();
+    ASSERT_FALSE(help.Calls.empty());
+    EXPECT_EQ(help.Calls.back().Command, unsigned(HH_DISPLAY_TOC));
+    EXPECT_EQ(help.Calls.back().File, TApplication::Instance()->HelpFile);
+    form.close();
+    EXPECT_EQ(help.Calls.back().Command, unsigned(HH_CLOSE_ALL));
+  }
 }
 
 TEST(MainWindow, PrintSetupAdjustsTheWindowsPrinter) {

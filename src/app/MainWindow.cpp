@@ -10,9 +10,13 @@
 #include "app/Carabout.h"
 #include "app/Forms.h"
 #include "app/GridText.h"
+#include "components/ChmHelper.h"
 #include "components/Formatting.h"
+#include "output/CarClipboard.h"
+#include "output/Carprint.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/PrinterChannel.h"
 #include "platform/PrinterSetup.h"
 #include "platform/QtText.h"
 
@@ -32,6 +36,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   column->addWidget(Panel2);
   CreateMainMenu();
   PlaceWindow();
+  CHMHelper1 = std::make_unique<TCHMHelper>(this);
   FormCreate();
 }
 
@@ -77,11 +82,7 @@ int TForm1::SelectedIndex() const { return EvalGrid->Row() - 1; }
 
 int TForm1::SelectedColumn() const { return EvalGrid->Col(); }
 
-QPrinter& TForm1::Printer() {
-  // Made on first use: finding the printers takes time the start-up can spare.
-  if (!FPrinter) FPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-  return *FPrinter;
-}
+QPrinter& TForm1::Printer() { return ::Printer(); }
 
 // --- Window events ------------------------------------------------------------
 
@@ -120,10 +121,13 @@ void TForm1::changeEvent(QEvent* event) {
 void TForm1::closeEvent(QCloseEvent* event) {
   bool canClose = true;
   FormClose(canClose);
-  if (canClose)
-    event->accept();
-  else
+  if (!canClose) {
     event->ignore();
+    return;
+  }
+  event->accept();
+  // The help windows go with the main window.
+  CHMHelper1.reset();
 }
 
 // --- Commands -------------------------------------------------------------------
@@ -140,7 +144,7 @@ void TForm1::SaveAs1Click() {}
 
 void TForm1::PrintSetup1Click() { ExecPrinterSetup(Printer(), this); }
 
-void TForm1::Print1Click() {}
+void TForm1::Print1Click() { PrintReport(Project, Project.Today(), this); }
 
 void TForm1::WelcomeWizard1Click() {}
 
@@ -166,7 +170,7 @@ void TForm1::DeleteVechile1Click() {
   RepaintGrid();
 }
 
-void TForm1::Copy1Click() {}
+void TForm1::Copy1Click() { CopyEvaluation(Project, Project.Today()); }
 
 void TForm1::SortRatings1Click() {
   // Ratings are current after every change: sorting only reorders.

@@ -15,6 +15,7 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPrinter;
+class TCHMHelper;
 class QToolButton;
 
 class TForm1 : public QMainWindow {
@@ -42,6 +43,8 @@ class TForm1 : public QMainWindow {
   bool IsValidIndex(int index) const { return index >= 0 && index < Project.VehicleCount; }
   // The printer the setup dialog adjusts and the report prints on.
   QPrinter& Printer();
+  // Serves the application's help requests from the help file.
+  std::unique_ptr<TCHMHelper> CHMHelper1;
 
   bool FirstActivation = false;
 
@@ -141,6 +144,4 @@ class TForm1 : public QMainWindow {
   void ShowRatingLabels();
   // The welcome flow of the first activation.
   void RunWelcomeAtStart();
-
-  std::unique_ptr<QPrinter> FPrinter;
 };
