@@ -5,3 +5,7 @@ TCarEditDlg::TCarEditDlg(QWidget* parent) : QDialog(parent) {
   setWindowTitle(QStringLiteral("Vehicle Entry Wizard"));
   setFixedSize(344, 333);
 }
+
+void TCarEditDlg::AddVehicleWizard() {}
+
+void TCarEditDlg::EditVehicleWizard(int, int) {}

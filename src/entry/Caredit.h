@@ -8,4 +8,9 @@ class TCarEditDlg : public QDialog {
 
  public:
   explicit TCarEditDlg(QWidget* parent = nullptr);
+
+  // Enters a new vehicle and appends it on Finish.
+  void AddVehicleWizard();
+  // Edits vehicle `index`, opening the page of grid column `column`.
+  void EditVehicleWizard(int index, int column);
 };

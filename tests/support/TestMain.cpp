@@ -5,10 +5,14 @@
 #include <cstdlib>
 
 #include "platform/Application.h"
+#include "platform/ModalDialogs.h"
 
 int main(int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   TApplication app(argc, argv);
+  // A dialog that a test did not ask to drive is closed at once instead of
+  // waiting for a user who is not there.
+  SetExecDialogHook([](QDialog&) { return int(QDialog::Rejected); });
   ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
