@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QVBoxLayout>
 
@@ -16,6 +17,7 @@
 #include "output/Carprint.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/ModalDialogs.h"
 #include "platform/PrinterChannel.h"
 #include "platform/PrinterSetup.h"
 #include "platform/QtText.h"
@@ -145,6 +147,15 @@ void TForm1::SaveAs1Click() {}
 void TForm1::PrintSetup1Click() { ExecPrinterSetup(Printer(), this); }
 
 void TForm1::Print1Click() { PrintReport(Project, Project.Today(), this); }
+
+void TForm1::PrintPreview1Click() {
+  QPrintPreviewDialog preview(&Printer(), this);
+  preview.setWindowTitle(QStringLiteral("Print Preview"));
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
+    RunReportingErrors([&] { RenderReport(printer, Project, Project.Today()); });
+  });
+  ExecDialog(preview);
+}
 
 void TForm1::WelcomeWizard1Click() {}
 

@@ -80,6 +80,7 @@ class TForm1 : public QMainWindow {
   QAction* N2 = nullptr;
   QAction* PrintSetup1 = nullptr;
   QAction* Print1 = nullptr;
+  QAction* PrintPreview1 = nullptr;
   QAction* N1 = nullptr;
   QAction* WelcomeWizard1 = nullptr;
   QAction* N4 = nullptr;
@@ -113,6 +114,7 @@ class TForm1 : public QMainWindow {
   void SaveAs1Click();
   void PrintSetup1Click();
   void Print1Click();
+  void PrintPreview1Click();
   void WelcomeWizard1Click();
   void Exit1Click();
   void AddNewVehicle1Click();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -103,29 +104,32 @@ struct TMenuItemSpec {
   const char* Name;
   const char* Caption;  // "-" for a separator
   void (TForm1::*Handler)();
+  // The desktop's usual key for the command, where it has one.
+  QKeySequence::StandardKey Shortcut = QKeySequence::UnknownKey;
 };
 
 const TMenuItemSpec FileItems[] = {
-    {&TForm1::New1, "New1", "&New Project", &TForm1::New1Click},
-    {&TForm1::Open1, "Open1", "&Open Project...", &TForm1::Open1Click},
+    {&TForm1::New1, "New1", "&New Project", &TForm1::New1Click, QKeySequence::New},
+    {&TForm1::Open1, "Open1", "&Open Project...", &TForm1::Open1Click, QKeySequence::Open},
     {nullptr, "ReopenMnu", "&Reopen Project", nullptr},
-    {&TForm1::Save1, "Save1", "&Save Project", &TForm1::Save1Click},
-    {&TForm1::SaveAs1, "SaveAs1", "Save Project &As...", &TForm1::SaveAs1Click},
+    {&TForm1::Save1, "Save1", "&Save Project", &TForm1::Save1Click, QKeySequence::Save},
+    {&TForm1::SaveAs1, "SaveAs1", "Save Project &As...", &TForm1::SaveAs1Click, QKeySequence::SaveAs},
     {&TForm1::N2, "N2", "-", nullptr},
     {&TForm1::PrintSetup1, "PrintSetup1", "P&rint Setup...", &TForm1::PrintSetup1Click},
-    {&TForm1::Print1, "Print1", "&Print...", &TForm1::Print1Click},
+    {&TForm1::Print1, "Print1", "&Print...", &TForm1::Print1Click, QKeySequence::Print},
+    {&TForm1::PrintPreview1, "PrintPreview1", "Print Pre&view...", &TForm1::PrintPreview1Click},
     {&TForm1::N1, "N1", "-", nullptr},
     {&TForm1::WelcomeWizard1, "WelcomeWizard1", "&Welcome Wizard...", &TForm1::WelcomeWizard1Click},
     {&TForm1::N4, "N4", "-", nullptr},
-    {&TForm1::Exit1, "Exit1", "E&xit", &TForm1::Exit1Click},
+    {&TForm1::Exit1, "Exit1", "E&xit", &TForm1::Exit1Click, QKeySequence::Quit},
 };
 
 const TMenuItemSpec EditItems[] = {
     {&TForm1::AddNewVehicle1, "AddNewVehicle1", "&Add New Vehicle...", &TForm1::AddNewVehicle1Click},
     {&TForm1::EditVehilce1, "EditVehilce1", "&Edit Vehilce...", &TForm1::EditBtnClick},
-    {&TForm1::DeleteVechile1, "DeleteVechile1", "&Delete Vechile", &TForm1::DeleteVechile1Click},
+    {&TForm1::DeleteVechile1, "DeleteVechile1", "&Delete Vechile", &TForm1::DeleteVechile1Click, QKeySequence::Delete},
     {&TForm1::N5, "N5", "-", nullptr},
-    {&TForm1::Copy1, "Copy1", "&Copy", &TForm1::Copy1Click},
+    {&TForm1::Copy1, "Copy1", "&Copy", &TForm1::Copy1Click, QKeySequence::Copy},
     {&TForm1::N3, "N3", "-", nullptr},
     {&TForm1::SortRatings1, "SortRatings1", "&Sort Ratings", &TForm1::SortRatings1Click},
 };
@@ -135,11 +139,22 @@ const TMenuItemSpec OptionsItems[] = {
 };
 
 const TMenuItemSpec HelpItems[] = {
-    {&TForm1::Contents1, "Contents1", "&Contents", &TForm1::Contents1Click},
+    {&TForm1::Contents1, "Contents1", "&Contents", &TForm1::Contents1Click, QKeySequence::HelpContents},
     {&TForm1::SearchforHelpOn1, "SearchforHelpOn1", "&Search for Help On...", &TForm1::SearchforHelpOn1Click},
     {&TForm1::HowtoUseHelp1, "HowtoUseHelp1", "&How to Use Help", &TForm1::HowtoUseHelp1Click},
     {&TForm1::About1, "About1", "&About...", &TForm1::About1Click},
 };
+
+// The desktop's keys for a command; where its key scheme has none, the
+// keys most Linux programs use.
+QList<QKeySequence> CommandKeys(QKeySequence::StandardKey key) {
+  // Only the Delete key itself: a vehicle is too much to lose to Ctrl+D.
+  if (key == QKeySequence::Delete) return {QKeySequence(Qt::Key_Delete)};
+  QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+  if (keys.isEmpty() && key == QKeySequence::SaveAs) keys << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
+  if (keys.isEmpty() && key == QKeySequence::Quit) keys << QKeySequence(Qt::CTRL | Qt::Key_Q);
+  return keys;
+}
 
 struct TMenuSpec {
   QMenu* TForm1::*Field;
@@ -148,7 +163,6 @@ struct TMenuSpec {
   std::span<const TMenuItemSpec> Items;
 };
 
-// No item has a shortcut key: the menus are reached through their letters.
 const TMenuSpec MainMenu[] = {
     {&TForm1::File1, "File1", "&File", FileItems},
     {&TForm1::Edit1, "Edit1", "&Edit", EditItems},
@@ -190,6 +204,7 @@ void TForm1::CreateEvalGrid() {
   };
   EvalGrid->OnSelectCell = [this](int col, int row, bool& canSelect) { EvalGridSelectCell(col, row, canSelect); };
   EvalGrid->OnCellText = [this](int col, int row) { return FromAnsi(EvalGridCellText(Project, col, row)); };
+  EvalGrid->OnCellActivate = [this] { EditBtnClick(); };
   EvalGrid->SetGridSize(EvalGridColCount, EvalGridRowCount);
   EvalGrid->SetColWidths(EvalGridColWidths);
   EvalGrid->SetDefaultRowHeight(EvalGridRowHeight);
@@ -265,6 +280,7 @@ void TForm1::CreateMainMenu() {
       QAction* action = separator ? menu->addSeparator() : menu->addAction(QLatin1String(item.Caption));
       action->setObjectName(QLatin1String(item.Name));
       if (item.Handler) connect(action, &QAction::triggered, this, item.Handler);
+      if (item.Shortcut != QKeySequence::UnknownKey) action->setShortcuts(CommandKeys(item.Shortcut));
       this->*item.Field = action;
     }
   }

@@ -1,5 +1,8 @@
 #include "components/DrawGrid.h"
 
+#include <QKeyEvent>
+#include <QMouseEvent>
+
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
@@ -285,4 +288,21 @@ bool TDrawGrid::eventFilter(QObject* watched, QEvent* event) {
     return true;
   }
   return QTableView::eventFilter(watched, event);
+}
+
+void TDrawGrid::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && OnCellActivate) {
+    OnCellActivate();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+void TDrawGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  QTableView::mouseDoubleClickEvent(event);
+  // Only a cell that could become current: a double click on a cell the
+  // grid refused must not act on the cell that stayed current.
+  const QModelIndex cell = indexAt(event->position().toPoint());
+  if (event->button() == Qt::LeftButton && cell.isValid() && cell == currentIndex() && OnCellActivate)
+    OnCellActivate();
 }

@@ -54,6 +54,8 @@ class TDrawGrid : public QTableView {
   std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
   // The text a cell shows, for screen readers.
   std::function<QString(int col, int row)> OnCellText;
+  // Enter on the current cell, or a double click on a cell.
+  std::function<void()> OnCellActivate;
 
   // Text at (x, y) clipped to the rectangle, over an opaque background in
   // the painter's brush; y is the top of the text.
@@ -65,6 +67,8 @@ class TDrawGrid : public QTableView {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

@@ -1,0 +1,112 @@
+// What a Linux desktop adds to the main window: the usual command keys,
+// Enter and double click to edit, Delete to delete, and a print preview
+// drawn by the same code as the printed report.
+
+#include <gtest/gtest.h>
+
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "app/Forms.h"
+#include "app/MainWindow.h"
+#include "entry/Caredit.h"
+#include "output/Carprint.h"
+#include "platform/ModalDialogs.h"
+#include "support/EvalSample.h"
+#include "support/MessageAnswers.h"
+#include "support/PdfText.h"
+#include "support/QtPrinters.h"
+
+namespace {
+
+class DesktopKeys : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    SetExecDialogHook([this](QDialog& dialog) {
+      Shown.push_back(&dialog);
+      return int(QDialog::Rejected);
+    });
+    CreateForms();
+    FillSampleProject(Form1->Project);
+    Form1->RecalcRatings();
+  }
+  void TearDown() override {
+    DestroyForms();
+    SetExecDialogHook([](QDialog&) { return int(QDialog::Rejected); });
+  }
+  int WizardRuns() const { return int(std::count(Shown.begin(), Shown.end(), CarEditDlg)); }
+
+  std::vector<QDialog*> Shown;
+  TMessageAnswers Answers;
+};
+
+}  // namespace
+
+TEST_F(DesktopKeys, MenuCommandsCarryTheDesktopsKeys) {
+  const std::pair<QAction*, const char*> keys[] = {
+      {Form1->New1, "Ctrl+N"},    {Form1->Open1, "Ctrl+O"},   {Form1->Save1, "Ctrl+S"},
+      {Form1->SaveAs1, "Ctrl+Shift+S"}, {Form1->Print1, "Ctrl+P"}, {Form1->Exit1, "Ctrl+Q"},
+      {Form1->Copy1, "Ctrl+C"},   {Form1->Contents1, "F1"},   {Form1->DeleteVechile1, "Del"}};
+  for (auto [action, key] : keys) {
+    QStringList bound;
+    for (const QKeySequence& k : action->shortcuts()) bound << k.toString(QKeySequence::PortableText);
+    EXPECT_TRUE(bound.contains(key)) << action->objectName().toStdString() << " has " << bound.join(", ").toStdString();
+  }
+  EXPECT_EQ(Form1->DeleteVechile1->shortcuts().size(), 1);  // no Ctrl+D
+  EXPECT_EQ(Form1->Print1->text(), "&Print...");  // captions keep their letters
+}
+
+TEST_F(DesktopKeys, GridKeysAndDoubleClickEditOrDelete) {
+  Form1->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+  Form1->EvalGrid->setFocus();
+  Form1->EvalGrid->SetCurrentCell(1, 2);
+
+  QTest::keyClick(Form1->EvalGrid, Qt::Key_Delete);
+  ASSERT_EQ(Answers.Asked.size(), 1u);  // answered Cancel
+  EXPECT_TRUE(Answers.Asked[0].Text.endsWith(QString::fromUtf8("Caf\u00e9 coup\u00e9")));
+  EXPECT_EQ(Form1->Project.VehicleCount, 3);
+
+  QTest::keyClick(Form1->EvalGrid, Qt::Key_Return);
+  EXPECT_EQ(WizardRuns(), 1);
+
+  const QRect row3 = Form1->EvalGrid->visualRect(Form1->EvalGrid->model()->index(2, 2));
+  QTest::mouseDClick(Form1->EvalGrid->viewport(), Qt::LeftButton, {}, row3.center());
+  EXPECT_EQ(WizardRuns(), 2);
+  EXPECT_EQ(Form1->SelectedIndex(), 2);
+
+  // A row without a vehicle cannot become current, so nothing opens there.
+  const QRect row5 = Form1->EvalGrid->visualRect(Form1->EvalGrid->model()->index(4, 2));
+  QTest::mouseDClick(Form1->EvalGrid->viewport(), Qt::LeftButton, {}, row5.center());
+  EXPECT_EQ(WizardRuns(), 2);
+  EXPECT_EQ(Form1->SelectedIndex(), 2);
+}
+
+TEST_F(DesktopKeys, PrintPreviewDrawsThePrintedReport) {
+  QTemporaryDir dir;
+  const QString previewed = dir.filePath("preview.pdf");
+  const QString printed = dir.filePath("printed.pdf");
+  SetExecDialogHook([&](QDialog& dialog) {
+    auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog);
+    EXPECT_NE(preview, nullptr);
+    if (preview) {
+      QPrinter pdf(QPrinter::HighResolution);
+      pdf.setOutputFormat(QPrinter::PdfFormat);
+      pdf.setOutputFileName(previewed);
+      emit preview->paintRequested(&pdf);
+    }
+    return int(QDialog::Rejected);
+  });
+  Form1->PrintPreview1->trigger();
+
+  QPrinter pdf(QPrinter::HighResolution);
+  pdf.setOutputFormat(QPrinter::PdfFormat);
+  pdf.setOutputFileName(printed);
+  RenderReport(&pdf, Form1->Project, Form1->Project.Today());
+
+  const QStringList lines = PdfLines(previewed);
+  EXPECT_TRUE(lines.contains("VELMORA EVALUATION INFORMATION")) << lines.join("\n").toStdString();
+  EXPECT_EQ(lines, PdfLines(printed));
+}
