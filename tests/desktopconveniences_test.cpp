@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QFile>
+#include <QFileInfo>
 #include <QPrintPreviewDialog>
+#include <QProcess>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -13,6 +16,7 @@
 #include "app/MainWindow.h"
 #include "entry/Caredit.h"
 #include "output/Carprint.h"
+#include "platform/Application.h"
 #include "platform/ModalDialogs.h"
 #include "support/EvalSample.h"
 #include "support/MessageAnswers.h"
@@ -109,4 +113,31 @@ TEST_F(DesktopKeys, PrintPreviewDrawsThePrintedReport) {
   const QStringList lines = PdfLines(previewed);
   EXPECT_TRUE(lines.contains("VELMORA EVALUATION INFORMATION")) << lines.join("\n").toStdString();
   EXPECT_EQ(lines, PdfLines(printed));
+}
+
+// Run through a link (as <prefix>/bin/velmora is), the program still looks
+// for its help file beside the real executable. The test runs itself
+// through a link and asks the child for the help file name.
+TEST(HelpFile, FoundBesideTheRealExecutableThroughALink) {
+  if (qEnvironmentVariableIsSet("VELMORA_TEST_PRINT_HELP_FILE")) {
+    TApplication::Instance()->HelpFile = QStringLiteral("QUENLO.chm");
+    TForm1 form;
+    std::printf("HELP=%s\n", qPrintable(TApplication::Instance()->HelpFile));
+    return;
+  }
+  QTemporaryDir dir;
+  const QString exe = QCoreApplication::applicationFilePath();
+  const QString link = dir.filePath(QStringLiteral("linked"));
+  ASSERT_TRUE(QFile::link(exe, link));
+  QProcess child;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert(QStringLiteral("VELMORA_TEST_PRINT_HELP_FILE"), QStringLiteral("1"));
+  child.setProcessEnvironment(env);
+  child.start(link, {QStringLiteral("--gtest_filter=HelpFile.*")});
+  ASSERT_TRUE(child.waitForFinished(60000));
+  const QString out = QString::fromUtf8(child.readAllStandardOutput());
+  const qsizetype at = out.indexOf(QStringLiteral("HELP="));
+  ASSERT_GE(at, 0) << out.toStdString();
+  const QString help = out.mid(at + 5).section(QLatin1Char('\n'), 0, 0);
+  EXPECT_EQ(help, QFileInfo(exe).canonicalPath() + QStringLiteral("/QUENLO.chm"));
 }
