@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStackedWidget>
-#include <algorithm>
 #include <array>
+#include <optional>
 
 #include "app/Forms.h"
 #include "app/MainWindow.h"
@@ -128,6 +128,9 @@ QWidget* TCarEditDlg::PageControl(int page) const {
 void TCarEditDlg::FocusPageControl() {
   QWidget* control = PageControl(Notebook1->currentIndex());
   if (!control) return;
+  // Lists chosen from while they were hidden show their choice now.
+  for (QListWidget* list : {MakeList, ModelList})
+    if (list->isVisible() && list->currentItem()) list->scrollToItem(list->currentItem());
   control->setFocus(Qt::TabFocusReason);
   // Selected here as well: a window that is not active yet gives the focus
   // only later, and not by Tab.
@@ -229,9 +232,8 @@ std::array<TRadioGroup*, 5> RadioGroups(const TCarEditDlg& d) {
   return {d.TireRadio, d.BodyRadio, d.EngineRadio, d.DriveRadio, d.OverallRadio};
 }
 
-// A code outside 0..4 (a damaged file) shows as the nearest condition, so
-// what is shown is what OK stores.
-int ItemForCode(std::int32_t code) { return 4 - std::clamp<std::int32_t>(code, 0, 4); }
+// A code outside 0..4 (from a damaged file) checks no item.
+int ItemForCode(std::int32_t code) { return code >= 0 && code <= 4 ? 4 - code : -1; }
 
 std::string StoredText(const QLineEdit* edit, std::size_t capacity) {
   return ShortText(ToAnsi(edit->text()), capacity);
@@ -283,7 +285,9 @@ void TCarEditDlg::WizardToRecord(TVehicleRecord& r) const {
   r.Mileage = MileSpin->Value();
   std::int32_t* codes[] = {&r.Tires, &r.Body, &r.Engine, &r.Drivetrain, &r.Reliability};
   const auto radios = RadioGroups(*this);
-  for (std::size_t i = 0; i < radios.size(); ++i) *codes[i] = 4 - radios[i]->ItemIndex();
+  // With no item checked the record keeps the code it had.
+  for (std::size_t i = 0; i < radios.size(); ++i)
+    if (radios[i]->ItemIndex() >= 0) *codes[i] = 4 - radios[i]->ItemIndex();
   const QLineEdit* names[] = {AccessEdit1, AccessEdit2, AccessEdit3};
   const TRealSpin* values[] = {AccessSpin1, AccessSpin2, AccessSpin3};
   for (int i = 0; i < AccessoryCount; ++i) {
@@ -305,8 +309,17 @@ void TCarEditDlg::MakeEditChange() {
   ModelList->addItems(list);
 }
 
+namespace {
+// The selected item's text, or nothing when no item is selected.
+std::optional<QString> Chosen(const QListWidget* list) {
+  const QList<QListWidgetItem*> selected = list->selectedItems();
+  if (selected.isEmpty()) return std::nullopt;
+  return selected.first()->text();
+}
+}  // namespace
+
 void TCarEditDlg::MakeListClick() {
-  if (const QListWidgetItem* item = MakeList->currentItem()) MakeEdit->setText(item->text());
+  if (const auto make = Chosen(MakeList)) MakeEdit->setText(*make);
 }
 
 void TCarEditDlg::ModelEditChange() {
@@ -315,7 +328,7 @@ void TCarEditDlg::ModelEditChange() {
 }
 
 void TCarEditDlg::ModelListClick() {
-  if (const QListWidgetItem* item = ModelList->currentItem()) ModelEdit->setText(item->text());
+  if (const auto model = Chosen(ModelList)) ModelEdit->setText(*model);
 }
 
 void TCarEditDlg::ModelBtnClick() {

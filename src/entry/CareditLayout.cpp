@@ -139,7 +139,6 @@ void TCarEditDlg::CreateMakePage() {
   ModelList = NewListBox("ModelList", QStringLiteral("List of Models"), group);
   ModelBtn = new QPushButton(QStringLiteral("Search By Model"), group);
   ModelBtn->setObjectName(QStringLiteral("ModelBtn"));
-  ModelBtn->setAutoDefault(false);
 
   addCaption(QStringLiteral("Make Name"), MakeEdit, 0, 0);
   grid->addWidget(MakeEdit, 1, 0);
@@ -157,10 +156,12 @@ void TCarEditDlg::CreateMakePage() {
 
   connect(MakeEdit, &QLineEdit::textChanged, this, &TCarEditDlg::MakeEditChange);
   connect(ModelEdit, &QLineEdit::textChanged, this, &TCarEditDlg::ModelEditChange);
-  // A click on the item already selected still takes it into the box.
-  connect(MakeList, &QListWidget::currentRowChanged, this, &TCarEditDlg::MakeListClick);
+  // The user's choice is a selection: a list that only receives the focus
+  // moves its current row without selecting. A click on the item already
+  // selected still takes it into the box.
+  connect(MakeList, &QListWidget::itemSelectionChanged, this, &TCarEditDlg::MakeListClick);
   connect(MakeList, &QListWidget::itemClicked, this, &TCarEditDlg::MakeListClick);
-  connect(ModelList, &QListWidget::currentRowChanged, this, &TCarEditDlg::ModelListClick);
+  connect(ModelList, &QListWidget::itemSelectionChanged, this, &TCarEditDlg::ModelListClick);
   connect(ModelList, &QListWidget::itemClicked, this, &TCarEditDlg::ModelListClick);
   connect(ModelBtn, &QPushButton::clicked, this, &TCarEditDlg::ModelBtnClick);
 }
