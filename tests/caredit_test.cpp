@@ -274,6 +274,14 @@ TEST_F(CarEditWizard, RadioItemsAreStoredAsFourLessTheirIndex) {
     Dlg->WizardToRecord(r);
     EXPECT_EQ(r.Body, 4 - index);
   }
+  // The arrows go through the items in order, round at the ends, though
+  // "  50% - Remaining" ends the first column.
+  const std::pair<Qt::Key, int> steps[] = {{Qt::Key_Down, 3}, {Qt::Key_Right, 4}, {Qt::Key_Down, 0},
+                                           {Qt::Key_Up, 4},   {Qt::Key_Left, 3}};
+  for (const auto& [key, index] : steps) {
+    QTest::keyClick(Dlg->TireRadio->Button(Dlg->TireRadio->ItemIndex()), key);
+    EXPECT_EQ(Dlg->TireRadio->ItemIndex(), index);
+  }
 }
 
 TEST_F(CarEditWizard, EnterAndEscapeDependOnTheControlAndTheMode) {

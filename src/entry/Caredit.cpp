@@ -131,7 +131,10 @@ void TCarEditDlg::FocusPageControl() {
   // Lists chosen from while they were hidden show their choice now.
   for (QListWidget* list : {MakeList, ModelList})
     if (list->isVisible() && list->currentItem()) list->scrollToItem(list->currentItem());
-  control->setFocus(Qt::TabFocusReason);
+  if (auto* radio = qobject_cast<TRadioGroup*>(control))
+    radio->FocusItem();
+  else
+    control->setFocus(Qt::TabFocusReason);
   // Selected here as well: a window that is not active yet gives the focus
   // only later, and not by Tab.
   if (auto* edit = qobject_cast<QLineEdit*>(control))

@@ -2,7 +2,9 @@
 
 #include <QButtonGroup>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QRadioButton>
+#include <algorithm>
 
 TRadioGroup::TRadioGroup(const QString& title, const QStringList& items, int columns, QWidget* parent)
     : QGroupBox(title, parent), FGroup(new QButtonGroup(this)) {
@@ -13,13 +15,10 @@ TRadioGroup::TRadioGroup(const QString& title, const QStringList& items, int col
     auto* button = new QRadioButton(items[i], this);
     FGroup->addButton(button, i);
     grid->addWidget(button, perColumn ? i % perColumn : i, perColumn ? i / perColumn : 0);
+    button->installEventFilter(this);
     FButtons.push_back(button);
   }
   for (int c = 0; c < columns; ++c) grid->setColumnStretch(c, 1);
-  connect(FGroup, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-    if (checked) FollowChecked();
-  });
-  FollowChecked();
 }
 
 int TRadioGroup::ItemIndex() const { return FGroup->checkedId(); }
@@ -33,13 +32,28 @@ void TRadioGroup::SetItemIndex(int index) {
   FGroup->setExclusive(false);
   for (QRadioButton* button : FButtons) button->setChecked(false);
   FGroup->setExclusive(true);
-  FollowChecked();
 }
 
-void TRadioGroup::FollowChecked() {
-  const int index = ItemIndex();
-  if (index >= 0)
-    setFocusProxy(Button(index));
-  else if (!FButtons.empty())
-    setFocusProxy(FButtons.front());
+void TRadioGroup::FocusItem(Qt::FocusReason reason) {
+  if (FButtons.empty()) return;
+  Button(std::max(ItemIndex(), 0))->setFocus(reason);
+}
+
+bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QGroupBox::eventFilter(watched, event);
+  int step = 0;
+  switch (static_cast<QKeyEvent*>(event)->key()) {
+    case Qt::Key_Down:
+    case Qt::Key_Right: step = 1; break;
+    case Qt::Key_Up:
+    case Qt::Key_Left: step = -1; break;
+    default: return QGroupBox::eventFilter(watched, event);
+  }
+  const auto at = std::find(FButtons.begin(), FButtons.end(), watched);
+  if (at == FButtons.end()) return false;
+  const int count = Count();
+  QRadioButton* next = Button((static_cast<int>(at - FButtons.begin()) + step + count) % count);
+  next->setFocus(Qt::TabFocusReason);
+  next->setChecked(true);
+  return true;
 }

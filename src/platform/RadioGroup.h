@@ -1,7 +1,8 @@
 #pragma once
 // TRadioGroup: a titled group of radio buttons laid out in columns (filled
 // top to bottom, then left to right), read and set by the index of the
-// checked item. Focusing the group focuses its checked item.
+// checked item. The arrow keys check the next or previous item in item
+// order, going round at the ends, whatever the columns.
 
 #include <QGroupBox>
 #include <QStringList>
@@ -23,10 +24,14 @@ class TRadioGroup : public QGroupBox {
   int ItemIndex() const;
   // Checks the item; an index outside the items leaves none checked.
   void SetItemIndex(int index);
+  // Focuses the checked item (the first when none is), as entering the
+  // group by Tab would.
+  void FocusItem(Qt::FocusReason reason = Qt::TabFocusReason);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void FollowChecked();
-
   QButtonGroup* FGroup = nullptr;
   std::vector<QRadioButton*> FButtons;
 };
