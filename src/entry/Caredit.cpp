@@ -1,6 +1,5 @@
 #include "entry/Caredit.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>

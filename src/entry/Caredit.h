@@ -6,8 +6,7 @@
 
 #include "core/VehicleRecord.h"
 
-class QGroupBox;
-class QLabel;
+class QKeyEvent;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
