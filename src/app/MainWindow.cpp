@@ -13,6 +13,7 @@
 #include "app/GridText.h"
 #include "components/ChmHelper.h"
 #include "components/Formatting.h"
+#include "entry/Caredit.h"
 #include "output/CarClipboard.h"
 #include "output/Carprint.h"
 #include "platform/Application.h"
@@ -161,12 +162,14 @@ void TForm1::WelcomeWizard1Click() {}
 
 void TForm1::Exit1Click() { close(); }
 
-void TForm1::AddNewVehicle1Click() {}
+void TForm1::AddNewVehicle1Click() {
+  if (CarEditDlg) CarEditDlg->AddVehicleWizard();
+}
 
 void TForm1::EditBtnClick() {
   const int index = SelectedIndex();
   if (!IsValidIndex(index)) return;
-  // The entry wizard opens here on the vehicle and SelectedColumn()'s page.
+  if (CarEditDlg) CarEditDlg->EditVehicleWizard(index, SelectedColumn());
 }
 
 void TForm1::DeleteVechile1Click() {

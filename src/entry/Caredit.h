@@ -1,7 +1,21 @@
 #pragma once
-// The vehicle entry wizard's dialog.
+// The vehicle entry wizard: eleven pages, one part of a vehicle each, run
+// modally to add a vehicle to the main window's project or to change one.
 
 #include <QDialog>
+
+#include "core/VehicleRecord.h"
+
+class QKeyEvent;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+class QStackedWidget;
+class QVBoxLayout;
+class TProject;
+class TRadioGroup;
+class TRealSpin;
+class TSpinEdit;
 
 class TCarEditDlg : public QDialog {
   Q_OBJECT
@@ -9,8 +23,98 @@ class TCarEditDlg : public QDialog {
  public:
   explicit TCarEditDlg(QWidget* parent = nullptr);
 
-  // Enters a new vehicle and appends it on Finish.
+  // Enters a new vehicle and appends it on Finish. A full project is
+  // refused with a message instead.
   void AddVehicleWizard();
-  // Edits vehicle `index`, opening the page of grid column `column`.
+  // Edits vehicle `index`, opening the page of grid column `column`; OK or
+  // Finish writes it back.
   void EditVehicleWizard(int index, int column);
+
+  static constexpr int PageCount = 11;
+  // The page that edits a grid column (0..13); other columns open page 0.
+  static int PageForColumn(int column);
+
+  // Shows page `page` (an index outside the pages changes nothing) and sets
+  // the buttons for it.
+  void SetWizardPage(int page);
+  // One page forward or back, never past the ends, then focuses the page.
+  void StepWizardPage(bool forward);
+  // Focuses the page's first control, its whole text selected.
+  void FocusPageControl();
+  // The Next button's finish flag: 1 while it reads "Finish".
+  int NextBtnTag() const;
+
+  // Every control to its default for a new vehicle.
+  void ResetWizard();
+  void RecordToWizard(const TVehicleRecord& record);
+  // Writes the controls into the record; its rating is left as it was.
+  void WizardToRecord(TVehicleRecord& record) const;
+
+  // Handlers.
+  void FormCreate();
+  void FormActivate();
+  // The dialog's look at a key before the control it is meant for; true
+  // when the key was taken.
+  bool FormKeyDown(QWidget* control, const QKeyEvent* key);
+  void BackBtnClick();
+  void NextBtnClick();
+  void HelpBtnClick();
+  void MakeEditChange();
+  void MakeListClick();
+  void ModelEditChange();
+  void ModelListClick();
+  void ModelBtnClick();
+
+  // Components.
+  QStackedWidget* Notebook1 = nullptr;
+  QPushButton* CancelBtn = nullptr;
+  QPushButton* BackBtn = nullptr;
+  QPushButton* NextBtn = nullptr;
+  QPushButton* HelpBtn = nullptr;
+  QPushButton* OKBtn = nullptr;
+
+  QLineEdit* DescriptEdit = nullptr;
+  QLineEdit* MakeEdit = nullptr;
+  QListWidget* MakeList = nullptr;
+  QLineEdit* ModelEdit = nullptr;
+  QListWidget* ModelList = nullptr;
+  QPushButton* ModelBtn = nullptr;
+  TSpinEdit* YearSpin = nullptr;
+  TRealSpin* PriceSpin = nullptr;
+  TRealSpin* MileSpin = nullptr;
+  TRadioGroup* TireRadio = nullptr;
+  TRadioGroup* BodyRadio = nullptr;
+  TRadioGroup* EngineRadio = nullptr;
+  TRadioGroup* DriveRadio = nullptr;
+  TRadioGroup* OverallRadio = nullptr;
+  QLineEdit* AccessEdit1 = nullptr;
+  QLineEdit* AccessEdit2 = nullptr;
+  QLineEdit* AccessEdit3 = nullptr;
+  TRealSpin* AccessSpin1 = nullptr;
+  TRealSpin* AccessSpin2 = nullptr;
+  TRealSpin* AccessSpin3 = nullptr;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  bool event(QEvent* event) override;
+
+ private:
+  // Building the dialog.
+  void CreateButtons();
+  QVBoxLayout* AddPage(const char* caption, const QString& groupCaption, const QString& text);
+  void CreateDescriptionPage();
+  void CreateMakePage();
+  void CreateNumberPages();
+  void CreateRadioPages();
+  void CreateAdditionalPage();
+  void WatchKeys();
+
+  TProject& Project() const;
+  QWidget* PageControl(int page) const;
+  // Recomputes and shows the project after a stored change.
+  void ShowStoredChange();
+  bool IsSpinControl(const QWidget* control) const;
+
+  bool FActivatePending = false;
 };
