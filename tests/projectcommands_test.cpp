@@ -60,12 +60,7 @@ class ProjectCommands : public ::testing::Test {
   }
   QString FileName() const { return QString::fromStdString(Form->Project.ProjectFileName); }
   QStringList Recent() const { return Form->ReopenMenu->Paths(); }
-  QStringList Errors() const {
-    QStringList texts;
-    for (const TMessageRequest& r : Answers.Asked)
-      if (r.Type == TMsgDlgType::mtError) texts << r.Text;
-    return texts;
-  }
+  QStringList Errors() const { return Answers.Errors(); }
   // Runs a command as the program does: what it throws goes to the error report.
   static void Run(const std::function<void()>& command) { RunReportingErrors(command); }
 
@@ -182,6 +177,8 @@ struct TQueryCase {
   bool Result;
   bool Saved;
 };
+
+void PrintTo(const TQueryCase& c, std::ostream* os) { *os << c.Name; }
 
 class QuerySaveChanges : public ProjectCommands, public ::testing::WithParamInterface<TQueryCase> {};
 
