@@ -16,10 +16,8 @@
 #include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "platform/Application.h"
-#include "support/DialogAnswers.h"
-#include "support/EvalSample.h"
 #include "support/FileTraps.h"
-#include "support/MessageAnswers.h"
+#include "support/ProgramTest.h"
 #include "welcome/Caroptn.h"
 #include "welcome/Carwelcm.h"
 
@@ -40,20 +38,9 @@ std::ostream& operator<<(std::ostream& os, const TOffer& o) {
             << " NoShow " << o.NoShow;
 }
 
-class Welcome : public ::testing::Test {
+class Welcome : public TProgramTest {
  protected:
-  void SetUp() override { Start(); }
-  void TearDown() override {
-    DestroyForms();
-    QDir::setCurrent(StartFolder);
-  }
-
-  // The program's start: the forms made, the main window shown and activated.
-  void Start() {
-    DestroyForms();
-    CreateForms();
-    Form1->Project.Today = SampleToday;
-  }
+  // The main window shown and activated, as at start.
   void ShowMainWindow() {
     Form1->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
@@ -82,26 +69,12 @@ class Welcome : public ::testing::Test {
   }
   void RunFromMenu() { RunReportingErrors([] { Form1->WelcomeWizard1Click(); }); }
 
-  QString PathOf(const QString& name) const { return Dir.filePath(name); }
-  QString SavedSample(const QString& name) {
-    FillSampleProject(Form1->Project);
-    Form1->RecalcRatings();
-    Form1->SaveProject(PathOf(name));
-    return PathOf(name);
-  }
-  QStringList Errors() const { return Answers.Errors(); }
   QByteArray Settings() const { return FileBytes(Config.SettingsPath()); }
   void PutSettings(const QByteArray& text) {
     QDir().mkpath(QFileInfo(Config.SettingsPath()).path());
     PutFile(Config.SettingsPath(), text);
   }
 
-  TConfigFolder Config;
-  QTemporaryDir Dir;
-  const QString StartFolder = QDir::currentPath();
-  TMessageAnswers Answers;
-  TFileDialogAnswers Files;
-  TDialogRecorder Dialogs;
   std::vector<TOffer> Offers;
 };
 
@@ -168,7 +141,7 @@ TEST_F(Welcome, FirstStartOffersANewProjectOnceAndCancelStoresNothing) {
 
   // The menu and the next start show it again, with the box clear.
   RunFromMenu();
-  Start();
+  StartProgram();
   ShowMainWindow();
   EXPECT_EQ(Offers, std::vector<TOffer>({FirstOffer, FirstOffer, FirstOffer}));
   EXPECT_FALSE(QFile::exists(Config.SettingsPath()));
@@ -176,7 +149,7 @@ TEST_F(Welcome, FirstStartOffersANewProjectOnceAndCancelStoresNothing) {
 
 TEST_F(Welcome, AfterASaveTheLastProjectIsOfferedAndOkOpensIt) {
   const QString path = SavedSample("last.car");
-  Start();
+  StartProgram();
   AnswerWelcome(nullptr, false, &TWelcomeDlg::OKBtn);
   ShowMainWindow();
   ASSERT_EQ(Offers.size(), 1u);
@@ -195,7 +168,7 @@ TEST_F(Welcome, DontShowAgainIsStoredAndTheChosenStartCarriedOut) {
   EXPECT_EQ(Settings(), "[Welcome]\nShow=0\n");
   EXPECT_EQ(Dialogs.Shown, QStringList({"WelcomeDlg", "CarEditDlg"}));
 
-  Start();
+  StartProgram();
   ShowMainWindow();
   RunFromMenu();
   EXPECT_EQ(Dialogs.Shown.size(), 2);
@@ -234,7 +207,7 @@ TEST_F(Welcome, OpeningAskedFirstWhenThereAreUnsavedChanges) {
 
 TEST_F(Welcome, AMissingLastProjectShowsTheErrorAndChangesNothing) {
   PutSettings("[FileHistory]\nCount=1\nPath0=" + PathOf("gone.car").toUtf8() + "\n");
-  Start();
+  StartProgram();
   AnswerWelcome(nullptr, false, &TWelcomeDlg::OKBtn);
   ShowMainWindow();
   EXPECT_EQ(Offers, std::vector<TOffer>({LastOffer}));
