@@ -57,6 +57,7 @@ class Welcome : public TProgramTest {
       if (&dialog != WelcomeDlg) return int(QDialog::Rejected);
       dialog.show();
       EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+      EXPECT_TRUE(WelcomeDlg->OKBtn->hasFocus());
       Offers.push_back({WelcomeDlg->LastRadio->isEnabled(), WelcomeDlg->LastRadio->isChecked(),
                         WelcomeDlg->NewRadio->isChecked(), WelcomeDlg->ExistRadio->isChecked(),
                         WelcomeDlg->NoShowChk->isChecked()});
@@ -109,7 +110,6 @@ TEST_F(Welcome, DialogLayout) {
   EXPECT_EQ(QStringList({o.ApplyBtn->text(), o.CancelBtn->text(), o.WelcomeChk->text()}),
             QStringList({"Apply", "&Close", "Show Welcome Wizard"}));
   EXPECT_TRUE(o.ApplyBtn->isDefault());
-  EXPECT_FALSE(o.ApplyBtn->icon().isNull());
 
   // Both Help buttons ask for the dialogs' help topic.
   std::vector<int> contexts;
@@ -226,6 +226,8 @@ TEST_F(Welcome, OptionsShowTheStoredValueAndApplyStoresIt) {
     dialog.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     shown.push_back(o.WelcomeChk->isChecked());
+    EXPECT_FALSE(o.ApplyBtn->icon().isNull());
+    EXPECT_TRUE(o.ApplyBtn->hasFocus());
     if (shown.size() == 1) {
       // Text that is no number counts as switched on; Apply (also Enter) stores the box.
       o.WelcomeChk->setChecked(false);

@@ -7,20 +7,18 @@
 #include "app/ProgramSettings.h"
 #include "platform/IniFile.h"
 #include "platform/ModalDialogs.h"
-#include "welcome/Banner.h"
+#include "welcome/DialogPictures.h"
 #include "welcome/DialogParts.h"
 
 TCarOptionsDlg::TCarOptionsDlg(QWidget* parent) : QDialog(parent) {
   SetUpFixedDialog(*this, "CarOptionsDlg", QStringLiteral("Options"), 307, 111);
 
-  ApplyBtn = MakeButton(this, "ApplyBtn", QStringLiteral("Apply"), QRect(220, 8, 77, 27), ApplyGlyph());
+  ApplyBtn = MakeButton(this, "ApplyBtn", QStringLiteral("Apply"), QRect(220, 8, 77, 27));
   ApplyBtn->setDefault(true);
   connect(ApplyBtn, &QPushButton::clicked, this, &TCarOptionsDlg::ApplyBtnClick);
-  CancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("&Close"), QRect(220, 40, 77, 27),
-                         ThemePicture(this, QStyle::SP_DialogCloseButton));
+  CancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("&Close"), QRect(220, 40, 77, 27));
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  HelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"), QRect(220, 72, 77, 27),
-                       ThemePicture(this, QStyle::SP_DialogHelpButton));
+  HelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"), QRect(220, 72, 77, 27));
   connect(HelpBtn, &QPushButton::clicked, this, &TCarOptionsDlg::HelpBtnClick);
 
   // A lowered frame around the tick box.
@@ -34,6 +32,12 @@ TCarOptionsDlg::TCarOptionsDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void TCarOptionsDlg::showEvent(QShowEvent* event) {
+  // Drawn when first needed: the dialog is made at start but seldom opened.
+  if (ApplyBtn->icon().isNull()) {
+    ApplyBtn->setIcon(ButtonGlyph(TButtonGlyph::Apply));
+    CancelBtn->setIcon(ButtonGlyph(TButtonGlyph::Close));
+    HelpBtn->setIcon(ButtonGlyph(TButtonGlyph::Help));
+  }
   QDialog::showEvent(event);
   ApplyBtn->setFocus();
 }

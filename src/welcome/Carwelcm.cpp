@@ -11,13 +11,15 @@
 #include "app/ProgramSettings.h"
 #include "platform/IniFile.h"
 #include "platform/ModalDialogs.h"
-#include "welcome/Banner.h"
+#include "welcome/DialogPictures.h"
 #include "welcome/DialogParts.h"
 
 namespace {
 
 QRadioButton* MakeRadio(QGroupBox* box, const char* name, const QString& caption, const QRect& geometry) {
   auto* radio = new QRadioButton(caption, box);
+  // Kept as the dialog's: the box's style sheet would give it the plain face.
+  radio->setFont(box->font());
   radio->setObjectName(QLatin1String(name));
   radio->setGeometry(geometry);
   return radio;
@@ -28,15 +30,12 @@ QRadioButton* MakeRadio(QGroupBox* box, const char* name, const QString& caption
 TWelcomeDlg::TWelcomeDlg(QWidget* parent) : QDialog(parent) {
   SetUpFixedDialog(*this, "WelcomeDlg", QStringLiteral("Welcome To Velmora"), 357, 258);
 
-  OKBtn = MakeButton(this, "OKBtn", QStringLiteral("OK"), QRect(268, 128, 77, 27),
-                     ThemePicture(this, QStyle::SP_DialogOkButton));
+  OKBtn = MakeButton(this, "OKBtn", QStringLiteral("OK"), QRect(268, 128, 77, 27));
   OKBtn->setDefault(true);
   connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-  CancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("Cancel"), QRect(268, 163, 77, 27),
-                         ThemePicture(this, QStyle::SP_DialogCancelButton));
+  CancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("Cancel"), QRect(268, 163, 77, 27));
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  HelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"), QRect(268, 198, 77, 27),
-                       ThemePicture(this, QStyle::SP_DialogHelpButton));
+  HelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"), QRect(268, 198, 77, 27));
   connect(HelpBtn, &QPushButton::clicked, this, &TWelcomeDlg::HelpBtnClick);
 
   Panel1 = new QFrame(this);
@@ -51,6 +50,11 @@ TWelcomeDlg::TWelcomeDlg(QWidget* parent) : QDialog(parent) {
   GroupBox1 = new QGroupBox(QStringLiteral("Options"), this);
   GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
   GroupBox1->setGeometry(8, 128, 241, 89);
+  // The title sits on the frame's top line, so the first choice at 16 pixels
+  // clears the frame as the box was laid out.
+  GroupBox1->setStyleSheet(QStringLiteral(
+      "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 6px; }"
+      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px; padding: 0 3px; }"));
   LastRadio = MakeRadio(GroupBox1, "LastRadio", QStringLiteral("Open Your Last Project"), QRect(8, 16, 169, 17));
   NewRadio = MakeRadio(GroupBox1, "NewRadio", QStringLiteral("Create New Project"), QRect(8, 40, 169, 17));
   ExistRadio = MakeRadio(GroupBox1, "ExistRadio", QStringLiteral("Open An Existing Project"), QRect(8, 64, 177, 17));
@@ -63,7 +67,12 @@ TWelcomeDlg::TWelcomeDlg(QWidget* parent) : QDialog(parent) {
 void TWelcomeDlg::showEvent(QShowEvent* event) {
   // Drawn when first shown: the dialog is made at every start but may be
   // switched off.
-  if (Image1->pixmap().isNull()) Image1->setPixmap(BannerPixmap(Image1->size(), devicePixelRatioF()));
+  if (Image1->pixmap().isNull()) {
+    Image1->setPixmap(BannerPixmap(Image1->size(), devicePixelRatioF()));
+    OKBtn->setIcon(ButtonGlyph(TButtonGlyph::Ok));
+    CancelBtn->setIcon(ButtonGlyph(TButtonGlyph::Cancel));
+    HelpBtn->setIcon(ButtonGlyph(TButtonGlyph::Help));
+  }
   QDialog::showEvent(event);
   OKBtn->setFocus();
 }

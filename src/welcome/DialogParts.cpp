@@ -16,16 +16,11 @@ void SetUpFixedDialog(QDialog& dialog, const char* name, const QString& caption,
   dialog.setFixedSize(width, height);
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry,
-                        const QIcon& picture) {
-  auto* button = new QPushButton(picture, caption, parent);
+QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry) {
+  auto* button = new QPushButton(caption, parent);
   button->setObjectName(QLatin1String(name));
   button->setGeometry(geometry);
   return button;
-}
-
-QIcon ThemePicture(const QWidget* widget, QStyle::StandardPixmap picture) {
-  return widget->style()->standardIcon(picture, nullptr, widget);
 }
 
 void ShowWelcomeHelp() {
