@@ -21,6 +21,7 @@
 #include "app/MainWindow.h"
 #include "app/ProgramIcon.h"
 #include "platform/Application.h"
+#include "platform/ModalDialogs.h"
 #include "platform/QtText.h"
 
 namespace {
@@ -154,6 +155,9 @@ BENCHMARK(BM_RepaintBareTable)->Args({553, 317})->Args({1280, 800})->Unit(benchm
 
 int main(int argc, char** argv) {
   TApplication app(argc, argv);
+  // The first activation opens the welcome dialog: closed at once, the
+  // figures are the main window's.
+  SetExecDialogHook([](QDialog&) { return int(QDialog::Rejected); });
   if (argc == 3 && std::strcmp(argv[1], "--first-paint") == 0) {
     std::unique_ptr<QWidget> bare;
     if (std::strcmp(argv[2], "bare") == 0) {

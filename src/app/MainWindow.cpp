@@ -13,6 +13,7 @@
 #include "app/GridText.h"
 #include "components/ChmHelper.h"
 #include "components/Formatting.h"
+#include "components/Reopen.h"
 #include "entry/Caredit.h"
 #include "output/CarClipboard.h"
 #include "output/Carprint.h"
@@ -40,6 +41,7 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   CreateMainMenu();
   PlaceWindow();
   CHMHelper1 = std::make_unique<TCHMHelper>(this);
+  CreateReopenMenu();
   FormCreate();
 }
 
@@ -92,6 +94,7 @@ QPrinter& TForm1::Printer() { return ::Printer(); }
 void TForm1::FormCreate() {
   FirstActivation = true;
   ResetProject();
+  ReopenMenu->LoadFromINI();
   if (TApplication* app = TApplication::Instance())
     app->HelpFile = QString::fromStdString(
         FixedHelpFilePath(QCoreApplication::applicationDirPath().toStdString(), app->HelpFile.toStdString()));
@@ -103,11 +106,6 @@ void TForm1::FormActivate() {
   FirstActivation = false;
   RunWelcomeAtStart();
 }
-
-// The welcome wizard opens here once its dialog can run.
-void TForm1::RunWelcomeAtStart() {}
-
-void TForm1::FormClose(bool& canClose) { canClose = true; }
 
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
@@ -135,16 +133,6 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 // --- Commands -------------------------------------------------------------------
 
-void TForm1::New1Click() {}
-
-void TForm1::Open1Click() {}
-
-void TForm1::ReopenMenuMenuClick(const QString&) {}
-
-void TForm1::Save1Click() {}
-
-void TForm1::SaveAs1Click() {}
-
 void TForm1::PrintSetup1Click() { ExecPrinterSetup(Printer(), this); }
 
 void TForm1::Print1Click() { PrintReport(Project, Project.Today(), this); }
@@ -157,8 +145,6 @@ void TForm1::PrintPreview1Click() {
   });
   ExecDialog(preview);
 }
-
-void TForm1::WelcomeWizard1Click() {}
 
 void TForm1::Exit1Click() { close(); }
 
@@ -192,8 +178,6 @@ void TForm1::SortRatings1Click() {
   SetModified(true);
   RepaintGrid();
 }
-
-void TForm1::Options2Click() {}
 
 namespace {
 void AskHelp(quint16 command, qintptr data) {

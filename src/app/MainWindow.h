@@ -17,6 +17,7 @@ class QMenuBar;
 class QPrinter;
 class TCHMHelper;
 class QToolButton;
+class TReopenMenu;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -45,6 +46,30 @@ class TForm1 : public QMainWindow {
   QPrinter& Printer();
   // Serves the application's help requests from the help file.
   std::unique_ptr<TCHMHelper> CHMHelper1;
+  // The recent projects under "&Reopen Project", kept in the settings file.
+  TReopenMenu* ReopenMenu = nullptr;
+
+  // Project files. Errors (EInOutError, EDamagedProjectFile) pass on to the
+  // caller; the project is then as it was before, except as noted.
+  // Names the project after the file: caption, top of the recent list.
+  void SetProjectFileName(const QString& path);
+  // Reads the file whole and makes it the project. The path joins the
+  // recent list first, even when the file then fails to load.
+  void LoadProject(const QString& path);
+  // Names the project after the file, then replaces the file; a failed
+  // write leaves the previous file whole and the changes marked unsaved.
+  void SaveProject(const QString& path);
+  // After the save question, the Open dialog; true when a file was loaded.
+  bool OpenProject();
+  // The Save As dialog; true when the project was saved.
+  bool SaveProjectAs();
+  // Saves under the project's name, or asks for one; true when saved.
+  bool SaveCurrentProject();
+  // Offers to save unsaved changes; true means the project may be
+  // discarded. A save that is cancelled or fails answers false.
+  bool QuerySaveChanges();
+  // An empty project without a name, once the save question allows it.
+  void NewProject();
 
   bool FirstActivation = false;
 
@@ -143,7 +168,10 @@ class TForm1 : public QMainWindow {
   void CreateStatusPanel();
   void CreateMainMenu();
   void PlaceWindow();
+  void CreateReopenMenu();
   void ShowRatingLabels();
+  void ShowProjectName(const QString& path);
+  void RememberProjectPath(const QString& path);
   // The welcome flow of the first activation.
   void RunWelcomeAtStart();
 };

@@ -23,8 +23,8 @@ QSvgRenderer& Load(QSvgRenderer& renderer, const QString& path) {
 
 // Each picture is read once and drawn straight to pixmaps: cheaper at start
 // than an icon engine that reads the file again for every size.
-QPixmap Draw(QSvgRenderer& renderer, int side, qreal devicePixelRatio) {
-  QPixmap pixmap(QSize(side, side) * devicePixelRatio);
+QPixmap Draw(QSvgRenderer& renderer, QSize size, qreal devicePixelRatio) {
+  QPixmap pixmap(size * devicePixelRatio);
   pixmap.fill(Qt::transparent);
   QPainter painter(&pixmap);
   renderer.render(&painter);
@@ -39,16 +39,22 @@ QIcon ProgramIconImage() {
   QSvgRenderer renderer;
   Load(renderer, IconPath);
   QIcon icon;
-  for (int side : {16, 32, 48, 64}) icon.addPixmap(Draw(renderer, side, 1.0));
+  for (int side : {16, 32, 48, 64}) icon.addPixmap(Draw(renderer, QSize(side, side), 1.0));
   return icon;
 }
 
 QPixmap ProgramIconPixmap(int side, qreal devicePixelRatio) {
   QSvgRenderer renderer;
-  return Draw(Load(renderer, IconPath), side, devicePixelRatio);
+  return Draw(Load(renderer, IconPath), QSize(side, side), devicePixelRatio);
 }
 
 QIcon ProgramPicture(const QString& path, int side) {
   QSvgRenderer renderer;
-  return QIcon(Draw(Load(renderer, path), side, qGuiApp->devicePixelRatio()));
+  return QIcon(Draw(Load(renderer, path), QSize(side, side), qGuiApp->devicePixelRatio()));
+}
+
+QPixmap ProgramPicturePixmap(const QString& path, QSize size, qreal devicePixelRatio) {
+  QSvgRenderer renderer;
+  Load(renderer, path).setAspectRatioMode(Qt::IgnoreAspectRatio);
+  return Draw(renderer, size, devicePixelRatio);
 }

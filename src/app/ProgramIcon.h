@@ -13,3 +13,5 @@ QPixmap ProgramIconPixmap(int side, qreal devicePixelRatio);
 // A picture of the resources (":/icons/...svg") drawn at one size, sharp on
 // the screen's scale.
 QIcon ProgramPicture(const QString& path, int side);
+// A picture of the resources stretched to the size.
+QPixmap ProgramPicturePixmap(const QString& path, QSize size, qreal devicePixelRatio);

@@ -4,7 +4,8 @@
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("velmora"));
-  setApplicationDisplayName(QStringLiteral("Velmora"));
+  // No display name: the desktop would add it to every window's caption
+  // ("Velmora - family.car — Velmora"); the captions name the program already.
   setOrganizationName(QStringLiteral("velmora"));
 }
 

@@ -45,6 +45,9 @@ TMessageHook& Hook() {
   return hook;
 }
 
+// The title of boxes that are not of a kind, and of the error report.
+const QString ProgramName = QStringLiteral("Velmora");
+
 QString TypeCaption(TMsgDlgType type) {
   switch (type) {
     case TMsgDlgType::mtWarning: return QStringLiteral("Warning");
@@ -53,7 +56,7 @@ QString TypeCaption(TMsgDlgType type) {
     case TMsgDlgType::mtConfirmation: return QStringLiteral("Confirm");
     case TMsgDlgType::mtCustom: break;
   }
-  return QApplication::applicationDisplayName();
+  return ProgramName;
 }
 
 }  // namespace
@@ -69,7 +72,7 @@ int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) {
 }
 
 void ShowErrorReport(const QString& text) {
-  MessageBox(text, QApplication::applicationDisplayName(), TMsgDlgType::mtError, mbOK);
+  MessageBox(text, ProgramName, TMsgDlgType::mtError, mbOK);
 }
 
 QString DisplayText(const QString& text) {

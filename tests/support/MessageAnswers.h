@@ -1,6 +1,7 @@
 #pragma once
 // Answers the program's message boxes in tests and records what was asked.
 
+#include <QStringList>
 #include <deque>
 #include <vector>
 
@@ -23,6 +24,14 @@ class TMessageAnswers {
 
   // Queues the answers for the next boxes; unanswered boxes get Cancel or OK.
   void Answer(std::initializer_list<int> answers) { Answers.insert(Answers.end(), answers); }
+
+  // The texts of the error reports shown, in order.
+  QStringList Errors() const {
+    QStringList texts;
+    for (const TMessageRequest& r : Asked)
+      if (r.Type == TMsgDlgType::mtError) texts << r.Text;
+    return texts;
+  }
 
   std::vector<TMessageRequest> Asked;
   std::deque<int> Answers;

@@ -1,0 +1,84 @@
+// Opening a project through the main window: the Open command's load of a
+// 100-vehicle file with the rating and the status labels, the recent list
+// it writes to the settings file, and the grid painted afterwards.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QHeaderView>
+#include <QTemporaryDir>
+
+#include "FullProject.h"
+#include "app/MainWindow.h"
+#include "components/Reopen.h"
+#include "platform/Application.h"
+#include "platform/ModalDialogs.h"
+#include "platform/ProjectFiles.h"
+
+namespace {
+
+QTemporaryDir* Folder = nullptr;
+
+QString FullProjectFile() {
+  const QString path = Folder->filePath(QStringLiteral("full.car"));
+  TProject project = FullProject();
+  WriteProjectFile(path.toStdString(), project);
+  return path;
+}
+
+std::unique_ptr<TForm1> MakeForm() {
+  auto form = std::make_unique<TForm1>();
+  form->Project.Today = [] { return TDate{2026, 12, 15}; };
+  return form;
+}
+
+// Reading, decoding and rating the file and showing the result, without the
+// recent list (no settings file named: nothing is written).
+void BM_LoadAndRate100(benchmark::State& state) {
+  const QString path = FullProjectFile();
+  const auto form = MakeForm();
+  form->ReopenMenu->INIFile.clear();
+  for (auto _ : state) form->LoadProject(path);
+  state.counters["vehicles"] = form->Project.VehicleCount;
+}
+BENCHMARK(BM_LoadAndRate100)->Unit(benchmark::kMicrosecond);
+
+// The whole command as the user runs it: the recent list is written to the
+// settings file (through a temporary file flushed to the disk) before the load.
+void BM_LoadProjectCommand(benchmark::State& state) {
+  const QString path = FullProjectFile();
+  const auto form = MakeForm();
+  for (auto _ : state) form->LoadProject(path);
+}
+BENCHMARK(BM_LoadProjectCommand)->Unit(benchmark::kMicrosecond);
+
+// Load and rate, then the first paint of the grid with the new project, in
+// a shown window of the program's size.
+void BM_LoadAndFirstPaint(benchmark::State& state) {
+  const QString path = FullProjectFile();
+  const auto form = MakeForm();
+  form->ReopenMenu->INIFile.clear();
+  form->show();
+  QCoreApplication::processEvents();
+  for (auto _ : state) {
+    form->LoadProject(path);
+    form->EvalGrid->horizontalHeader()->viewport()->update();
+    form->EvalGrid->verticalHeader()->viewport()->update();
+    form->EvalGrid->viewport()->repaint();
+  }
+}
+BENCHMARK(BM_LoadAndFirstPaint)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QTemporaryDir folder;
+  Folder = &folder;
+  // The settings file goes to the benchmark's own folder.
+  qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
+  TApplication app(argc, argv);
+  SetExecDialogHook([](QDialog&) { return int(QDialog::Rejected); });
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,162 @@
+// The main window's document commands: new, open, reopen, save, save as,
+// and the question that guards unsaved changes.
+
+#include <QFile>
+
+#include "app/Forms.h"
+#include "app/MainWindow.h"
+#include "app/ProgramSettings.h"
+#include "components/Formatting.h"
+#include "components/Reopen.h"
+#include "core/ProjectFile.h"
+#include "entry/Caredit.h"
+#include "platform/Application.h"
+#include "platform/Dialogs.h"
+#include "platform/FileDialogs.h"
+#include "platform/ProjectFiles.h"
+
+namespace {
+
+const QString ProgramCaption = QStringLiteral("Velmora");
+
+QString FileNamePart(const QString& path) { return QString::fromStdString(ExtractFileName(path.toStdString())); }
+
+std::string FileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+TFileDialogRequest ProjectFileDialog(TFileDialogKind kind, const QString& title, const QString& filter) {
+  TFileDialogRequest request;
+  request.Kind = kind;
+  request.Title = title;
+  request.Filter = filter;
+  request.FilterIndex = 1;
+  request.FileName = QStringLiteral("*.car");
+  return request;
+}
+
+}  // namespace
+
+void TForm1::CreateReopenMenu() {
+  ReopenMenu = new TReopenMenu(this);
+  ReopenMenu->setObjectName(QStringLiteral("ReopenMenu"));
+  ReopenMenu->INIFile = SettingsFileName;
+  ReopenMenu->INISection = FileHistorySection;
+  ReopenMenu->MenuItem = ReopenMnu;
+  ReopenMenu->OnMenuClick = [this](QObject*, const QString& path) { ReopenMenuMenuClick(path); };
+}
+
+// --- Project files -------------------------------------------------------------
+
+void TForm1::ShowProjectName(const QString& path) {
+  Project.ProjectFileName = path.toStdString();
+  setWindowTitle(ProgramCaption + QStringLiteral(" - ") + FileNamePart(path));
+}
+
+void TForm1::RememberProjectPath(const QString& path) {
+  ReopenMenu->AddPath(path);
+  ReopenMenu->SaveToINI();
+}
+
+void TForm1::SetProjectFileName(const QString& path) {
+  ShowProjectName(path);
+  RememberProjectPath(path);
+}
+
+void TForm1::LoadProject(const QString& path) {
+  // Listed first, so a file that fails to load is at hand to try again; the
+  // project itself changes only once the whole file has been read.
+  RememberProjectPath(path);
+  const std::vector<TVehicleRecord> records = ReadProjectFile(FileSystemPath(path));
+  ReplaceVehicles(Project, records);
+  ShowProjectName(path);
+  ShowRatingLabels();
+  RepaintGrid();
+  SetModified(false);
+}
+
+void TForm1::SaveProject(const QString& path) {
+  SetProjectFileName(path);
+  // Written beside the file and renamed over it: a failed save leaves the
+  // previous file whole, and the changes stay marked unsaved.
+  WriteProjectFile(FileSystemPath(path), Project);
+  SetModified(false);
+}
+
+bool TForm1::OpenProject() {
+  if (!QuerySaveChanges()) return false;
+  // No folder given: the dialog opens in the current folder, the one the
+  // last reopened project lies in.
+  const std::optional<QString> path = ExecFileDialog(ProjectFileDialog(
+      TFileDialogKind::Open, QStringLiteral("Open Car Rating File"), QStringLiteral("Car Rating Files|*.car|All Files|*.*")));
+  if (!path) return false;
+  LoadProject(*path);
+  return true;
+}
+
+bool TForm1::SaveProjectAs() {
+  TFileDialogRequest request = ProjectFileDialog(TFileDialogKind::Save, QStringLiteral("Save Car Rating As"),
+                                                 QStringLiteral("Car Rating Files|*.car"));
+  // No default extension: a name typed without one is used as typed.
+  request.OverwritePrompt = true;
+  const std::optional<QString> path = ExecFileDialog(request);
+  if (!path) return false;
+  SaveProject(*path);
+  return true;
+}
+
+bool TForm1::SaveCurrentProject() {
+  if (Project.ProjectFileName.empty()) return SaveProjectAs();
+  SaveProject(QString::fromStdString(Project.ProjectFileName));
+  return true;
+}
+
+bool TForm1::QuerySaveChanges() {
+  if (!Project.ProjectModified) return true;
+  const QString name = QString::fromStdString(Project.ProjectFileName);
+  const QString question = name.isEmpty() ? QStringLiteral("Save Changes?")
+                                          : QStringLiteral("Save Changes To ") + FileNamePart(name) + QLatin1Char('?');
+  switch (MessageDlg(question, TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel)) {
+    case mrYes: {
+      // Nothing is discarded unless it was saved: a cancelled Save As or a
+      // failed save (reported here) stops the caller.
+      bool saved = false;
+      RunReportingErrors([&] { saved = SaveCurrentProject(); });
+      return saved;
+    }
+    case mrNo:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void TForm1::NewProject() {
+  if (!QuerySaveChanges()) return;
+  ResetProject();
+  RepaintGrid();
+  setWindowTitle(ProgramCaption);
+  Project.ProjectFileName.clear();
+}
+
+// --- Commands --------------------------------------------------------------------
+
+void TForm1::New1Click() {
+  NewProject();
+  // Also after Cancel: the vehicle then joins the project that was kept.
+  if (CarEditDlg) CarEditDlg->AddVehicleWizard();
+}
+
+void TForm1::Open1Click() { OpenProject(); }
+
+void TForm1::Save1Click() { SaveCurrentProject(); }
+
+void TForm1::SaveAs1Click() { SaveProjectAs(); }
+
+void TForm1::ReopenMenuMenuClick(const QString& fileName) {
+  if (!QuerySaveChanges()) return;
+  // The project's folder becomes the current one, where the Open dialog
+  // starts; a folder that has gone stops the command here.
+  ChDirToFileFolder(FileSystemPath(fileName));
+  LoadProject(fileName);
+}
+
+void TForm1::FormClose(bool& canClose) { canClose = QuerySaveChanges(); }
