@@ -17,33 +17,19 @@
 #include "entry/Caredit.h"
 #include "output/Carprint.h"
 #include "platform/Application.h"
-#include "platform/ModalDialogs.h"
-#include "support/EvalSample.h"
-#include "support/MessageAnswers.h"
+#include "support/ProgramTest.h"
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
 
 namespace {
 
-class DesktopKeys : public ::testing::Test {
+class DesktopKeys : public TProgramTest {
  protected:
   void SetUp() override {
-    SetExecDialogHook([this](QDialog& dialog) {
-      Shown.push_back(&dialog);
-      return int(QDialog::Rejected);
-    });
-    CreateForms();
-    FillSampleProject(Form1->Project);
-    Form1->RecalcRatings();
+    TProgramTest::SetUp();
+    FillSample();
   }
-  void TearDown() override {
-    DestroyForms();
-    SetExecDialogHook([](QDialog&) { return int(QDialog::Rejected); });
-  }
-  int WizardRuns() const { return int(std::count(Shown.begin(), Shown.end(), CarEditDlg)); }
-
-  std::vector<QDialog*> Shown;
-  TMessageAnswers Answers;
+  int WizardRuns() const { return int(Dialogs.Shown.count(QStringLiteral("CarEditDlg"))); }
 };
 
 }  // namespace
@@ -88,11 +74,42 @@ TEST_F(DesktopKeys, GridKeysAndDoubleClickEditOrDelete) {
   EXPECT_EQ(Form1->SelectedIndex(), 2);
 }
 
+TEST_F(DesktopKeys, AProjectNamedAtStartOpensWithoutTheWelcomeWizard) {
+  const QString saved = SavedSample(QStringLiteral("given.car"));
+  // Without a project named, the first activation shows the welcome wizard.
+  Form1->show();
+  QApplication::setActiveWindow(Form1);
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(Dialogs.Shown.contains("WelcomeDlg"));
+  Dialogs.Shown.clear();
+
+  StartProgram();
+  QDir::setCurrent(Dir.path());
+  Form1->OpenAtStart(QStringLiteral("given.car"));  // relative to the current folder
+  Form1->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+  QApplication::setActiveWindow(Form1);
+  QCoreApplication::processEvents();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Form1->windowTitle(), "Velmora - given.car");
+  EXPECT_EQ(QString::fromStdString(Form1->Project.ProjectFileName), saved);
+  EXPECT_EQ(Form1->Project.VehicleCount, 3);
+  EXPECT_FALSE(Dialogs.Shown.contains("WelcomeDlg"));
+
+  StartProgram();
+  Form1->OpenAtStart(PathOf(QStringLiteral("missing.car")));
+  Form1->show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Errors(), QStringList{"File not found"});
+  EXPECT_EQ(Form1->windowTitle(), "Velmora");
+  EXPECT_FALSE(Dialogs.Shown.contains("WelcomeDlg"));
+}
+
 TEST_F(DesktopKeys, PrintPreviewDrawsThePrintedReport) {
   QTemporaryDir dir;
   const QString previewed = dir.filePath("preview.pdf");
   const QString printed = dir.filePath("printed.pdf");
-  SetExecDialogHook([&](QDialog& dialog) {
+  Dialogs.Handler = [&](QDialog& dialog) {
     auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog);
     EXPECT_NE(preview, nullptr);
     if (preview) {
@@ -102,7 +119,7 @@ TEST_F(DesktopKeys, PrintPreviewDrawsThePrintedReport) {
       emit preview->paintRequested(&pdf);
     }
     return int(QDialog::Rejected);
-  });
+  };
   Form1->PrintPreview1->trigger();
 
   QPrinter pdf(QPrinter::HighResolution);

@@ -56,6 +56,9 @@ class TForm1 : public QMainWindow {
   // Reads the file whole and makes it the project. The path joins the
   // recent list first, even when the file then fails to load.
   void LoadProject(const QString& path);
+  // Opens the project named on the command line (a file manager's "Open
+  // with") once the window runs; the welcome wizard is not shown then.
+  void OpenAtStart(const QString& path);
   // Names the project after the file, then replaces the file; a failed
   // write leaves the previous file whole and the changes marked unsaved.
   void SaveProject(const QString& path);

@@ -1,5 +1,6 @@
 // The main window's side of the welcome flow and the options dialog.
 
+#include <QFileInfo>
 #include <QMetaObject>
 
 #include "app/Forms.h"
@@ -12,6 +13,13 @@ void TForm1::RunWelcomeAtStart() {
   // run inside the window's activation. Errors reach the standard report.
   QMetaObject::invokeMethod(
       this, [this] { WelcomeWizard1Click(); }, Qt::QueuedConnection);
+}
+
+void TForm1::OpenAtStart(const QString& path) {
+  FirstActivation = false;
+  const QString fullPath = QFileInfo(path).absoluteFilePath();
+  QMetaObject::invokeMethod(
+      this, [this, fullPath] { LoadProject(fullPath); }, Qt::QueuedConnection);
 }
 
 void TForm1::WelcomeWizard1Click() {

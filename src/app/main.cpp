@@ -11,6 +11,9 @@ int main(int argc, char* argv[]) {
   CreateForms();
   Form1->Project.Today = SystemToday;
   Form1->show();
+  // A project handed over by the desktop ("Open with", a double click).
+  const QStringList arguments = QCoreApplication::arguments();
+  if (arguments.size() > 1) Form1->OpenAtStart(arguments.at(1));
   const int result = app.exec();
   DestroyForms();
   return result;
