@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <map>
 
@@ -194,10 +195,14 @@ TEST_F(CarprintTest, PrintCommandThroughTheDialog) {
   int asked = 0;
   SetPrintDialogFunc([&](QWidget*) -> QPaintDevice* {
     ++asked;
+    // The job, and a PDF printed from the dialog, are named after the project.
+    EXPECT_EQ(Printer().docName(), asked == 1 ? QStringLiteral("Two cars.car") : "Velmora evaluation");
     return nullptr;
   });
   PrintReport(TwoVehicleProject(), SampleDay);
-  EXPECT_EQ(asked, 1);
+  TProject unnamed;
+  PrintReport(unnamed, SampleDay);
+  EXPECT_EQ(asked, 2);
   EXPECT_EQ(ReportChannel().Font.pointSize(), 20);
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   ReportChannel().Font = before;
