@@ -177,11 +177,11 @@ void TForm1::CreateToolButtons() {
   Panel1->setFixedHeight(ToolPanelHeight);
   const QFont captionFont = SmallFont(font(), false);
   int left = 5;
-  for (const TToolButtonSpec& spec : ToolButtons) {
+  for (const TToolButtonSpec& entry : ToolButtons) {
     auto* button = new QToolButton(Panel1);
-    button->setObjectName(QLatin1String(spec.Name));
-    button->setText(QLatin1String(spec.Caption));
-    button->setIcon(ProgramPicture(QLatin1String(spec.Icon), ToolPictureSide));
+    button->setObjectName(QLatin1String(entry.Name));
+    button->setText(QLatin1String(entry.Caption));
+    button->setIcon(ProgramPicture(QLatin1String(entry.Icon), ToolPictureSide));
     button->setIconSize(QSize(ToolPictureSide, ToolPictureSide));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     button->setFont(captionFont);
@@ -190,8 +190,8 @@ void TForm1::CreateToolButtons() {
     const int width = std::max(84, button->sizeHint().width());
     button->setGeometry(left, 5, width, 52);
     left += width + 4;
-    connect(button, &QToolButton::clicked, this, spec.Handler);
-    this->*spec.Field = button;
+    connect(button, &QToolButton::clicked, this, entry.Handler);
+    this->*entry.Field = button;
   }
 }
 
@@ -222,43 +222,43 @@ void TForm1::CreateStatusPanel() {
   // The boxes keep their places unless the desktop's font needs more room;
   // then each box grows and the ones to its right move along.
   int shift = 0;
-  for (const TStatusBoxSpec& spec : StatusBoxes) {
-    const int needed = captionMetrics.horizontalAdvance(QLatin1String(spec.Caption)) +
-                       valueMetrics.horizontalAdvance(QLatin1String(spec.WidestValue)) + 12;
-    const int width = std::max(spec.Width, needed);
-    QFrame* box = MakePanel(Panel2, spec.BoxName, QFrame::Sunken);
-    box->setGeometry(spec.Left + shift, StatusBoxTop, width, StatusBoxHeight);
-    shift += width - spec.Width;
+  for (const TStatusBoxSpec& entry : StatusBoxes) {
+    const int needed = captionMetrics.horizontalAdvance(QLatin1String(entry.Caption)) +
+                       valueMetrics.horizontalAdvance(QLatin1String(entry.WidestValue)) + 12;
+    const int width = std::max(entry.Width, needed);
+    QFrame* box = MakePanel(Panel2, entry.BoxName, QFrame::Sunken);
+    box->setGeometry(entry.Left + shift, StatusBoxTop, width, StatusBoxHeight);
+    shift += width - entry.Width;
 
-    auto* caption = new QLabel(QLatin1String(spec.Caption), box);
+    auto* caption = new QLabel(QLatin1String(entry.Caption), box);
     caption->setFont(captionFont);
     auto* value = new QLabel(box);
-    value->setObjectName(QLatin1String(spec.ValueName));
+    value->setObjectName(QLatin1String(entry.ValueName));
     value->setFont(valueFont);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    value->setAccessibleDescription(QLatin1String(spec.What));
+    value->setAccessibleDescription(QLatin1String(entry.What));
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(2, 0, 4, 0);
     row->setSpacing(2);
     row->addWidget(caption);
     row->addWidget(value, 1);
-    this->*spec.Box = box;
-    this->*spec.Value = value;
+    this->*entry.Box = box;
+    this->*entry.Value = value;
   }
-  for (const TLegendSpec& spec : Legend) {
-    auto* label = new QLabel(QLatin1String(spec.Caption), Panel2);
-    label->setObjectName(QLatin1String(spec.Name));
+  for (const TLegendSpec& entry : Legend) {
+    auto* label = new QLabel(QLatin1String(entry.Caption), Panel2);
+    label->setObjectName(QLatin1String(entry.Name));
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(valueFont);
     label->setAutoFillBackground(true);
-    const TRgb rgb = BandColor(spec.Band);
+    const TRgb rgb = BandColor(entry.Band);
     QPalette pal = label->palette();
     pal.setColor(QPalette::Window, LegendBackground);
     pal.setColor(QPalette::WindowText, QColor(rgb.Red, rgb.Green, rgb.Blue));
     label->setPalette(pal);
-    label->setGeometry(spec.Left + shift, StatusBoxTop, LegendWidth, StatusBoxHeight);
-    this->*spec.Field = label;
+    label->setGeometry(entry.Left + shift, StatusBoxTop, LegendWidth, StatusBoxHeight);
+    this->*entry.Field = label;
   }
   Panel2->setMinimumWidth(Legend[2].Left + shift + LegendWidth + 4);
 }
@@ -266,11 +266,11 @@ void TForm1::CreateStatusPanel() {
 void TForm1::CreateMainMenu() {
   MainMenu1 = menuBar();
   MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-  for (const TMenuSpec& spec : MainMenu) {
-    QMenu* menu = MainMenu1->addMenu(QLatin1String(spec.Caption));
-    menu->setObjectName(QLatin1String(spec.Name));
-    this->*spec.Field = menu;
-    for (const TMenuItemSpec& item : spec.Items) {
+  for (const TMenuSpec& entry : MainMenu) {
+    QMenu* menu = MainMenu1->addMenu(QLatin1String(entry.Caption));
+    menu->setObjectName(QLatin1String(entry.Name));
+    this->*entry.Field = menu;
+    for (const TMenuItemSpec& item : entry.Items) {
       if (!item.Field) {
         ReopenMnu = menu->addMenu(QLatin1String(item.Caption));
         ReopenMnu->setObjectName(QLatin1String(item.Name));
