@@ -140,6 +140,12 @@ TEST_F(IniFileTest, EraseSectionRemovesOnlyThatSection) {
   EXPECT_FALSE(QFile::exists(Path("none.ini")));
 }
 
+TEST_F(IniFileTest, ReplaceSectionIsEraseThenWriteInOneGo) {
+  TIniFile ini = Edited("[FileHistory]\nCount=9\nPath8=/gone.car\n\n[Welcome]\nShow=0\n[filehistory]\nPath9=/old.car\n");
+  ini.ReplaceSection("FileHistory", {{"Count", "2"}, {"Path0", "/new.car"}, {"Path1", "/x\ny.car"}});
+  EXPECT_EQ(FileBytes(ini.FileName()), "[Welcome]\nShow=0\n\n[FileHistory]\nCount=2\nPath0=/new.car\nPath1=/x y.car\n");
+}
+
 TEST_F(IniFileTest, FailedWriteNamesThePathAndKeepsTheOldFile) {
   PutFile(Path("plain"), "a file, not a folder");
   TIniFile underFile(Path("plain/quenlo.ini"));

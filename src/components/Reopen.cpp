@@ -102,10 +102,10 @@ void TReopenMenu::LoadFromINI() {
 void TReopenMenu::SaveToINI() {
   if (!MenuItem || INIFile.isEmpty()) return;
   try {
-    TIniFile ini(INIFile);
-    ini.EraseSection(INISection);
-    ini.WriteInteger(INISection, CountKey, int(FPaths.size()));
-    for (int i = 0; i < FPaths.size(); ++i) ini.WriteString(INISection, PathKey(i), FPaths[i]);
+    // The whole list in one rewrite: the file never holds half of it.
+    QList<std::pair<QString, QString>> keys{{CountKey, QString::number(FPaths.size())}};
+    for (int i = 0; i < FPaths.size(); ++i) keys.append({PathKey(i), FPaths[i]});
+    TIniFile(INIFile).ReplaceSection(INISection, keys);
   } catch (const std::exception&) {
     ShowAccessError();
   }

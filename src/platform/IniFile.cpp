@@ -218,12 +218,30 @@ void TIniFile::WriteBool(const QString& section, const QString& ident, bool valu
   WriteString(section, ident, value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
-void TIniFile::EraseSection(const QString& section) {
-  TIniText text = ReadForChange(FFileName);
-  bool changed = false;
+namespace {
+
+// Removes every copy of the section; true when there was one.
+bool RemoveSection(TIniText& text, const QString& section) {
+  bool removed = false;
   for (TSection s = FindSection(text, section); s.Header >= 0; s = FindSection(text, section, s.Header)) {
     text.Lines.remove(s.Header, ErasedEnd(text, s) - s.Header);
-    changed = true;
+    removed = true;
   }
-  if (changed) WriteText(FFileName, FInConfigFolder, text);
+  return removed;
+}
+
+}  // namespace
+
+void TIniFile::EraseSection(const QString& section) {
+  TIniText text = ReadForChange(FFileName);
+  if (RemoveSection(text, section)) WriteText(FFileName, FInConfigFolder, text);
+}
+
+void TIniFile::ReplaceSection(const QString& section, const QList<std::pair<QString, QString>>& keys) {
+  TIniText text = ReadForChange(FFileName);
+  RemoveSection(text, section);
+  if (!text.Lines.isEmpty() && !IsBlank(text.Lines.last())) text.Lines.append(QByteArray());
+  text.Lines.append('[' + section.toUtf8() + ']');
+  for (const auto& [ident, value] : keys) text.Lines.append(ident.toUtf8() + '=' + SingleLine(value));
+  WriteText(FFileName, FInConfigFolder, text);
 }

@@ -7,7 +7,9 @@
 // comments, blank lines) is kept as it stands; values are stored exactly as
 // given, with no escaping.
 
+#include <QList>
 #include <QString>
+#include <utility>
 #include <stdexcept>
 
 // A settings file that could not be written: "Unable to write to <path>".
@@ -44,6 +46,9 @@ class TIniFile {
   // Removes the section's header and lines; comments that introduce the next
   // section stay with it.
   void EraseSection(const QString& section);
+  // Erases the section and writes it anew, at the end of the file, with
+  // these keys in this order: one rewrite of the file for all of them.
+  void ReplaceSection(const QString& section, const QList<std::pair<QString, QString>>& keys);
 
   // $XDG_CONFIG_HOME/velmora, or ~/.config/velmora when that is not set.
   static QString ConfigFolder();
