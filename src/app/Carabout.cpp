@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/ProgramIcon.h"
+#include "platform/FixedDialog.h"
 
 namespace {
 
@@ -12,10 +13,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
   auto* label = new QLabel(text, parent);
   label->setObjectName(QLatin1String(name));
   label->setGeometry(geometry);
-  QFont font = label->font();
-  font.setPointSize(8);
-  font.setBold(bold);
-  label->setFont(font);
+  label->setFont(SmallFont(label->font(), bold));
   QPalette pal = label->palette();
   pal.setColor(QPalette::WindowText, Qt::black);
   label->setPalette(pal);
@@ -25,9 +23,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 }  // namespace
 
 TCarAboutDlg::TCarAboutDlg(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("CarAboutDlg"));
-  setWindowTitle(QStringLiteral("About Velmora"));
-  setFixedSize(298, 213);
+  SetUpFixedDialog(*this, "CarAboutDlg", QStringLiteral("About Velmora"), 298, 213);
 
   // A lowered outer edge around a raised inner one.
   Panel1 = new QFrame(this);
@@ -60,13 +56,7 @@ TCarAboutDlg::TCarAboutDlg(QWidget* parent) : QDialog(parent) {
   AddressLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   AddressLabel->setWordWrap(true);
 
-  OKButton = new QPushButton(QStringLiteral("OK"), this);
-  OKButton->setObjectName(QStringLiteral("OKButton"));
-  OKButton->setGeometry(111, 178, 77, 27);
-  QFont bold = OKButton->font();
-  bold.setPointSize(8);
-  bold.setBold(true);
-  OKButton->setFont(bold);
+  OKButton = MakeButton(this, "OKButton", QStringLiteral("OK"), QRect(111, 178, 77, 27));
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 }

@@ -16,6 +16,7 @@
 #include "app/GridText.h"
 #include "app/MainWindow.h"
 #include "app/ProgramIcon.h"
+#include "platform/FixedDialog.h"
 #include "platform/QtText.h"
 
 namespace {
@@ -27,13 +28,6 @@ constexpr int StartClientHeight = 317;
 constexpr int ToolPanelHeight = 65;
 constexpr int StatusPanelHeight = 32;
 constexpr int ToolPictureSide = 28;
-
-QFont SmallFont(const QFont& base, bool bold) {
-  QFont font = base;
-  font.setPointSize(8);
-  font.setBold(bold);
-  return font;
-}
 
 QFrame* MakePanel(QWidget* parent, const char* name, QFrame::Shadow shadow) {
   auto* panel = new QFrame(parent);

@@ -8,7 +8,7 @@
 // The pictures live in a static library, whose resource table the linker
 // keeps only when something asks for it. (Outside any namespace: the macro
 // declares the table's function where it stands.)
-static void InitResources() { Q_INIT_RESOURCE(program_icons); }
+static void InitResources() { Q_INIT_RESOURCE(pictures); }
 
 namespace {
 

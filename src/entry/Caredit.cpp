@@ -15,19 +15,14 @@
 #include "entry/Carmakes.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
+#include "platform/FixedDialog.h"
 #include "platform/ModalDialogs.h"
 #include "platform/QtText.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 
 TCarEditDlg::TCarEditDlg(QWidget* parent) : QDialog(parent) {
-  setObjectName(QStringLiteral("CarEditDlg"));
-  setWindowTitle(QStringLiteral("Vehicle Entry Wizard"));
-  setFixedSize(344, 333);
-  QFont dialogFont = font();
-  dialogFont.setPointSize(8);
-  dialogFont.setBold(true);
-  setFont(dialogFont);
+  SetUpFixedDialog(*this, "CarEditDlg", QStringLiteral("Vehicle Entry Wizard"), 344, 333);
 
   Notebook1 = new QStackedWidget(this);
   Notebook1->setObjectName(QStringLiteral("Notebook1"));

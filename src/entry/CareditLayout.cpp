@@ -12,6 +12,7 @@
 
 #include "components/Realspin.h"
 #include "entry/Caredit.h"
+#include "platform/FixedDialog.h"
 #include "platform/RadioGroup.h"
 #include "platform/SpinEdit.h"
 
@@ -27,10 +28,7 @@ constexpr int ButtonGap = 6;
 constexpr int ButtonsTop = ClientHeight - Margin - 2 * ButtonHeight - ButtonGap;
 
 QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, int left, int top) {
-  auto* button = new QPushButton(caption, parent);
-  button->setObjectName(QLatin1String(name));
-  button->setGeometry(left, top, ButtonWidth, ButtonHeight);
-  return button;
+  return MakeButton(parent, name, caption, QRect(left, top, ButtonWidth, ButtonHeight));
 }
 
 QLabel* NewLabel(const QString& text, QWidget* parent) {

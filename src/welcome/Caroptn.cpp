@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/ProgramSettings.h"
+#include "platform/FixedDialog.h"
 #include "platform/IniFile.h"
 #include "platform/ModalDialogs.h"
 #include "welcome/DialogPictures.h"

@@ -9,6 +9,7 @@
 
 #include "app/MainWindow.h"
 #include "app/ProgramSettings.h"
+#include "platform/FixedDialog.h"
 #include "platform/IniFile.h"
 #include "platform/ModalDialogs.h"
 #include "welcome/DialogPictures.h"

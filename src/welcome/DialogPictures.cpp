@@ -4,16 +4,7 @@
 
 #include "app/ProgramIcon.h"
 
-// The pictures live in a static library, whose resource table the linker
-// keeps only when something asks for it.
-static void InitWelcomeResources() { Q_INIT_RESOURCE(welcome); }
-
 namespace {
-
-void LoadResources() {
-  static const bool loaded = (InitWelcomeResources(), true);
-  (void)loaded;
-}
 
 struct TGlyphSource {
   const char* ThemeName;
@@ -34,7 +25,6 @@ TGlyphSource SourceOf(TButtonGlyph glyph) {
 }  // namespace
 
 QPixmap BannerPixmap(QSize size, qreal devicePixelRatio) {
-  LoadResources();
   return ProgramPicturePixmap(QStringLiteral(":/welcome/banner.svg"), size, devicePixelRatio);
 }
 
@@ -42,6 +32,5 @@ QIcon ButtonGlyph(TButtonGlyph glyph) {
   const TGlyphSource source = SourceOf(glyph);
   const QString themeName = QLatin1String(source.ThemeName);
   if (QIcon::hasThemeIcon(themeName)) return QIcon::fromTheme(themeName);
-  LoadResources();
   return ProgramPicture(QLatin1String(source.Resource), 16);
 }
