@@ -10,6 +10,7 @@
 #include "components/Reopen.h"
 #include "core/ProjectFile.h"
 #include "entry/Caredit.h"
+#include "output/ReportTexts.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
@@ -18,8 +19,6 @@
 namespace {
 
 const QString ProgramCaption = QStringLiteral("Velmora");
-
-QString FileNamePart(const QString& path) { return QString::fromStdString(ExtractFileName(path.toStdString())); }
 
 std::string FileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
@@ -48,7 +47,7 @@ void TForm1::CreateReopenMenu() {
 
 void TForm1::ShowProjectName(const QString& path) {
   Project.ProjectFileName = path.toStdString();
-  setWindowTitle(ProgramCaption + QStringLiteral(" - ") + FileNamePart(path));
+  setWindowTitle(ProgramCaption + QStringLiteral(" - ") + ProjectFileTitle(Project));
 }
 
 void TForm1::RememberProjectPath(const QString& path) {
@@ -111,9 +110,9 @@ bool TForm1::SaveCurrentProject() {
 
 bool TForm1::QuerySaveChanges() {
   if (!Project.ProjectModified) return true;
-  const QString name = QString::fromStdString(Project.ProjectFileName);
-  const QString question = name.isEmpty() ? QStringLiteral("Save Changes?")
-                                          : QStringLiteral("Save Changes To ") + FileNamePart(name) + QLatin1Char('?');
+  const QString question = Project.ProjectFileName.empty()
+                               ? QStringLiteral("Save Changes?")
+                               : QStringLiteral("Save Changes To ") + ProjectFileTitle(Project) + QLatin1Char('?');
   switch (MessageDlg(question, TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel)) {
     case mrYes: {
       // Nothing is discarded unless it was saved: a cancelled Save As or a

@@ -1,11 +1,9 @@
 #include "output/ReportTexts.h"
 
-#include <QFile>
-
 #include "components/Formatting.h"
 
 QString ProjectFileTitle(const TProject& project) {
-  return QFile::decodeName(QByteArray::fromStdString(ExtractFileName(project.ProjectFileName)));
+  return QString::fromStdString(ExtractFileName(project.ProjectFileName));
 }
 
 std::string DateText(const TDate& date) {

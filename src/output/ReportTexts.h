@@ -7,8 +7,7 @@
 #include "core/Project.h"
 
 // The name of the project's file with its extension, without the folder;
-// empty while the project has no file. File names are the file system's
-// bytes (UTF-8 here).
+// empty while the project has no file. The project keeps its path as UTF-8.
 QString ProjectFileTitle(const TProject& project);
 // Month/day/year without leading zeros: 3/7/2024.
 std::string DateText(const TDate& date);
