@@ -1,18 +1,14 @@
 #include "support/EvalSample.h"
 
+#include "support/EvaluationSample.h"
+
 TDate SampleToday() { return TDate{2024, 6, 1}; }
 
 namespace {
 
 TVehicleRecord Vehicle(const char* description, const char* make, const char* model, int year, double price,
                        double mileage, int tires, int body, int engine, int drivetrain, int reliability) {
-  TVehicleRecord r;
-  r.Description = description;
-  r.Make = make;
-  r.Model = model;
-  r.Year = year;
-  r.Price = price;
-  r.Mileage = mileage;
+  TVehicleRecord r = SampleVehicle(description, make, model, year, price, mileage, 0);
   r.Tires = tires;
   r.Body = body;
   r.Engine = engine;
