@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, testing and running Velmora need.
+# Installs the Debian packages that building, testing and running Velmora need,
+# make included, so it works on a Debian 12 that has nothing but git.
 # Idempotent: only missing packages are installed, and the package lists are
-# refreshed only when something is missing.
+# refreshed only when something is missing. Runs as root, or as a user who
+# may use sudo; with neither, it says what to do and stops.
 set -euo pipefail
 
 PACKAGES=(
   # build
-  build-essential cmake pkg-config
+  make build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
   # help file: chmcmd compiles it, chmlib reads it
   fp-utils libchm-dev
@@ -14,9 +16,18 @@ PACKAGES=(
   librsvg2-bin
   # tests and benchmarks
   libgtest-dev libbenchmark-dev poppler-utils appstream desktop-file-utils
+  # locale sources: the number tests build real locales under the build tree
+  locales
   # fonts for the windows, the report and the offscreen tests
   fonts-dejavu-core fontconfig
 )
+PACKAGES+=("$@")
+
+if ! command -v dpkg-query >/dev/null 2>&1 || ! command -v apt-get >/dev/null 2>&1; then
+  echo "install-deps: this script needs a Debian system (dpkg and apt-get)." >&2
+  echo "Install these packages with your system's tools instead: ${PACKAGES[*]}" >&2
+  exit 1
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do
@@ -29,11 +40,19 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-SUDO=""
+SUDO=()
 if [ "$(id -u)" -ne 0 ]; then
-  SUDO="sudo"
+  if command -v sudo >/dev/null 2>&1; then
+    SUDO=(sudo)
+  else
+    echo "install-deps: these packages are missing: ${missing[*]}" >&2
+    echo "Installing them needs root. Either run this once as root:" >&2
+    echo "  su -c 'bash $(pwd)/scripts/install-deps.sh'" >&2
+    echo "or install sudo and add yourself to the sudo group, then run the command again." >&2
+    exit 1
+  fi
 fi
 
 echo "Installing: ${missing[*]}"
-$SUDO apt-get update
-DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+"${SUDO[@]}" apt-get update
+"${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "${missing[@]}"
