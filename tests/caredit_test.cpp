@@ -13,6 +13,7 @@
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 #include <functional>
 
 #include "app/Forms.h"
@@ -519,6 +520,64 @@ TEST_F(CarEditWizard, AFullProjectIsRefusedWithAMessage) {
   });
   Form1->AddNewVehicle1Click();
   EXPECT_EQ(Project->VehicleCount, MaxVehicles);
+}
+
+TEST_F(CarEditWizard, FinishWithValuesThatCannotBeRatedKeepsTheWizardOpen) {
+  TMessageAnswers answers;
+  const QString range = "must be between $-1,000,000,000 and $1,000,000,000.";
+  Drive([&] {
+    QTest::keyClicks(Focused(), "Dream car");
+    Dlg->SetWizardPage(10);
+    Dlg->FocusPageControl();
+    // Each value alone is a number; their sum is not.
+    for (TRealSpin* spin : {Dlg->AccessSpin1, Dlg->AccessSpin2, Dlg->AccessSpin3}) {
+      spin->selectAll();
+      QTest::keyClicks(spin, "1e308");
+    }
+    Key(Qt::Key_Return);
+    ASSERT_TRUE(Dlg->isVisible());
+    ASSERT_EQ(answers.Asked.size(), 1u);
+    EXPECT_EQ(answers.Asked[0].Text, "This vehicle cannot be rated: the value of accessory 1 on the page "
+                                     "\"Accessories\" " + range);
+    EXPECT_EQ(answers.Asked[0].Type, TMsgDlgType::mtWarning);
+    EXPECT_EQ(Page(), 10);
+    EXPECT_EQ(Focused(), Dlg->AccessSpin1);
+    EXPECT_EQ(Dlg->AccessSpin3->text(), "1e308");
+    EXPECT_EQ(Dlg->DescriptEdit->text(), "Dream car");
+    // Right on the limit is a value that can be rated.
+    for (TRealSpin* spin : {Dlg->AccessSpin1, Dlg->AccessSpin2, Dlg->AccessSpin3}) spin->AssignValue(1e9);
+    Dlg->NextBtn->click();
+  });
+  Dlg->AddVehicleWizard();
+  EXPECT_EQ(LeftOpen, 0);
+  ASSERT_EQ(Project->VehicleCount, 1);
+  EXPECT_EQ(Project->Vehicles[0].Accessories[2].Value, 1e9);
+  EXPECT_TRUE(std::isfinite(Project->BestBandLimit));
+  EXPECT_EQ(Form1->BestDis->text(), "$-392154972.92");
+}
+
+TEST_F(CarEditWizard, OkWithAPriceBeyondTheLimitShowsThePricePage) {
+  LoadSample();
+  TMessageAnswers answers;
+  const TVehicleRecord before = Project->Vehicles[1];
+  const QString status = Status();
+  Drive([&] {
+    Dlg->PriceSpin->AssignValue(-2e9);
+    Dlg->OKBtn->click();
+    ASSERT_TRUE(Dlg->isVisible());
+    ASSERT_EQ(answers.Asked.size(), 1u);
+    EXPECT_EQ(answers.Asked[0].Text, "This vehicle cannot be rated: the price on the page \"Vehicle Price\" must be "
+                                     "between $-1,000,000,000 and $1,000,000,000.");
+    EXPECT_EQ(Page(), 3);
+    EXPECT_EQ(Focused(), Dlg->PriceSpin);
+    EXPECT_EQ(Dlg->PriceSpin->Value(), -2e9);
+    Dlg->CancelBtn->click();
+  });
+  Dlg->EditVehicleWizard(1, 13);
+  EXPECT_EQ(LeftOpen, 0);
+  EXPECT_EQ(Project->Vehicles[1], before);
+  EXPECT_EQ(Status(), status);
+  EXPECT_FALSE(Project->ProjectModified);
 }
 
 TEST_F(CarEditWizard, EveryPageFitsAboveTheButtons) {

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "core/Project.h"
 #include "core/Rating.h"
+#include "core/ValueLimits.h"
 
 namespace {
 
@@ -149,4 +153,73 @@ TEST(SortByRating, EqualRatingsMayTradePlaces) {
   TProject p = ProjectOf({Vehicle(5000, 3, 1, 3, 0, "first"), Vehicle(5000, 3, 1, 3, 0, "second")});
   p.SortByRating(0, 1);
   EXPECT_EQ(Descriptions(p), (std::vector<std::string>{"second", "first"}));
+}
+
+TEST(RecalcRatings, AnEmptyProjectHasNoStartValuesLeft) {
+  TProject p = ProjectOf({Vehicle(5000, 3, 40000, 3)});
+  p.DeleteVehicle(0);
+  for (double v : {p.BestRating, p.WorstRating, p.BestBandLimit, p.WorstBandLimit}) EXPECT_EQ(v, 0.0);
+  TProject fresh;  // no clock is needed to rate nothing
+  fresh.BestRating = 5;
+  fresh.RecalcRatings();
+  EXPECT_EQ(fresh.BestRating, 0.0);
+}
+
+TEST(RecalcRatings, TheFurthestRatingsAreReachedAtTheLimits) {
+  // Every amount at its limit, every penalty in full, the fewest units.
+  TVehicleRecord dearest = Vehicle(MaxAmount, 30, MaxMileage, 0);
+  for (TAccessory& a : dearest.Accessories) a.Value = -MaxAmount;
+  TVehicleRecord cheapest = Vehicle(-MaxAmount, 30, MaxMileage, 4);
+  for (TAccessory& a : cheapest.Accessories) a.Value = MaxAmount;
+  TProject p = ProjectOf({Vehicle(10000, 5, 50000, 2), dearest, cheapest});
+  EXPECT_DOUBLE_EQ(p.WorstRating, RatingBound());
+  EXPECT_DOUBLE_EQ(p.BestRating, -4 * MaxAmount / 2.55);
+  EXPECT_NEAR(RatingBound(), 1568630946.78, 0.01);
+  // The widest spread still splits into thirds.
+  const double third = (p.WorstRating - p.BestRating) / 3;
+  EXPECT_DOUBLE_EQ(p.BestBandLimit, p.BestRating + third);
+  EXPECT_DOUBLE_EQ(p.WorstBandLimit, p.WorstRating - third);
+  EXPECT_EQ(BandOf(p.Vehicles[0].Rating, p.BestBandLimit, p.WorstBandLimit), TRatingBand::Average);
+  EXPECT_EQ(BandOf(p.Vehicles[1].Rating, p.BestBandLimit, p.WorstBandLimit), TRatingBand::Worst);
+  EXPECT_EQ(BandOf(p.Vehicles[2].Rating, p.BestBandLimit, p.WorstBandLimit), TRatingBand::Best);
+}
+
+TEST(RecalcRatings, ValuesPastTheLimitsNeverGiveAnEndlessRating) {
+  // Neither the wizard nor a file lets these in; the project stays finite
+  // should one get there all the same.
+  const double huge = std::numeric_limits<double>::max();
+  TVehicleRecord sumOverflows = Vehicle(10000, 5, 50000, 2);
+  for (TAccessory& a : sumOverflows.Accessories) a.Value = 1e308;
+  TVehicleRecord differenceOverflows = Vehicle(huge, 30, 1e9, 0);
+  differenceOverflows.Accessories[0].Value = -huge;
+  TVehicleRecord noNumber = Vehicle(std::nan(""), 5, std::nan(""), 2);
+  noNumber.Accessories[1].Value = std::numeric_limits<double>::infinity();
+  noNumber.Accessories[2].Value = -std::numeric_limits<double>::infinity();
+  TProject p = ProjectOf({Vehicle(10000, 5, 50000, 2), sumOverflows, differenceOverflows, noNumber});
+  for (int i = 0; i < p.VehicleCount; ++i) {
+    EXPECT_TRUE(std::isfinite(p.Vehicles[i].Rating)) << i;
+    EXPECT_LE(std::fabs(p.Vehicles[i].Rating), RatingBound()) << i;
+  }
+  for (double v : {p.BestRating, p.WorstRating, p.BestBandLimit, p.WorstBandLimit}) {
+    EXPECT_TRUE(std::isfinite(v));
+    EXPECT_LE(std::fabs(v), RatingBound());
+  }
+  EXPECT_LT(p.BestRating, p.WorstRating);
+}
+
+TEST(ValueLimits, TheFirstValueThatCannotBeRatedIsFound) {
+  const double inf = std::numeric_limits<double>::infinity();
+  EXPECT_EQ(FindUnratableValue(Vehicle(10000, 5, 50000, 2)), std::nullopt);
+  TVehicleRecord r = Vehicle(-MaxAmount, 5, -MaxMileage, 2, MaxAmount);
+  EXPECT_EQ(FindUnratableValue(r), std::nullopt);  // right on the limits
+  r.Accessories[2].Value = -inf;
+  EXPECT_EQ(FindUnratableValue(r), (TUnratableValue{TRatedField::AccessoryValue, 2, TValueFault::NotFinite}));
+  r.Accessories[1].Value = std::nextafter(MaxAmount, inf);
+  EXPECT_EQ(FindUnratableValue(r), (TUnratableValue{TRatedField::AccessoryValue, 1, TValueFault::OutOfRange}));
+  r.Mileage = std::nan("");
+  EXPECT_EQ(FindUnratableValue(r), (TUnratableValue{TRatedField::Mileage, 0, TValueFault::NotANumber}));
+  r.Price = -MaxAmount - 1;
+  EXPECT_EQ(FindUnratableValue(r), (TUnratableValue{TRatedField::Price, 0, TValueFault::OutOfRange}));
+  EXPECT_EQ(AllowedRangeText(TRatedField::Price), "$-1,000,000,000 and $1,000,000,000");
+  EXPECT_EQ(AllowedRangeText(TRatedField::Mileage), "-100,000,000 and 100,000,000");
 }

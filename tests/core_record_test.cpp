@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "core/ProjectFile.h"
 #include "core/VehicleRecord.h"
@@ -168,9 +169,9 @@ TEST(ProjectFile, DamagedFilesAreRefusedWithAReason) {
   EXPECT_EQ(DecodeProject(big).size(), 100u);
 
   struct Case { std::size_t Offset; const char* Message; };
-  const Case cases[] = {{88, "has a damaged vehicle #1: its price is not a number."},
-                        {96, "has a damaged vehicle #1: its mileage is not a number."},
-                        {224, "has a damaged vehicle #1: its accessory value is not a number."}};
+  const Case cases[] = {{88, "has a damaged vehicle #1 (\"Blue family wagon\"): its price is not a number."},
+                        {96, "has a damaged vehicle #1 (\"Blue family wagon\"): its mileage is not a number."},
+                        {224, "has a damaged vehicle #1 (\"Blue family wagon\"): its accessory value is not a number."}};
   for (const Case& c : cases) {
     TBytes b = FixtureBytes();
     PutDouble(b, c.Offset, std::nan(""));
@@ -184,4 +185,53 @@ TEST(ProjectFile, DamagedFilesAreRefusedWithAReason) {
   TBytes stale = FixtureBytes();
   PutDouble(stale, 104, std::nan(""));  // the stored rating is never trusted
   EXPECT_NO_THROW(DecodeProject(stale));
+}
+
+TEST(ProjectFile, VehiclesThatCannotBeRatedAreRefused) {
+  const double inf = std::numeric_limits<double>::infinity();
+  const std::string money = "$-1,000,000,000 and $1,000,000,000.";
+  struct Case { std::size_t Offset; double Value; const char* Description; std::string Message; };
+  const Case cases[] = {
+      {88, inf, "Blue family wagon", "has a damaged vehicle #1 (\"Blue family wagon\"): its price is not a finite number."},
+      {224, -inf, "", "has a damaged vehicle #1: its accessory value is not a finite number."},
+      {88, 1e9 + 1, "   ", "has a damaged vehicle #1: its price is not between " + money},
+      {160, 1e308, "Caf\xe9", "has a damaged vehicle #1 (\"Caf\xe9\"): its accessory value is not between " + money},
+      {192, -2e9, "x", "has a damaged vehicle #1 (\"x\"): its accessory value is not between " + money},
+      {96, 1.5e8, "x", "has a damaged vehicle #1 (\"x\"): its mileage is not between -100,000,000 and 100,000,000."},
+      {96, -1e8 - 1, "x", "has a damaged vehicle #1 (\"x\"): its mileage is not between -100,000,000 and 100,000,000."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Message);
+    TBytes b = FixtureBytes();
+    PutText(b, 0, c.Description);
+    PutDouble(b, c.Offset, c.Value);
+    TBytes file = FixtureBytes();
+    file.insert(file.end(), b.begin(), b.end());
+    try {
+      DecodeProject(b);
+      ADD_FAILURE() << "accepted";
+    } catch (const EProjectFileError& e) {
+      EXPECT_EQ(e.what(), c.Message);
+    }
+    // The vehicle is named by its place in the file.
+    try {
+      DecodeProject(file);
+      ADD_FAILURE() << "accepted as the second vehicle";
+    } catch (const EProjectFileError& e) {
+      std::string second = c.Message;
+      second.replace(second.find("#1"), 2, "#2");
+      EXPECT_EQ(e.what(), second);
+    }
+  }
+
+  // Values the earlier version could write rate sensibly and load: negative
+  // amounts and mileages, and every value right at its limit.
+  const std::pair<std::size_t, double> accepted[] = {{88, -4000},  {88, 1e9},  {88, -1e9},   {96, -20000},
+                                                     {96, 1e8},    {96, -1e8}, {160, 1e9},   {192, -1e9},
+                                                     {224, -1e9}};
+  for (const auto& [offset, value] : accepted) {
+    TBytes b = FixtureBytes();
+    PutDouble(b, offset, value);
+    EXPECT_NO_THROW(DecodeProject(b)) << offset << " " << value;
+  }
 }

@@ -75,6 +75,49 @@ TEST(MainWindow, StatusLabelsFollowTheProject) {
   EXPECT_EQ(StatusTexts(form), QStringList({"0", "$0.00", "$0.00", "No"}));
 }
 
+TEST(MainWindow, StatusValuesAtTheLimitsShowInFull) {
+  TForm1 form;
+  form.Project.Today = SampleToday;
+  // The dearest and the cheapest vehicle the limits allow.
+  TVehicleRecord dearest;
+  dearest.Year = 1900;
+  dearest.Price = 1e9;
+  dearest.Mileage = 1e8;
+  for (TAccessory& a : dearest.Accessories) a.Value = -1e9;
+  TVehicleRecord cheapest = dearest;
+  cheapest.Price = -1e9;
+  for (TAccessory& a : cheapest.Accessories) a.Value = 1e9;
+  cheapest.Tires = cheapest.Body = cheapest.Engine = cheapest.Drivetrain = cheapest.Reliability = 4;
+  form.Project.AppendVehicle(dearest);
+  form.Project.AppendVehicle(cheapest);
+  form.RecalcRatings();
+  form.show();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(StatusTexts(form), QStringList({"2", "$-1568627450.98", "$1568630946.78", "No"}));
+
+  int right = 0;
+  for (const QLabel* value : {form.CarCountDis, form.BestDis, form.WorstDis, form.ModifiedDis}) {
+    SCOPED_TRACE(value->objectName().toStdString());
+    const QWidget* box = value->parentWidget();
+    const QLabel* caption = nullptr;
+    for (const QLabel* label : box->findChildren<QLabel*>())
+      if (label != value) caption = label;
+    ASSERT_NE(caption, nullptr);
+    const int textWidth = value->fontMetrics().horizontalAdvance(value->text());
+    const int captionEnd = caption->x() + caption->fontMetrics().horizontalAdvance(caption->text());
+    // Right-aligned: the text starts this far in from the box's left.
+    const int textStart = value->geometry().right() + 1 - textWidth;
+    EXPECT_LE(value->geometry().right(), box->contentsRect().right());
+    EXPECT_GE(textStart - captionEnd, 4) << "caption and value touch";
+    EXPECT_GT(box->x(), right);
+    right = box->geometry().right();
+  }
+  // The legend moves along; the window stays of a usual size.
+  EXPECT_GT(form.Panel6->x(), right);
+  EXPECT_LT(form.Panel8->geometry().right(), form.width());
+  EXPECT_LE(form.width(), 700);
+}
+
 // Each menu as "Title", its items as "Name Caption" ("Name -" for a separator,
 // a trailing " >" for a submenu).
 QStringList MenuTree(const QMenuBar* bar) {

@@ -226,11 +226,19 @@ class AfterAFailure : public ProjectCommands {
 TEST_F(AfterAFailure, AFailedLoadChangesNothingButTheRecentList) {
   PutFile(PathOf("big.car"), QByteArray(101 * 232, '\0'));
   QDir().mkdir(PathOf("folder.car"));
+  // Accessories whose sum no rating survives.
+  TProject huge;
+  FillSampleProject(huge);
+  for (TAccessory& a : huge.Vehicles[1].Accessories) a.Value = 1e308;
+  const std::vector<std::uint8_t> hugeBytes = EncodeProject(huge);
+  PutFile(PathOf("huge.car"), QByteArray(reinterpret_cast<const char*>(hugeBytes.data()), qsizetype(hugeBytes.size())));
   const struct {
     const char* Name;
     const char* Error;
   } cases[] = {{"missing.car", "File not found"},
                {"big.car", "big.car holds 101 vehicles"},
+               {"huge.car", "huge.car has a damaged vehicle #2 (\"Caf\u00e9 coup\u00e9\"): its accessory value is "
+                            "not between $-1,000,000,000 and $1,000,000,000."},
                {"folder.car", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -143,11 +143,24 @@ TEST_F(ProjectFilesTest, DamagedFileIsNamedInTheMessage) {
   std::vector<TVehicleRecord> badAccessory = {Vehicle(0), Vehicle(1), Vehicle(2)};
   badAccessory[2].Accessories[1].Value = -nan;
 
+  std::vector<TVehicleRecord> hugeAccessories = {Vehicle(0), Vehicle(1)};
+  for (TAccessory& a : hugeAccessories[1].Accessories) a.Value = 1e308;  // their sum overflows
+  std::vector<TVehicleRecord> hugePrice = {Vehicle(0)};
+  hugePrice[0].Description.clear();
+  hugePrice[0].Price = -1.5e9;
+
+  // The description is Windows-1252 in the file and UTF-8 in the message.
   const std::pair<QByteArray, std::string> cases[] = {
       {QByteArray(101 * 232, '\0'), "big.car holds 101 vehicles; a project holds at most 100."},
-      {RecordBytes(badPrice), "big.car has a damaged vehicle #2: its price is not a number."},
-      {RecordBytes(badMileage), "big.car has a damaged vehicle #1: its mileage is not a number."},
-      {RecordBytes(badAccessory), "big.car has a damaged vehicle #3: its accessory value is not a number."},
+      {RecordBytes(badPrice), "big.car has a damaged vehicle #2 (\"Caf\u00e9 racer no. 1\"): its price is not a number."},
+      {RecordBytes(badMileage),
+       "big.car has a damaged vehicle #1 (\"Caf\u00e9 racer no. 0\"): its mileage is not a finite number."},
+      {RecordBytes(badAccessory),
+       "big.car has a damaged vehicle #3 (\"Caf\u00e9 racer no. 2\"): its accessory value is not a number."},
+      {RecordBytes(hugeAccessories), "big.car has a damaged vehicle #2 (\"Caf\u00e9 racer no. 1\"): its accessory "
+                                     "value is not between $-1,000,000,000 and $1,000,000,000."},
+      {RecordBytes(hugePrice),
+       "big.car has a damaged vehicle #1: its price is not between $-1,000,000,000 and $1,000,000,000."},
   };
   for (const auto& [content, text] : cases) {
     PutFile(QString::fromStdString(Path("big.car")), content);

@@ -16,6 +16,8 @@
 #include "app/GridText.h"
 #include "app/MainWindow.h"
 #include "app/ProgramIcon.h"
+#include "components/Formatting.h"
+#include "core/Rating.h"
 #include "platform/FixedDialog.h"
 #include "platform/QtText.h"
 
@@ -60,19 +62,23 @@ struct TStatusBoxSpec {
   const char* BoxName;
   const char* Caption;
   const char* ValueName;
-  const char* WidestValue;
-  const char* What;  // for screen readers
+  const char* WidestValue;  // none: the widest rating
+  const char* What;         // for screen readers
   int Left;
   int Width;
 };
 
 const TStatusBoxSpec StatusBoxes[] = {
     {&TForm1::Panel3, &TForm1::CarCountDis, "Panel3", " Cars:", "CarCountDis", "100", "Number of vehicles", 7, 60},
-    {&TForm1::Panel4, &TForm1::BestDis, "Panel4", " Best:", "BestDis", "$99999.99", "Best rating", 71, 90},
-    {&TForm1::Panel5, &TForm1::WorstDis, "Panel5", "  Worst:", "WorstDis", "$99999.99", "Worst rating", 166, 103},
+    {&TForm1::Panel4, &TForm1::BestDis, "Panel4", " Best:", "BestDis", nullptr, "Best rating", 71, 90},
+    {&TForm1::Panel5, &TForm1::WorstDis, "Panel5", "  Worst:", "WorstDis", nullptr, "Worst rating", 166, 103},
     {&TForm1::Panel9, &TForm1::ModifiedDis, "Panel9", " Modified:", "ModifiedDis", "Yes", "Unsaved changes", 274,
      84},
 };
+// Between a status box's caption and its value.
+constexpr int StatusCaptionGap = 6;
+constexpr int StatusLeftMargin = 2;
+constexpr int StatusRightMargin = 4;
 
 struct TLegendSpec {
   QLabel* TForm1::*Field;
@@ -164,6 +170,18 @@ const TMenuSpec MainMenu[] = {
     {&TForm1::Help1, "Help1", "&Help", HelpItems},
 };
 
+// The widest text a rating can show: as far from zero as a rating gets,
+// negative, every digit the font's widest.
+QString WidestRatingText(const QFontMetrics& metrics) {
+  QString text = FromAnsi(MoneyText(-RatingBound(), 2));
+  QChar widest = QLatin1Char('0');
+  for (char digit = '1'; digit <= '9'; ++digit)
+    if (metrics.horizontalAdvance(QLatin1Char(digit)) > metrics.horizontalAdvance(widest)) widest = QLatin1Char(digit);
+  for (QChar& c : text)
+    if (c.isDigit()) c = widest;
+  return text;
+}
+
 }  // namespace
 
 void TForm1::CreateToolButtons() {
@@ -213,27 +231,33 @@ void TForm1::CreateStatusPanel() {
   const QFontMetrics captionMetrics(captionFont);
   const QFontMetrics valueMetrics(valueFont);
 
-  // The boxes keep their places unless the desktop's font needs more room;
-  // then each box grows and the ones to its right move along.
+  // The boxes keep their places unless their widest value or the desktop's
+  // font needs more room; then each box grows and the ones to its right
+  // move along.
   int shift = 0;
   for (const TStatusBoxSpec& entry : StatusBoxes) {
-    const int needed = captionMetrics.horizontalAdvance(QLatin1String(entry.Caption)) +
-                       valueMetrics.horizontalAdvance(QLatin1String(entry.WidestValue)) + 12;
-    const int width = std::max(entry.Width, needed);
+    const int captionWidth = captionMetrics.horizontalAdvance(QLatin1String(entry.Caption));
+    const int valueWidth = valueMetrics.horizontalAdvance(
+        entry.WidestValue ? QLatin1String(entry.WidestValue) : WidestRatingText(valueMetrics));
     QFrame* box = MakePanel(Panel2, entry.BoxName, QFrame::Sunken);
+    const int needed = 2 * box->frameWidth() + StatusLeftMargin + captionWidth + StatusCaptionGap + valueWidth +
+                       StatusRightMargin;
+    const int width = std::max(entry.Width, needed);
     box->setGeometry(entry.Left + shift, StatusBoxTop, width, StatusBoxHeight);
     shift += width - entry.Width;
 
     auto* caption = new QLabel(QLatin1String(entry.Caption), box);
     caption->setFont(captionFont);
+    caption->setMinimumWidth(captionWidth);
     auto* value = new QLabel(box);
     value->setObjectName(QLatin1String(entry.ValueName));
     value->setFont(valueFont);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    value->setMinimumWidth(valueWidth);
     value->setAccessibleDescription(QLatin1String(entry.What));
     auto* row = new QHBoxLayout(box);
-    row->setContentsMargins(2, 0, 4, 0);
-    row->setSpacing(2);
+    row->setContentsMargins(StatusLeftMargin, 0, StatusRightMargin, 0);
+    row->setSpacing(StatusCaptionGap);
     row->addWidget(caption);
     row->addWidget(value, 1);
     this->*entry.Box = box;

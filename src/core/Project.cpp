@@ -31,7 +31,12 @@ int TProject::CurrentYear() const {
 }
 
 void TProject::RecalcRatings() {
-  const int year = VehicleCount > 0 ? CurrentYear() : 0;
+  if (VehicleCount <= 0) {
+    // Nothing to compare: no start value may pass for a rating.
+    BestRating = WorstRating = BestBandLimit = WorstBandLimit = 0.0;
+    return;
+  }
+  const int year = CurrentYear();
   BestRating = 9.9e99;
   WorstRating = -9.99e99;
   for (int i = 0; i < VehicleCount; ++i) {
@@ -40,6 +45,7 @@ void TProject::RecalcRatings() {
     if (r.Rating > WorstRating) WorstRating = r.Rating;
     if (r.Rating < BestRating) BestRating = r.Rating;
   }
+  // Ratings lie within RatingBound, so the range cannot overflow.
   const double third = (WorstRating - BestRating) / 3;
   BestBandLimit = BestRating + third;
   WorstBandLimit = WorstRating - third;

@@ -43,7 +43,8 @@ class TProject {
   bool AppendVehicle(const TVehicleRecord& record);
   // Closes the gap, rates anew and marks the project modified.
   void DeleteVehicle(int index);
-  // Rates every used record and finds the extremes and band limits.
+  // Rates every used record and finds the extremes and band limits; all
+  // four are 0 in a project without vehicles.
   void RecalcRatings();
   // Quicksort by ascending rating over Vehicles[first..last]; not stable.
   void SortByRating(int first, int last);

@@ -1,13 +1,39 @@
 #include "core/ProjectFile.h"
 
-#include <cmath>
+#include "core/ValueLimits.h"
 
 namespace {
 
-void CheckFinite(double value, std::size_t index, const char* what) {
-  if (!std::isfinite(value))
-    throw EProjectFileError("has a damaged vehicle #" + std::to_string(index + 1) + ": its " + what +
-                            " is not a number.");
+const char* FieldName(TRatedField field) {
+  switch (field) {
+    case TRatedField::Price: return "price";
+    case TRatedField::Mileage: return "mileage";
+    case TRatedField::AccessoryValue: return "accessory value";
+  }
+  return "";
+}
+
+std::string FaultText(const TUnratableValue& bad) {
+  switch (bad.Fault) {
+    case TValueFault::NotANumber: return "is not a number";
+    case TValueFault::NotFinite: return "is not a finite number";
+    case TValueFault::OutOfRange: return "is not between " + AllowedRangeText(bad.Field);
+  }
+  return "";
+}
+
+// Names the vehicle as the user knows it: by its row and, where it has
+// one, its description.
+std::string VehicleName(std::size_t index, const TVehicleRecord& r) {
+  std::string name = "#" + std::to_string(index + 1);
+  if (r.Description.find_first_not_of(' ') != std::string::npos) name += " (\"" + r.Description + "\")";
+  return name;
+}
+
+void CheckRatable(std::size_t index, const TVehicleRecord& r) {
+  if (const auto bad = FindUnratableValue(r))
+    throw EProjectFileError("has a damaged vehicle " + VehicleName(index, r) + ": its " + FieldName(bad->Field) +
+                            " " + FaultText(*bad) + ".");
 }
 
 }  // namespace
@@ -35,9 +61,7 @@ std::vector<TVehicleRecord> DecodeProject(std::span<const std::uint8_t> bytes) {
   for (std::size_t i = 0; i < count; ++i) {
     TVehicleRecord r =
         ReadRecord(std::span<const std::uint8_t, RecordSize>(bytes.data() + RecordSize * i, RecordSize));
-    CheckFinite(r.Price, i, "price");
-    CheckFinite(r.Mileage, i, "mileage");
-    for (const TAccessory& a : r.Accessories) CheckFinite(a.Value, i, "accessory value");
+    CheckRatable(i, r);
     records.push_back(std::move(r));
   }
   return records;

@@ -12,7 +12,8 @@
 #include "core/Project.h"
 
 // A file whose contents cannot make a project. what() completes a sentence
-// that begins with the file's name: "holds 120 vehicles; ...".
+// that begins with the file's name: "holds 120 vehicles; ...". It is
+// Windows-1252 text, since it may quote a vehicle's description.
 class EProjectFileError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
@@ -25,7 +26,8 @@ std::vector<std::uint8_t> EncodeProject(const TProject& project);
 void CheckProjectFileSize(std::uint64_t byteCount);
 
 // Reads every whole record; throws EProjectFileError when the file holds more
-// vehicles than a project can, or a number that is not finite.
+// vehicles than a project can, or a vehicle that cannot be rated (a value
+// that is no finite number or lies beyond its limits).
 std::vector<TVehicleRecord> DecodeProject(std::span<const std::uint8_t> bytes);
 
 // Makes the decoded records the project's table and rates them anew.

@@ -1,6 +1,9 @@
 #include "core/Rating.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "core/ValueLimits.h"
 
 namespace {
 
@@ -10,6 +13,22 @@ constexpr double MileageTable[21] = {1.00, 0.98, 0.87, 0.71, 0.56, 0.44, 0.36,
 constexpr double AgeTable[20] = {1.00, 0.95, 0.86, 0.76, 0.67, 0.57, 0.48,
                                  0.42, 0.36, 0.30, 0.25, 0.21, 0.18, 0.16,
                                  0.14, 0.12, 0.11, 0.09, 0.08, 0.07};
+// Past the tables' ends; the tables never go lower.
+constexpr double MileageFactorBeyond = 0.10;
+constexpr double AgeFactorBeyond = 0.07;
+
+// Penalties in dollars for a condition code of factor 1.
+constexpr double TiresPenalty = 200;
+constexpr double BodyPenalty = 1000;
+constexpr double EnginePenalty = 1000;
+constexpr double DrivetrainPenalty = 1000;
+// Spread over the age units, so it grows as the vehicle ages.
+constexpr double ReliabilityPenalty = 6000;
+
+// Neither the wizard nor a project file lets a value past its limits; one
+// that got in anyway counts as the nearest limit, so that a rating is
+// always a finite number.
+double Bounded(double amount, double limit) { return std::isnan(amount) ? 0.0 : std::clamp(amount, -limit, limit); }
 
 }  // namespace
 
@@ -26,14 +45,14 @@ double ConditionFactor(std::int32_t code) {
 
 double MileageFactor(double mileage) {
   const double x = mileage / 10000.0;
-  if (x >= 21.0) return 0.10;
+  if (x >= 21.0) return MileageFactorBeyond;
   // Negative mileages (and a mileage that is no number) count as unused.
   if (!(x >= 0.0)) return MileageTable[0];
   return MileageTable[static_cast<int>(std::trunc(x))];
 }
 
 double AgeFactor(double age) {
-  if (age >= 20) return 0.07;
+  if (age >= 20) return AgeFactorBeyond;
   // A model year after this year counts as new.
   if (!(age >= 0)) return AgeTable[0];
   return AgeTable[static_cast<int>(age)];
@@ -44,15 +63,25 @@ double RateVehicle(const TVehicleRecord& r, int currentYear) {
   const double mileageUnits = 15 * MileageFactor(r.Mileage);
   const double ageUnits = 15 * AgeFactor(age);
   const double units = ageUnits + mileageUnits;
-  double cost = r.Price;
-  cost = cost + 200 * ConditionFactor(r.Tires);
-  cost = cost + 1000 * ConditionFactor(r.Body);
-  cost = cost + 1000 * ConditionFactor(r.Engine);
-  cost = cost + 1000 * ConditionFactor(r.Drivetrain);
+  double cost = Bounded(r.Price, MaxAmount);
+  cost = cost + TiresPenalty * ConditionFactor(r.Tires);
+  cost = cost + BodyPenalty * ConditionFactor(r.Body);
+  cost = cost + EnginePenalty * ConditionFactor(r.Engine);
+  cost = cost + DrivetrainPenalty * ConditionFactor(r.Drivetrain);
   // The reliability penalty grows as the age units shrink.
-  cost = cost + (6000 * ConditionFactor(r.Reliability)) / ageUnits;
-  cost = cost - AccessoriesTotal(r);
+  cost = cost + (ReliabilityPenalty * ConditionFactor(r.Reliability)) / ageUnits;
+  cost = cost - Bounded(AccessoriesTotal(r), AccessoryCount * MaxAmount);
   return cost / units;
+}
+
+double RatingBound() {
+  // The dearest car: every amount at its limit, every penalty in full, the
+  // fewest units; the cheapest is the same but for the penalties.
+  const double ageUnits = 15 * AgeFactorBeyond;
+  const double units = ageUnits + 15 * MileageFactorBeyond;
+  const double penalties =
+      TiresPenalty + BodyPenalty + EnginePenalty + DrivetrainPenalty + ReliabilityPenalty / ageUnits;
+  return ((1 + AccessoryCount) * MaxAmount + penalties) / units;
 }
 
 TRatingBand BandOf(double rating, double bestBandLimit, double worstBandLimit) {

@@ -14,6 +14,9 @@ double MileageFactor(double mileage);
 double AgeFactor(double age);
 // The rating of one vehicle in the given calendar year.
 double RateVehicle(const TVehicleRecord& record, int currentYear);
+// No rating of a vehicle whose values are within their limits
+// (core/ValueLimits.h) lies further from zero than this.
+double RatingBound();
 
 enum class TRatingBand { Best, Average, Worst };
 TRatingBand BandOf(double rating, double bestBandLimit, double worstBandLimit);

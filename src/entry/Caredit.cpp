@@ -1,5 +1,6 @@
 #include "entry/Caredit.h"
 
+#include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
@@ -167,6 +168,59 @@ void TCarEditDlg::NextBtnClick() {
     accept();
   else
     StepWizardPage(true);
+}
+
+namespace {
+QString ValueWords(const TUnratableValue& value) {
+  switch (value.Field) {
+    case TRatedField::Price: return QStringLiteral("the price");
+    case TRatedField::Mileage: return QStringLiteral("the mileage");
+    case TRatedField::AccessoryValue: break;
+  }
+  return QStringLiteral("the value of accessory %1").arg(value.Accessory + 1);
+}
+}  // namespace
+
+void TCarEditDlg::accept() {
+  TVehicleRecord record;
+  WizardToRecord(record);
+  const std::optional<TUnratableValue> bad = FindUnratableValue(record);
+  if (!bad) {
+    QDialog::accept();
+    return;
+  }
+  TRealSpin* box = ValueBox(*bad);
+  const int page = PageOf(box);
+  MessageDlg(QStringLiteral("This vehicle cannot be rated: %1 on the page \"%2\" must be between %3.")
+                 .arg(ValueWords(*bad), PageCaption(page), QString::fromStdString(AllowedRangeText(bad->Field))),
+             TMsgDlgType::mtWarning, mbOK);
+  // The user's entries stay; the wrong one is shown, ready to be typed over.
+  SetWizardPage(page);
+  box->setFocus(Qt::OtherFocusReason);
+  box->selectAll();
+}
+
+int TCarEditDlg::PageOf(const QWidget* control) const {
+  for (int page = 0; page < Notebook1->count(); ++page)
+    if (Notebook1->widget(page)->isAncestorOf(control)) return page;
+  return -1;
+}
+
+QString TCarEditDlg::PageCaption(int page) const {
+  // Pages have no tabs: the user knows a page by the title of its group.
+  const QWidget* widget = Notebook1->widget(page);
+  const auto* group = widget ? widget->findChild<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  return group ? group->title() : QString();
+}
+
+TRealSpin* TCarEditDlg::ValueBox(const TUnratableValue& value) const {
+  switch (value.Field) {
+    case TRatedField::Price: return PriceSpin;
+    case TRatedField::Mileage: return MileSpin;
+    case TRatedField::AccessoryValue: break;
+  }
+  TRealSpin* const accessories[AccessoryCount] = {AccessSpin1, AccessSpin2, AccessSpin3};
+  return accessories[value.Accessory];
 }
 
 void TCarEditDlg::HelpBtnClick() {

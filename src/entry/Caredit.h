@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "core/ValueLimits.h"
 #include "core/VehicleRecord.h"
 
 class QKeyEvent;
@@ -49,6 +50,10 @@ class TCarEditDlg : public QDialog {
   void RecordToWizard(const TVehicleRecord& record);
   // Writes the controls into the record; its rating is left as it was.
   void WizardToRecord(TVehicleRecord& record) const;
+
+  // Closes with the OK result (OK, Finish) only when the vehicle can be
+  // rated; otherwise says which value is wrong and shows its page.
+  void accept() override;
 
   // Handlers.
   void FormCreate();
@@ -115,6 +120,11 @@ class TCarEditDlg : public QDialog {
   // Recomputes and shows the project after a stored change.
   void ShowStoredChange();
   bool IsSpinControl(const QWidget* control) const;
+  // The box that holds a value, the page a control is on (-1 for none) and
+  // the caption the user sees over a page.
+  TRealSpin* ValueBox(const TUnratableValue& value) const;
+  int PageOf(const QWidget* control) const;
+  QString PageCaption(int page) const;
 
   bool FActivatePending = false;
 };

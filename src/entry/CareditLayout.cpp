@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "components/Realspin.h"
+#include "core/ValueLimits.h"
 #include "entry/Caredit.h"
 #include "platform/FixedDialog.h"
 #include "platform/RadioGroup.h"
@@ -191,8 +192,8 @@ void TCarEditDlg::CreateNumberPages() {
                                 "increments of 500"));
   MileSpin = NewRealSpin("MileSpin", 500, body->parentWidget());
   MileSpin->UseLimit = true;
-  MileSpin->MinValue = 0;
-  MileSpin->MaxValue = 100000000;
+  MileSpin->MinValue = MinEnteredMileage;
+  MileSpin->MaxValue = MaxMileage;
   place(body, MileSpin);
 }
 

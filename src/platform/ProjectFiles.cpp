@@ -3,6 +3,7 @@
 #include "components/Formatting.h"
 #include "core/ProjectFile.h"
 #include "platform/WholeFile.h"
+#include "platform/Win1252.h"
 
 std::vector<TVehicleRecord> ReadProjectFile(const std::string& path) {
   // One record more than a project holds is enough to tell that a file is
@@ -12,7 +13,8 @@ std::vector<TVehicleRecord> ReadProjectFile(const std::string& path) {
     CheckProjectFileSize(file.Size);
     return DecodeProject(file.Bytes);
   } catch (const EProjectFileError& e) {
-    throw EDamagedProjectFile(ExtractFileName(path) + " " + e.what());
+    // The file's name is the system's (UTF-8); the rest may quote a description.
+    throw EDamagedProjectFile(ExtractFileName(path) + " " + Win1252ToUtf8(e.what()));
   }
 }
 

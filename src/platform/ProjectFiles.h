@@ -16,8 +16,8 @@ class EDamagedProjectFile : public std::runtime_error {
 
 // Reads the whole file, opened for reading only, and decodes its records.
 // Throws EInOutError when the file cannot be opened or read and
-// EDamagedProjectFile when it holds too many records or a value that is not
-// a number. Nothing is returned unless the file was read whole.
+// EDamagedProjectFile when it holds too many records or a vehicle that
+// cannot be rated. Nothing is returned unless the file was read whole.
 std::vector<TVehicleRecord> ReadProjectFile(const std::string& path);
 
 // Replaces the file with the project's records through a temporary file, so
