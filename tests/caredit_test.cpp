@@ -27,6 +27,7 @@
 #include "support/EvalSample.h"
 #include "support/MessageAnswers.h"
 #include "support/QtPrinters.h"
+#include "support/RealLocale.h"
 
 namespace {
 
@@ -497,6 +498,27 @@ TEST_F(CarEditWizard, YearOutsideItsRangeIsBroughtToTheNearerLimit) {
   Dlg->YearSpin->setValue(1990);
   QTest::keyClicks(Dlg->YearSpin, "x");
   EXPECT_EQ(Dlg->YearSpin->text(), "1990");
+}
+
+// Prices survive Edit and OK in every locale: the box shows them with the
+// locale's separators and reads back the same value.
+TEST_F(CarEditWizard, OkKeepsPricesInEveryRealLocale) {
+  LoadSample();
+  Project->Vehicles[0].Price = 5200.50;
+  Project->Vehicles[0].Accessories[0] = {"Roof rack", 120.5};
+  Project->Vehicles[0].Accessories[1] = {"Tow bar", 1234567.25};
+  const TVehicleRecord expected = Project->Vehicles[0];
+  for (const TLocaleSeparators& l : RealLocales) {
+    SCOPED_TRACE(l.Name);
+    TRealLocale locale(l.Name);
+    ASSERT_TRUE(locale.Found) << "the test locales are missing";
+    Dlg->ResetWizard();  // as after an Add: the boxes show other numbers
+    Drive([this] { Dlg->OKBtn->click(); });
+    Dlg->EditVehicleWizard(0, 6);
+    TVehicleRecord stored = Project->Vehicles[0];
+    stored.Rating = expected.Rating;
+    EXPECT_EQ(stored, expected);
+  }
 }
 
 TEST_F(CarEditWizard, AFullProjectIsRefusedWithAMessage) {

@@ -10,10 +10,22 @@
 
 #include "components/Formatting.h"
 #include "components/Realspin.h"
+#include "platform/QtText.h"
 #include "support/QtPrinters.h"
+#include "support/RealLocale.h"
 #include "support/SpinWindow.h"
 
 namespace {
+
+// Types a text key by key, also characters that no key of QTest names.
+void TypeKeys(QWidget* target, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(target, &release);
+  }
+}
 
 struct TRealSpinFixture : ::testing::Test {
   TRealSpinFixture() {
@@ -298,6 +310,49 @@ TEST_F(TRealSpinFixture, ALocaleChangeRewritesTheTextWithTheNewSeparators) {
     EXPECT_EQ(UseLocaleSeparators, useLocale);
   }
   SetLocaleItemReader(nullptr);
+}
+
+// In every locale the text a box shows reads back as the value it holds, and
+// the number a user types with the locale's separators is the one stored.
+TEST_F(TRealSpinFixture, ShowsAndReadsNumbersInEveryRealLocale) {
+  struct Format {
+    TNumberFormat Format;
+    int Digits;
+  };
+  const Format formats[] = {{nfStandard, 5}, {nfFixed, 2}, {nfThousands, 2}, {nfScientific, 17}};
+  const double values[] = {3500.5, 5200.5, 120.5, -1234567.25, 0.0001, 1e20};
+  for (const TLocaleSeparators& l : RealLocales) {
+    SCOPED_TRACE(l.Name);
+    TRealLocale locale(l.Name);
+    ASSERT_TRUE(locale.Found) << "the test locales are missing";
+    for (const Format& f : formats) {
+      spin->NumFormat = f.Format;
+      spin->Digits = f.Digits;
+      for (double v : values) {
+        spin->AssignValue(v);
+        const QString shown = spin->text();
+        EXPECT_EQ(ReadNumberText(ToAnsi(shown)), spin->Value()) << shown.toStdString();
+        if (f.Format == nfStandard || f.Format == nfScientific) {
+          EXPECT_EQ(spin->Value(), v) << shown.toStdString();
+        }
+      }
+    }
+    spin->NumFormat = nfStandard;
+    const QString decimal = FromAnsi(std::string(1, l.Decimal));
+    const QString thousand = FromAnsi(std::string(1, l.Thousand));
+    spin->selectAll();
+    TypeKeys(spin, "3" + thousand + "200" + decimal + "50");
+    EXPECT_EQ(spin->Value(), 3200.5);
+    Leave();
+    EXPECT_EQ(spin->text(), "3200" + decimal + "5");
+    spin->setFocus();
+    if (l.Thousand == '\xA0') {
+      // As the locale itself writes it: with a narrow no-break space.
+      spin->selectAll();
+      TypeKeys(spin, QString::fromUtf8("4\u202F500") + decimal + "5");
+      EXPECT_EQ(spin->Value(), 4500.5);
+    }
+  }
 }
 
 }  // namespace
