@@ -67,9 +67,10 @@ TEST(NumberTexts, ExponentGeneralAndThousands) {
 TEST(ParseDecimalText, AcceptsDecimalNumbersOnly) {
   Separators s('.', ',');
   const std::pair<const char*, double> good[] = {{"12", 12},   {"-5", -5},     {"+3.5", 3.5}, {"1e3", 1000},
-                                                 {"1E-2", 0.01}, {" 7 ", 7},    {".5", 0.5},   {"5.", 5}};
+                                                 {"1E-2", 0.01}, {" 7 ", 7},    {".5", 0.5},   {"5.", 5},
+                                                 {"4500\r\n", 4500}, {"\t-2\v\f", -2}};
   for (auto [text, value] : good) EXPECT_EQ(ParseDecimalText(text), value) << text;
-  for (const char* bad : {"", "abc", "1.2.3", "1e", ".", "-", "12a", "1,5", "1e999", "--1"})
+  for (const char* bad : {"", "abc", "1.2.3", "1e", ".", "-", "12a", "1,5", "1e999", "--1", "\n", "45\n00"})
     EXPECT_FALSE(ParseDecimalText(bad).has_value()) << bad;
   Separators comma(',', '.');
   EXPECT_EQ(ParseDecimalText("3,25"), 3.25);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -519,6 +520,22 @@ TEST_F(CarEditWizard, OkKeepsPricesInEveryRealLocale) {
     stored.Rating = expected.Rating;
     EXPECT_EQ(stored, expected);
   }
+}
+
+// A price pasted from a spreadsheet cell ("4500" and a line break) is the
+// price stored.
+TEST_F(CarEditWizard, APastedPriceIsStored) {
+  LoadSample();
+  QGuiApplication::clipboard()->setText("4500\r\n");
+  Drive([this] {
+    ASSERT_EQ(Focused(), Dlg->PriceSpin);
+    QTest::keyClick(Dlg->PriceSpin, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Dlg->PriceSpin->text(), "4500");
+    Dlg->OKBtn->click();
+  });
+  Dlg->EditVehicleWizard(0, 6);
+  EXPECT_EQ(Project->Vehicles[0].Price, 4500);
+  EXPECT_EQ(Beeps, 0);
 }
 
 TEST_F(CarEditWizard, AFullProjectIsRefusedWithAMessage) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
@@ -351,8 +354,84 @@ TEST_F(TRealSpinFixture, ShowsAndReadsNumbersInEveryRealLocale) {
       spin->selectAll();
       TypeKeys(spin, QString::fromUtf8("4\u202F500") + decimal + "5");
       EXPECT_EQ(spin->Value(), 4500.5);
+      QGuiApplication::clipboard()->setText(QString::fromUtf8("4\u202F500") + decimal + "25\n");
+      spin->selectAll();
+      QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(spin->Value(), 4500.25);
     }
   }
+}
+
+// Pasted or dropped text goes in without the blanks, tabs and line breaks
+// around it when the box then holds a number; otherwise it is refused with
+// a beep, as a refused key is.
+TEST_F(TRealSpinFixture, PastedTextIsTakenWithoutBlanksOrRefused) {
+  struct Case {
+    const char* Pasted;
+    const char* Shown;  // nullptr: refused
+    double Value;
+  };
+  const Case cases[] = {
+      {"4500\n", "4500", 4500},       {" \t4500.5\r\n", "4500.5", 4500.5}, {"1,250", "1,250", 1250},
+      {"-7e2", "-7e2", -700},         {"abc", nullptr, 10000},             {"45 00", nullptr, 10000},
+      {"12a", nullptr, 10000},        {"4500\n12", nullptr, 10000},        {"\n", nullptr, 10000},
+      {"1.2.3", nullptr, 10000},
+  };
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  const std::pair<const char*, std::function<void()>> paths[] = {
+      {"Ctrl+V", [&] { QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier); }},
+      {"Shift+Insert", [&] { QTest::keyClick(spin, Qt::Key_Insert, Qt::ShiftModifier); }},
+      {"menu",
+       [&] {
+         std::unique_ptr<QMenu> menu(spin->CreateEditMenu());
+         menu->findChild<QAction*>("edit-paste")->trigger();
+       }},
+  };
+  for (const auto& [path, paste] : paths) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(path) + " " + c.Pasted);
+      spin->AssignValue(10000);
+      spin->selectAll();
+      clipboard->setText(c.Pasted);
+      const int before = beeps;
+      paste();
+      EXPECT_EQ(spin->text(), c.Shown ? c.Shown : "10000");
+      EXPECT_EQ(spin->Value(), c.Value);
+      EXPECT_EQ(beeps - before, c.Shown ? 0 : 1);
+    }
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("drop ") + c.Pasted);
+    spin->AssignValue(10000);
+    spin->clear();
+    QMimeData dragged;
+    dragged.setText(c.Pasted);
+    const int before = beeps;
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(spin, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(spin, &drop);
+    EXPECT_EQ(spin->text(), c.Shown ? c.Shown : "");
+    EXPECT_EQ(drop.isAccepted(), c.Shown != nullptr);
+    EXPECT_EQ(spin->Value(), c.Value);
+    EXPECT_EQ(beeps - before, c.Shown ? 0 : 1);
+  }
+}
+
+// The middle button pastes the X selection where the desktop has one.
+TEST_F(TRealSpinFixture, MiddleClickPastesTheSelectionTrimmedOrRefusesIt) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard->supportsSelection()) GTEST_SKIP() << "this platform has no selection to paste";
+  spin->AssignValue(100);
+  spin->end(false);
+  clipboard->setText("5\n", QClipboard::Selection);
+  QTest::mouseClick(spin, Qt::MiddleButton, {}, QPoint(spin->width() - 25, spin->height() / 2));
+  EXPECT_EQ(spin->text(), "1005");
+  EXPECT_EQ(spin->Value(), 1005);
+  clipboard->setText("x", QClipboard::Selection);
+  QTest::mouseClick(spin, Qt::MiddleButton, {}, QPoint(spin->width() - 25, spin->height() / 2));
+  EXPECT_EQ(spin->text(), "1005");
+  EXPECT_EQ(beeps, 1);
 }
 
 }  // namespace

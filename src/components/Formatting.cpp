@@ -288,9 +288,11 @@ std::string GeneralText(double value) {
 }
 
 std::optional<double> ParseDecimalText(std::string_view text) {
-  const std::size_t b = text.find_first_not_of(' ');
+  // A number copied from a spreadsheet cell brings a line break with it.
+  constexpr std::string_view blanks = " \t\n\r\v\f";
+  const std::size_t b = text.find_first_not_of(blanks);
   if (b == std::string_view::npos) return std::nullopt;
-  text = text.substr(b, text.find_last_not_of(' ') - b + 1);
+  text = text.substr(b, text.find_last_not_of(blanks) - b + 1);
   const char sep = SystemData.GetDecimalSeparator();
   std::string plain;
   std::size_t i = 0;

@@ -49,7 +49,7 @@ std::string GeneralText(double value);
 std::string ThousandsText(double value, int decimals);
 // Reads a decimal number written with the current decimal separator:
 // optional sign, digits with at most one separator, optional exponent.
-// Blanks around the number are ignored.
+// Blanks, tabs and line breaks around the number are ignored.
 std::optional<double> ParseDecimalText(std::string_view text);
 // Reads a number as the program writes it or a user types it: thousands
 // separators are dropped first.

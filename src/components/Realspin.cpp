@@ -94,6 +94,12 @@ void TRealSpin::Change() {
   TCustomSpin::Change();
 }
 
+// A paste must leave a number in the box, so that the box shows what it
+// holds.
+bool TRealSpin::AcceptsPastedText(const QString& result) const {
+  return ReadNumberText(NumberChars(result)).has_value();
+}
+
 void TRealSpin::StepUp() { Step(true); }
 void TRealSpin::StepDown() { Step(false); }
 
@@ -143,8 +149,11 @@ void TRealSpin::keyPressEvent(QKeyEvent* e) {
     return;
   }
   // Keys that produce a character (the Delete key's DEL does not count:
-  // it edits like the cursor keys) pass the character filter first.
-  const QString typed = e->key() == Qt::Key_Delete ? QString() : e->text();
+  // it edits like the cursor keys) pass the character filter first. With
+  // Ctrl held a key is a command (Ctrl+V pastes) and types nothing.
+  const Qt::KeyboardModifiers held = e->modifiers() & ~Qt::KeypadModifier;
+  const bool command = held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier);
+  const QString typed = e->key() == Qt::Key_Delete || command ? QString() : e->text();
   if (!typed.isEmpty() && !AcceptsText(typed)) {
     e->accept();
     return;
