@@ -2,12 +2,14 @@
 #include <iconv.h>
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 
 #include "components/Formatting.h"
 #include "components/SystemData.h"
 #include "platform/InOutError.h"
 #include "platform/Win1252.h"
+#include "support/RealLocale.h"
 
 namespace {
 
@@ -65,9 +67,10 @@ TEST(NumberTexts, ExponentGeneralAndThousands) {
 TEST(ParseDecimalText, AcceptsDecimalNumbersOnly) {
   Separators s('.', ',');
   const std::pair<const char*, double> good[] = {{"12", 12},   {"-5", -5},     {"+3.5", 3.5}, {"1e3", 1000},
-                                                 {"1E-2", 0.01}, {" 7 ", 7},    {".5", 0.5},   {"5.", 5}};
+                                                 {"1E-2", 0.01}, {" 7 ", 7},    {".5", 0.5},   {"5.", 5},
+                                                 {"4500\r\n", 4500}, {"\t-2\v\f", -2}};
   for (auto [text, value] : good) EXPECT_EQ(ParseDecimalText(text), value) << text;
-  for (const char* bad : {"", "abc", "1.2.3", "1e", ".", "-", "12a", "1,5", "1e999", "--1"})
+  for (const char* bad : {"", "abc", "1.2.3", "1e", ".", "-", "12a", "1,5", "1e999", "--1", "\n", "45\n00"})
     EXPECT_FALSE(ParseDecimalText(bad).has_value()) << bad;
   Separators comma(',', '.');
   EXPECT_EQ(ParseDecimalText("3,25"), 3.25);
@@ -85,17 +88,6 @@ TEST(Separators, FollowTheLocaleOrTheFixedPair) {
   EXPECT_TRUE(UseLocaleSeparators);
   EXPECT_EQ(MoneyText(12.5, 2), "$12,50");
 
-  // A thousands separator of several bytes (a narrow no-break space) falls back to ",".
-  SetLocaleItemReader([](TLocaleItem item) -> std::optional<std::string> {
-    return item == TLocaleItem::DecimalSeparator ? std::optional<std::string>(",") : "\xe2\x80\xaf";
-  });
-  SetSeparators(true);
-  EXPECT_EQ(SystemData.GetThousandSeparator(), ',');
-
-  SetLocaleItemReader([](TLocaleItem) { return std::optional<std::string>(); });
-  SetSeparators(true);
-  EXPECT_EQ(SystemData.GetDecimalSeparator(), '.');
-
   SetSeparators(false);
   EXPECT_FALSE(UseLocaleSeparators);
   EXPECT_EQ(SystemData.GetDecimalSeparator(), '.');
@@ -103,6 +95,63 @@ TEST(Separators, FollowTheLocaleOrTheFixedPair) {
   EXPECT_EQ(MoneyText(12.5, 2), "$12.50");
   SetLocaleItemReader(nullptr);
   UseLocaleSeparators = true;
+}
+
+// The locale's items come as UTF-8; the program keeps Windows-1252
+// characters, and its two separators never coincide.
+TEST(Separators, AreOneCharacterEachAndNeverTheSame) {
+  Separators restore('.', ',');
+  struct Case {
+    std::optional<std::string> Decimal, Thousand;
+    char UsedDecimal, UsedThousand;
+  };
+  const Case cases[] = {
+      {".", ",", '.', ','},
+      {",", "\xe2\x80\xaf", ',', '\xA0'},          // narrow no-break space
+      {",", "\xc2\xa0", ',', '\xA0'},               // no-break space
+      {".", "\xe2\x80\x99", '.', '\x92'},          // right single quotation mark
+      {",", "\xe2\x80\x89", ',', '\xA0'},          // thin space: not in Windows-1252
+      {"\xd9\xab", "\xd9\xac", '.', ','},           // Arabic separators
+      {",", ",", ',', '\xA0'},
+      {".", ".", '.', ','},
+      {",", "", ',', '\xA0'},
+      {".", "", '.', ','},
+      {std::nullopt, std::nullopt, '.', ','},
+      {",,", "'", '.', '\''},
+      {"5", "e", '.', ','},                         // characters of number text
+      {"-", "+", '.', ','},
+  };
+  for (const Case& c : cases) {
+    SetLocaleItemReader([&c](TLocaleItem item) {
+      return item == TLocaleItem::DecimalSeparator ? c.Decimal : c.Thousand;
+    });
+    SetSeparators(true);
+    EXPECT_EQ(SystemData.GetDecimalSeparator(), c.UsedDecimal) << c.Decimal.value_or("none");
+    EXPECT_EQ(SystemData.GetThousandSeparator(), c.UsedThousand) << c.Thousand.value_or("none");
+  }
+  SetLocaleItemReader(nullptr);
+}
+
+// The reader of the user's environment against real locales; every number
+// text the program writes reads back as the value it shows.
+TEST(Separators, RealLocalesKeepEveryNumberText) {
+  const double values[] = {3500.5, 5200.5, 120.5, -1234567.891, 0.0001, 1e-5, 1e20, 99999999.99, 0};
+  for (const TLocaleSeparators& l : RealLocales) {
+    SCOPED_TRACE(l.Name);
+    TRealLocale locale(l.Name);
+    ASSERT_TRUE(locale.Found) << "the test locales are missing";
+    EXPECT_EQ(SystemData.GetDecimalSeparator(), l.Decimal);
+    EXPECT_EQ(SystemData.GetThousandSeparator(), l.Thousand);
+    for (double v : values) {
+      SCOPED_TRACE(v);
+      const double cents = std::round(v * 100) / 100;
+      EXPECT_EQ(ReadNumberText(GeneralText(v)), v);
+      EXPECT_EQ(ReadNumberText(ExponentText(v, 17, 3)), v);
+      EXPECT_EQ(ReadNumberText(FixedText(v, 2)), cents);
+      EXPECT_EQ(ReadNumberText(ThousandsText(v, 2)), cents);
+      EXPECT_EQ(ReadNumberText(MoneyText(v, 2).substr(1)), cents);
+    }
+  }
 }
 
 TEST(Padding, NeverShortens) {

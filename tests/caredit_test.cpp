@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,8 +12,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
+#include <QStyleOption>
 #include <QTest>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <cmath>
 #include <functional>
 
@@ -28,6 +31,7 @@
 #include "support/EvalSample.h"
 #include "support/MessageAnswers.h"
 #include "support/QtPrinters.h"
+#include "support/RealLocale.h"
 
 namespace {
 
@@ -498,6 +502,131 @@ TEST_F(CarEditWizard, YearOutsideItsRangeIsBroughtToTheNearerLimit) {
   Dlg->YearSpin->setValue(1990);
   QTest::keyClicks(Dlg->YearSpin, "x");
   EXPECT_EQ(Dlg->YearSpin->text(), "1990");
+}
+
+// Whatever way the year is stepped, the box then shows the year it holds and
+// the wizard stores that year, also from a typed year beyond the limit the
+// step goes toward.
+TEST_F(CarEditWizard, AStepShowsTheYearTheBoxHolds) {
+  LoadSample();
+  TSpinEdit* year = Dlg->YearSpin;
+  auto arrow = [year](QStyle::SubControl button) {
+    QStyleOptionSpinBox option;
+    option.initFrom(year);
+    option.subControls = QStyle::SC_All;
+    option.frame = true;
+    const QRect r = year->style()->subControlRect(QStyle::CC_SpinBox, &option, button, year);
+    QTest::mouseClick(year, Qt::LeftButton, {}, r.center());
+  };
+  auto wheel = [year](int delta) {
+    const QPointF at(5, 5);
+    QWheelEvent e(at, year->mapToGlobal(at), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                  Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(year, &e);
+  };
+  const std::pair<const char*, std::function<void()>> ups[] = {
+      {"Up", [this] { Key(Qt::Key_Up); }},
+      {"Page Up", [this] { Key(Qt::Key_PageUp); }},
+      {"wheel up", [&] { wheel(120); }},
+      {"up arrow", [&] { arrow(QStyle::SC_SpinBoxUp); }},
+  };
+  const std::pair<const char*, std::function<void()>> downs[] = {
+      {"Down", [this] { Key(Qt::Key_Down); }},
+      {"Page Down", [this] { Key(Qt::Key_PageDown); }},
+      {"wheel down", [&] { wheel(-120); }},
+      {"down arrow", [&] { arrow(QStyle::SC_SpinBoxDown); }},
+  };
+  struct TCase {
+    int Start;
+    const char* Typed;
+    bool Up;
+    int Shown;
+  };
+  const TCase cases[] = {
+      {2050, "1800", true, 1900}, {1900, "2100", false, 2050}, {2050, "", true, 1900},
+      {2050, "2049", true, 2050}, {2050, "1800", false, 1900}, {2050, nullptr, true, 2050},
+  };
+  for (const TCase& c : cases) {
+    for (const auto& [how, step] : c.Up ? ups : downs) {
+      SCOPED_TRACE(std::string(how) + " from " + (c.Typed ? c.Typed : "nothing typed"));
+      Drive([&] {
+        ASSERT_EQ(Focused(), year);
+        year->setValue(c.Start);
+        if (c.Typed) {
+          year->selectAll();
+          QTest::keyClick(year, Qt::Key_Backspace);
+          QTest::keyClicks(year, c.Typed);
+        }
+        step();
+        EXPECT_EQ(year->text(), QString::number(c.Shown));
+        EXPECT_EQ(year->value(), c.Shown);
+        Dlg->OKBtn->click();
+      });
+      Dlg->EditVehicleWizard(0, 4);
+      EXPECT_EQ(Project->Vehicles[0].Year, c.Shown);
+    }
+  }
+}
+
+// Prices survive Edit and OK in every locale: the box shows them with the
+// locale's separators and reads back the same value.
+TEST_F(CarEditWizard, OkKeepsPricesInEveryRealLocale) {
+  LoadSample();
+  Project->Vehicles[0].Price = 5200.50;
+  Project->Vehicles[0].Accessories[0] = {"Roof rack", 120.5};
+  Project->Vehicles[0].Accessories[1] = {"Tow bar", 1234567.25};
+  const TVehicleRecord expected = Project->Vehicles[0];
+  for (const TLocaleSeparators& l : RealLocales) {
+    SCOPED_TRACE(l.Name);
+    TRealLocale locale(l.Name);
+    ASSERT_TRUE(locale.Found) << "the test locales are missing";
+    Dlg->ResetWizard();  // as after an Add: the boxes show other numbers
+    Drive([this] { Dlg->OKBtn->click(); });
+    Dlg->EditVehicleWizard(0, 6);
+    TVehicleRecord stored = Project->Vehicles[0];
+    stored.Rating = expected.Rating;
+    EXPECT_EQ(stored, expected);
+  }
+}
+
+// A price pasted from a spreadsheet cell ("4500" and a line break) is the
+// price stored.
+TEST_F(CarEditWizard, APastedPriceIsStored) {
+  LoadSample();
+  QGuiApplication::clipboard()->setText("4500\r\n");
+  Drive([this] {
+    ASSERT_EQ(Focused(), Dlg->PriceSpin);
+    QTest::keyClick(Dlg->PriceSpin, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Dlg->PriceSpin->text(), "4500");
+    Dlg->OKBtn->click();
+  });
+  Dlg->EditVehicleWizard(0, 6);
+  EXPECT_EQ(Project->Vehicles[0].Price, 4500);
+  EXPECT_EQ(Beeps, 0);
+}
+
+// The year box takes a pasted year without the blanks around it and
+// refuses what is no year, as typing would.
+TEST_F(CarEditWizard, APastedYearIsStored) {
+  LoadSample();
+  struct TCase {
+    const char* Pasted;
+    int Stored;
+  };
+  const TCase cases[] = {{"2001\n", 2001}, {" 1999\t", 1999}, {"abc", 2019}, {"20 01", 2019}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Pasted);
+    Project->Vehicles[0].Year = 2019;
+    QGuiApplication::clipboard()->setText(c.Pasted);
+    Drive([&] {
+      ASSERT_EQ(Focused(), Dlg->YearSpin);
+      QTest::keyClick(Dlg->YearSpin, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(Dlg->YearSpin->text(), QString::number(c.Stored));
+      Dlg->OKBtn->click();
+    });
+    Dlg->EditVehicleWizard(0, 4);
+    EXPECT_EQ(Project->Vehicles[0].Year, c.Stored);
+  }
 }
 
 TEST_F(CarEditWizard, AFullProjectIsRefusedWithAMessage) {

@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
 #include <QDialog>
 #include <QPushButton>
 #include <QTest>
@@ -10,10 +13,22 @@
 
 #include "components/Formatting.h"
 #include "components/Realspin.h"
+#include "platform/QtText.h"
 #include "support/QtPrinters.h"
+#include "support/RealLocale.h"
 #include "support/SpinWindow.h"
 
 namespace {
+
+// Types a text key by key, also characters that no key of QTest names.
+void TypeKeys(QWidget* target, const QString& text) {
+  for (QChar c : text) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+    QCoreApplication::sendEvent(target, &release);
+  }
+}
 
 struct TRealSpinFixture : ::testing::Test {
   TRealSpinFixture() {
@@ -298,6 +313,125 @@ TEST_F(TRealSpinFixture, ALocaleChangeRewritesTheTextWithTheNewSeparators) {
     EXPECT_EQ(UseLocaleSeparators, useLocale);
   }
   SetLocaleItemReader(nullptr);
+}
+
+// In every locale the text a box shows reads back as the value it holds, and
+// the number a user types with the locale's separators is the one stored.
+TEST_F(TRealSpinFixture, ShowsAndReadsNumbersInEveryRealLocale) {
+  struct Format {
+    TNumberFormat Format;
+    int Digits;
+  };
+  const Format formats[] = {{nfStandard, 5}, {nfFixed, 2}, {nfThousands, 2}, {nfScientific, 17}};
+  const double values[] = {3500.5, 5200.5, 120.5, -1234567.25, 0.0001, 1e20};
+  for (const TLocaleSeparators& l : RealLocales) {
+    SCOPED_TRACE(l.Name);
+    TRealLocale locale(l.Name);
+    ASSERT_TRUE(locale.Found) << "the test locales are missing";
+    for (const Format& f : formats) {
+      spin->NumFormat = f.Format;
+      spin->Digits = f.Digits;
+      for (double v : values) {
+        spin->AssignValue(v);
+        const QString shown = spin->text();
+        EXPECT_EQ(ReadNumberText(ToAnsi(shown)), spin->Value()) << shown.toStdString();
+        if (f.Format == nfStandard || f.Format == nfScientific) {
+          EXPECT_EQ(spin->Value(), v) << shown.toStdString();
+        }
+      }
+    }
+    spin->NumFormat = nfStandard;
+    const QString decimal = FromAnsi(std::string(1, l.Decimal));
+    const QString thousand = FromAnsi(std::string(1, l.Thousand));
+    spin->selectAll();
+    TypeKeys(spin, "3" + thousand + "200" + decimal + "50");
+    EXPECT_EQ(spin->Value(), 3200.5);
+    Leave();
+    EXPECT_EQ(spin->text(), "3200" + decimal + "5");
+    spin->setFocus();
+    if (l.Thousand == '\xA0') {
+      // As the locale itself writes it: with a narrow no-break space.
+      spin->selectAll();
+      TypeKeys(spin, QString::fromUtf8("4\u202F500") + decimal + "5");
+      EXPECT_EQ(spin->Value(), 4500.5);
+      QGuiApplication::clipboard()->setText(QString::fromUtf8("4\u202F500") + decimal + "25\n");
+      spin->selectAll();
+      QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(spin->Value(), 4500.25);
+    }
+  }
+}
+
+// Pasted or dropped text goes in without the blanks, tabs and line breaks
+// around it when the box then holds a number; otherwise it is refused with
+// a beep, as a refused key is.
+TEST_F(TRealSpinFixture, PastedTextIsTakenWithoutBlanksOrRefused) {
+  struct Case {
+    const char* Pasted;
+    const char* Shown;  // nullptr: refused
+    double Value;
+  };
+  const Case cases[] = {
+      {"4500\n", "4500", 4500},       {" \t4500.5\r\n", "4500.5", 4500.5}, {"1,250", "1,250", 1250},
+      {"-7e2", "-7e2", -700},         {"abc", nullptr, 10000},             {"45 00", nullptr, 10000},
+      {"12a", nullptr, 10000},        {"4500\n12", nullptr, 10000},        {"\n", nullptr, 10000},
+      {"1.2.3", nullptr, 10000},
+  };
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  const std::pair<const char*, std::function<void()>> paths[] = {
+      {"Ctrl+V", [&] { QTest::keyClick(spin, Qt::Key_V, Qt::ControlModifier); }},
+      {"Shift+Insert", [&] { QTest::keyClick(spin, Qt::Key_Insert, Qt::ShiftModifier); }},
+      {"menu",
+       [&] {
+         std::unique_ptr<QMenu> menu(spin->CreateEditMenu());
+         menu->findChild<QAction*>("edit-paste")->trigger();
+       }},
+  };
+  for (const auto& [path, paste] : paths) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(path) + " " + c.Pasted);
+      spin->AssignValue(10000);
+      spin->selectAll();
+      clipboard->setText(c.Pasted);
+      const int before = beeps;
+      paste();
+      EXPECT_EQ(spin->text(), c.Shown ? c.Shown : "10000");
+      EXPECT_EQ(spin->Value(), c.Value);
+      EXPECT_EQ(beeps - before, c.Shown ? 0 : 1);
+    }
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("drop ") + c.Pasted);
+    spin->AssignValue(10000);
+    spin->clear();
+    QMimeData dragged;
+    dragged.setText(c.Pasted);
+    const int before = beeps;
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(spin, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(spin, &drop);
+    EXPECT_EQ(spin->text(), c.Shown ? c.Shown : "");
+    EXPECT_EQ(drop.isAccepted(), c.Shown != nullptr);
+    EXPECT_EQ(spin->Value(), c.Value);
+    EXPECT_EQ(beeps - before, c.Shown ? 0 : 1);
+  }
+}
+
+// The middle button pastes the X selection where the desktop has one.
+TEST_F(TRealSpinFixture, MiddleClickPastesTheSelectionTrimmedOrRefusesIt) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!clipboard->supportsSelection()) GTEST_SKIP() << "this platform has no selection to paste";
+  spin->AssignValue(100);
+  spin->end(false);
+  clipboard->setText("5\n", QClipboard::Selection);
+  QTest::mouseClick(spin, Qt::MiddleButton, {}, QPoint(spin->width() - 25, spin->height() / 2));
+  EXPECT_EQ(spin->text(), "1005");
+  EXPECT_EQ(spin->Value(), 1005);
+  clipboard->setText("x", QClipboard::Selection);
+  QTest::mouseClick(spin, Qt::MiddleButton, {}, QPoint(spin->width() - 25, spin->height() / 2));
+  EXPECT_EQ(spin->text(), "1005");
+  EXPECT_EQ(beeps, 1);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "components/Formatting.h"
 
+#include <iconv.h>
 #include <langinfo.h>
 #include <locale.h>
 #include <unistd.h>
@@ -11,24 +12,70 @@
 
 #include "components/SystemData.h"
 #include "platform/InOutError.h"
+#include "platform/Win1252.h"
 
 // --- Separators --------------------------------------------------------------
 
 namespace {
 
+// The locale's items are spelled in the character set of the locale they
+// come from, which may differ from the user's character set.
+std::optional<std::string> CodesetOf(const char* localeName) {
+  const locale_t loc = newlocale(LC_CTYPE_MASK, localeName, static_cast<locale_t>(0));
+  if (loc == static_cast<locale_t>(0)) return std::nullopt;
+  std::string codeset = nl_langinfo_l(CODESET, loc);
+  freelocale(loc);
+  return codeset;
+}
+
+std::optional<std::string> ToUtf8(const std::string& text, const std::string& codeset) {
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+  if (ascii || codeset == "UTF-8") return text;
+  const iconv_t cd = iconv_open("UTF-8", codeset.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+  std::string in = text;
+  std::string out(4 * in.size() + 4, '\0');
+  char* ip = in.data();
+  char* op = out.data();
+  std::size_t il = in.size(), ol = out.size();
+  const bool ok = iconv(cd, &ip, &il, &op, &ol) != static_cast<std::size_t>(-1);
+  iconv_close(cd);
+  if (!ok) return std::nullopt;
+  out.resize(out.size() - ol);
+  return out;
+}
+
 std::optional<std::string> ReadEnvironmentLocaleItem(TLocaleItem item) {
-  locale_t loc = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
+  const locale_t loc = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
   if (loc == static_cast<locale_t>(0)) return std::nullopt;
   const char* s = nl_langinfo_l(item == TLocaleItem::DecimalSeparator ? RADIXCHAR : THOUSEP, loc);
-  std::optional<std::string> result;
-  if (s != nullptr) result = std::string(s);
+  const std::string text = s != nullptr ? s : "";
+  const std::optional<std::string> codeset = CodesetOf(nl_langinfo_l(_NL_LOCALE_NAME(LC_NUMERIC), loc));
   freelocale(loc);
-  return result;
+  if (s == nullptr || !codeset) return std::nullopt;
+  return ToUtf8(text, *codeset);
 }
 
 TLocaleItemReader& Reader() {
   static TLocaleItemReader reader = ReadEnvironmentLocaleItem;
   return reader;
+}
+
+// The locale's item as one Windows-1252 character, if it is one and cannot
+// be taken for part of a number.
+std::optional<char> SeparatorChar(TLocaleItem item) {
+  const std::optional<std::string> utf8 = Reader()(item);
+  if (!utf8) return std::nullopt;
+  const std::u32string text = Utf8ToCodePoints(*utf8);
+  if (text.size() != 1) return std::nullopt;
+  // Windows-1252 has no narrow no-break space; the no-break space looks the
+  // same and stays unbroken.
+  const char32_t c = text[0] == U'\u202F' ? U'\u00A0' : text[0];
+  const int b = CodePointToWin1252(c);
+  if (b < 0x20 || b == 0x7F) return std::nullopt;
+  const char ch = static_cast<char>(b);
+  if ((ch >= '0' && ch <= '9') || ch == '+' || ch == '-' || ch == 'E' || ch == 'e') return std::nullopt;
+  return ch;
 }
 
 }  // namespace
@@ -37,9 +84,17 @@ void SetLocaleItemReader(TLocaleItemReader reader) {
   Reader() = reader ? std::move(reader) : TLocaleItemReader(ReadEnvironmentLocaleItem);
 }
 
-char LocaleSeparator(TLocaleItem item, char fallback) {
-  const std::optional<std::string> s = Reader()(item);
-  return s && s->size() == 1 ? (*s)[0] : fallback;
+TSeparatorPair LocaleSeparators() {
+  TSeparatorPair pair{};
+  pair.Decimal = SeparatorChar(TLocaleItem::DecimalSeparator).value_or('.');
+  const std::optional<char> thousand = SeparatorChar(TLocaleItem::ThousandSeparator);
+  if (thousand && *thousand != pair.Decimal)
+    pair.Thousand = *thousand;
+  else
+    // A point would quietly turn a number typed with a decimal point into
+    // a hundred times more; the no-break space cannot be typed by mistake.
+    pair.Thousand = pair.Decimal == ',' ? '\xA0' : ',';
+  return pair;
 }
 
 bool UseLocaleSeparators = true;
@@ -47,8 +102,9 @@ bool UseLocaleSeparators = true;
 void SetSeparators(bool useLocale) {
   UseLocaleSeparators = useLocale;
   if (useLocale) {
-    SystemData.SetDecimalSeparator(LocaleSeparator(TLocaleItem::DecimalSeparator, '.'));
-    SystemData.SetThousandSeparator(LocaleSeparator(TLocaleItem::ThousandSeparator, ','));
+    const TSeparatorPair pair = LocaleSeparators();
+    SystemData.SetDecimalSeparator(pair.Decimal);
+    SystemData.SetThousandSeparator(pair.Thousand);
   } else {
     SystemData.SetDecimalSeparator('.');
     SystemData.SetThousandSeparator(',');
@@ -232,9 +288,11 @@ std::string GeneralText(double value) {
 }
 
 std::optional<double> ParseDecimalText(std::string_view text) {
-  const std::size_t b = text.find_first_not_of(' ');
+  // A number copied from a spreadsheet cell brings a line break with it.
+  constexpr std::string_view blanks = " \t\n\r\v\f";
+  const std::size_t b = text.find_first_not_of(blanks);
   if (b == std::string_view::npos) return std::nullopt;
-  text = text.substr(b, text.find_last_not_of(' ') - b + 1);
+  text = text.substr(b, text.find_last_not_of(blanks) - b + 1);
   const char sep = SystemData.GetDecimalSeparator();
   std::string plain;
   std::size_t i = 0;
@@ -269,6 +327,12 @@ std::optional<double> ParseDecimalText(std::string_view text) {
   if (res.ec != std::errc() || res.ptr != plain.data() + plain.size() || !std::isfinite(value))
     return std::nullopt;
   return value;
+}
+
+std::optional<double> ReadNumberText(std::string_view text) {
+  std::string digits(text);
+  std::erase(digits, SystemData.GetThousandSeparator());
+  return ParseDecimalText(digits);
 }
 
 // --- Padding and prefixes ------------------------------------------------------

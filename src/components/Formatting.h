@@ -10,14 +10,22 @@
 // --- Separators --------------------------------------------------------
 
 enum class TLocaleItem { DecimalSeparator, ThousandSeparator };
-// Reads an item of the user's locale as it is spelled there (possibly
-// several bytes, possibly empty); nullopt when it cannot be read.
+// Reads an item of the user's locale as UTF-8 (possibly several characters,
+// possibly empty); nullopt when it cannot be read.
 using TLocaleItemReader = std::function<std::optional<std::string>(TLocaleItem)>;
 // Replaces how the locale is read (tests); an empty function restores the
 // reader of the user's environment (LC_NUMERIC).
 void SetLocaleItemReader(TLocaleItemReader reader);
-// The locale's separator when it is exactly one character, else the fallback.
-char LocaleSeparator(TLocaleItem item, char fallback);
+
+struct TSeparatorPair {
+  char Decimal;
+  char Thousand;
+};
+// The locale's separators as single Windows-1252 characters. Where the
+// locale's item is no such character (or the thousands separator would be
+// the decimal separator), "." for decimals, and for thousands "," or, after
+// a decimal comma, the no-break space.
+TSeparatorPair LocaleSeparators();
 
 extern bool UseLocaleSeparators;
 // True: the separators follow the user's locale; false: "." and ",".
@@ -41,8 +49,11 @@ std::string GeneralText(double value);
 std::string ThousandsText(double value, int decimals);
 // Reads a decimal number written with the current decimal separator:
 // optional sign, digits with at most one separator, optional exponent.
-// Blanks around the number are ignored.
+// Blanks, tabs and line breaks around the number are ignored.
 std::optional<double> ParseDecimalText(std::string_view text);
+// Reads a number as the program writes it or a user types it: thousands
+// separators are dropped first.
+std::optional<double> ReadNumberText(std::string_view text);
 
 // --- Padding and prefixes --------------------------------------------------
 

@@ -8,6 +8,19 @@
 #include "components/SystemData.h"
 #include "platform/QtText.h"
 
+namespace {
+
+// Number text as the program's characters. Windows-1252 has no narrow
+// no-break space; it counts as the no-break space the locale's one is
+// taken for.
+std::string NumberChars(const QString& text) {
+  QString chars = text;
+  chars.replace(QChar(0x202F), QChar(0x00A0));
+  return ToAnsi(chars);
+}
+
+}  // namespace
+
 TRealSpin::TRealSpin(QWidget* owner) : TCustomSpin(owner) {
   ArrowPair()->OnUpClick = [this](TUpDownButton*) { StepUp(); };
   ArrowPair()->OnDownClick = [this](TUpDownButton*) { StepDown(); };
@@ -68,9 +81,7 @@ QString TRealSpin::FormatValue(double x) const {
 void TRealSpin::DisplayValue(double x) { setText(FormatValue(ApplyLimits(x))); }
 
 double TRealSpin::ReadTextValue() {
-  std::string digits = ToAnsi(text());
-  std::erase(digits, SystemData.GetThousandSeparator());
-  if (const std::optional<double> number = ParseDecimalText(digits)) {
+  if (const std::optional<double> number = ReadNumberText(NumberChars(text()))) {
     const double v = ApplyLimits(*number);
     FLastGoodValue = v;
     return v;
@@ -81,6 +92,12 @@ double TRealSpin::ReadTextValue() {
 void TRealSpin::Change() {
   FValue = ReadTextValue();
   TCustomSpin::Change();
+}
+
+// A paste must leave a number in the box, so that the box shows what it
+// holds.
+bool TRealSpin::AcceptsPastedText(const QString& result) const {
+  return ReadNumberText(NumberChars(result)).has_value();
 }
 
 void TRealSpin::StepUp() { Step(true); }
@@ -101,7 +118,7 @@ void TRealSpin::Step(bool up) {
 }
 
 bool TRealSpin::AcceptsChar(QChar c) {
-  const std::string ansi = ToAnsi(QString(c));
+  const std::string ansi = NumberChars(QString(c));
   if (ansi.size() != 1) return false;
   const auto code = static_cast<unsigned char>(ansi[0]);
   if (!EditorEnabled && (code >= 32 || code == 8)) return false;
@@ -132,8 +149,11 @@ void TRealSpin::keyPressEvent(QKeyEvent* e) {
     return;
   }
   // Keys that produce a character (the Delete key's DEL does not count:
-  // it edits like the cursor keys) pass the character filter first.
-  const QString typed = e->key() == Qt::Key_Delete ? QString() : e->text();
+  // it edits like the cursor keys) pass the character filter first. With
+  // Ctrl held a key is a command (Ctrl+V pastes) and types nothing.
+  const Qt::KeyboardModifiers held = e->modifiers() & ~Qt::KeypadModifier;
+  const bool command = held == Qt::ControlModifier || held == (Qt::ControlModifier | Qt::ShiftModifier);
+  const QString typed = e->key() == Qt::Key_Delete || command ? QString() : e->text();
   if (!typed.isEmpty() && !AcceptsText(typed)) {
     e->accept();
     return;

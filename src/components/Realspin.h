@@ -53,6 +53,7 @@ class TRealSpin : public TCustomSpin {
 
  protected:
   void Change() override;
+  bool AcceptsPastedText(const QString& result) const override;
   void keyPressEvent(QKeyEvent* e) override;
   void inputMethodEvent(QInputMethodEvent* e) override;
   void focusOutEvent(QFocusEvent* e) override;

@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QStyleOptionFrame>
 
@@ -278,6 +279,20 @@ QSize TCustomSpin::minimumSizeHint() const {
   return hint;
 }
 
+bool TCustomSpin::AcceptsPastedText(const QString&) const { return true; }
+
+void TCustomSpin::PasteText(const QString& pasted) {
+  if (!CanEditText() || (pasted.isEmpty() && !hasSelectedText())) return;
+  const QString trimmed = pasted.trimmed();
+  const int start = hasSelectedText() ? selectionStart() : cursorPosition();
+  const QString result = QString(text()).replace(start, selectionLength(), trimmed);
+  if (!AcceptsPastedText(result)) {
+    DefaultBeep();
+    return;
+  }
+  insert(trimmed);
+}
+
 void TCustomSpin::NotifyWrap(TWrapMode mode) {
   if (OnWrap) OnWrap(this, mode);
 }
@@ -360,6 +375,11 @@ void TCustomSpin::keyPressEvent(QKeyEvent* e) {
     e->accept();
     return;
   }
+  if (e->matches(QKeySequence::Paste)) {
+    PasteText(QGuiApplication::clipboard()->text());
+    e->accept();
+    return;
+  }
   TCustomEditEx::keyPressEvent(e);
   const int key = e->key();
   if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) e->accept();
@@ -384,7 +404,7 @@ QMenu* TCustomSpin::CreateEditMenu() {
   add("edit-copy", QLineEdit::tr("&Copy"), QKeySequence::Copy, selected, &QLineEdit::copy);
   const QClipboard* clipboard = QGuiApplication::clipboard();
   add("edit-paste", QLineEdit::tr("&Paste"), QKeySequence::Paste, editable && !clipboard->text().isEmpty(),
-      &QLineEdit::paste);
+      [this] { PasteText(QGuiApplication::clipboard()->text()); });
   add("edit-delete", QLineEdit::tr("Delete"), QKeySequence::Delete, editable && selected, &QLineEdit::del);
   menu->addSeparator();
   add("select-all", QLineEdit::tr("Select All"), QKeySequence::SelectAll, selectedText() != text(),
@@ -398,9 +418,14 @@ void TCustomSpin::contextMenuEvent(QContextMenuEvent* e) {
   menu->popup(e->globalPos());
 }
 
-// The middle button pastes the X selection.
+// The middle button pastes the X selection where the desktop has one.
 void TCustomSpin::mouseReleaseEvent(QMouseEvent* e) {
-  if (e->button() == Qt::MiddleButton && !CanEditText()) {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  if (e->button() == Qt::MiddleButton && clipboard->supportsSelection()) {
+    if (CanEditText()) {
+      deselect();
+      PasteText(clipboard->text(QClipboard::Selection));
+    }
     e->accept();
     return;
   }
@@ -421,9 +446,29 @@ void TCustomSpin::dragMoveEvent(QDragMoveEvent* e) {
     e->ignore();
 }
 
+// A drop goes in at the drop point like a paste: trimmed, and only when the
+// text it makes is taken.
 void TCustomSpin::dropEvent(QDropEvent* e) {
-  if (CanEditText())
-    TCustomEditEx::dropEvent(e);
-  else
+  if (!CanEditText()) {
     e->ignore();
+    return;
+  }
+  const QString dropped = e->mimeData()->text();
+  if (dropped.isNull()) {
+    TCustomEditEx::dropEvent(e);
+    return;
+  }
+  const QString trimmed = dropped.trimmed();
+  if (!AcceptsPastedText(QString(text()).insert(cursorPositionAt(e->position().toPoint()), trimmed))) {
+    DefaultBeep();
+    e->ignore();
+    return;
+  }
+  QMimeData cleaned;
+  cleaned.setText(trimmed);
+  QDropEvent drop(e->position(), e->possibleActions(), &cleaned, e->buttons(), e->modifiers());
+  drop.setDropAction(e->dropAction());
+  TCustomEditEx::dropEvent(&drop);
+  e->setDropAction(drop.dropAction());
+  e->setAccepted(drop.isAccepted());
 }

@@ -163,6 +163,10 @@ class TCustomSpin : public TCustomEditEx {
   int MinimumHeight() const;
   // Whether the user may change the text by typing, cutting or pasting.
   bool CanEditText() const { return EditorEnabled && !isReadOnly(); }
+  // Puts pasted text, without the blanks, tabs and line breaks around it,
+  // in place of the selection when the spin edit takes the text that makes;
+  // otherwise beeps and changes nothing.
+  void PasteText(const QString& pasted);
   // The edit's context menu, with the editing entries off while the text
   // may not be edited. The caller owns it.
   QMenu* CreateEditMenu();
@@ -172,6 +176,9 @@ class TCustomSpin : public TCustomEditEx {
 
  protected:
   void NotifyWrap(TWrapMode mode);
+  // Whether a paste or a drop may make the text `result`; this base takes
+  // any text.
+  virtual bool AcceptsPastedText(const QString& result) const;
   // Runs after every change of the text; raises OnChange unless blocked.
   virtual void Change();
   void SizeUnitsPanel();

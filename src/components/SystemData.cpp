@@ -6,14 +6,8 @@ TIndeSystemData SystemData;
 
 namespace {
 
-struct TSeparators {
-  char Decimal;
-  char Thousand;
-};
-
-TSeparators& Current() {
-  static TSeparators s{LocaleSeparator(TLocaleItem::DecimalSeparator, '.'),
-                       LocaleSeparator(TLocaleItem::ThousandSeparator, ',')};
+TSeparatorPair& Current() {
+  static TSeparatorPair s = LocaleSeparators();
   return s;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/SpinEdit.h"
 
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <algorithm>
 
@@ -26,8 +27,14 @@ int TSpinEdit::Limited(const QString& text) const {
 
 int TSpinEdit::Value() const { return Limited(cleanText()); }
 
-QValidator::State TSpinEdit::validate(QString& text, int&) const {
+QValidator::State TSpinEdit::validate(QString& text, int& pos) const {
+  // Blanks, tabs and line breaks (from a paste) never stay in the box: it
+  // shows the year it holds.
   const QString t = text.trimmed();
+  if (t != text) {
+    pos = std::clamp(pos - static_cast<int>(text.indexOf(t)), 0, static_cast<int>(t.size()));
+    text = t;
+  }
   int value = 0;
   if (ReadInteger(t, value)) return value >= minimum() && value <= maximum() ? QValidator::Acceptable
                                                                             : QValidator::Intermediate;
@@ -37,3 +44,12 @@ QValidator::State TSpinEdit::validate(QString& text, int&) const {
 }
 
 void TSpinEdit::fixup(QString& text) const { text = textFromValue(Limited(text)); }
+
+// At a limit Qt refuses the step toward it before it reads a typed number,
+// and the typed text would stay beside the old value. While the text is not
+// the value's own, every step is allowed: the step takes the typed number
+// in, brought within the limits.
+QAbstractSpinBox::StepEnabled TSpinEdit::stepEnabled() const {
+  if (!isReadOnly() && lineEdit()->text() != textFromValue(value())) return StepUpEnabled | StepDownEnabled;
+  return QSpinBox::stepEnabled();
+}

@@ -1,7 +1,8 @@
 #pragma once
 // TSpinEdit: the integer spin box. A number outside the limits may be typed;
 // it is brought to the nearer limit when the box is left, stepped or set,
-// and a text that is no integer reads as the minimum.
+// and a text that is no integer reads as the minimum. After a step the box
+// shows its value.
 
 #include <QSpinBox>
 
@@ -16,6 +17,7 @@ class TSpinEdit : public QSpinBox {
 
  protected:
   QValidator::State validate(QString& text, int& pos) const override;
+  StepEnabled stepEnabled() const override;
   void fixup(QString& text) const override;
 
  private:

@@ -53,6 +53,12 @@ int CodePointToWin1252(char32_t c) {
   return -1;
 }
 
+std::u32string Utf8ToCodePoints(std::string_view utf8) {
+  std::u32string out;
+  for (std::size_t i = 0; i < utf8.size();) out += NextCodePoint(utf8, i);
+  return out;
+}
+
 std::string Win1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
@@ -63,8 +69,8 @@ std::string Win1252ToUtf8(std::string_view bytes) {
 std::string Utf8ToWin1252(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
-  for (std::size_t i = 0; i < utf8.size();) {
-    const int b = CodePointToWin1252(NextCodePoint(utf8, i));
+  for (char32_t c : Utf8ToCodePoints(utf8)) {
+    const int b = CodePointToWin1252(c);
     out += b < 0 ? '?' : static_cast<char>(b);
   }
   return out;

@@ -10,6 +10,9 @@ char32_t Win1252ToCodePoint(unsigned char byte);
 // The byte for a code point, or -1 when Windows-1252 cannot hold it.
 int CodePointToWin1252(char32_t codePoint);
 
+// The code points of UTF-8 text; a malformed sequence gives U+FFFD.
+std::u32string Utf8ToCodePoints(std::string_view utf8);
+
 std::string Win1252ToUtf8(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become "?".
 std::string Utf8ToWin1252(std::string_view utf8);
