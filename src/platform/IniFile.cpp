@@ -26,7 +26,7 @@ namespace {
 
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
 
-// Kept as it is: a U+FEFF that starts a value or a name is part of it.
+// A U+FEFF that starts a value is part of it; QString::fromUtf8 would drop it.
 QString FromUtf8(QByteArrayView bytes) {
   return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(bytes);
 }

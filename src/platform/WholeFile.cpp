@@ -136,8 +136,12 @@ void RemoveIfStale(int folder, const char* name) {
 void RemoveStaleTemporaries(const std::string& target) {
   TFileHandle folder(::open(FolderOf(target).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (folder.Fd < 0) return;
-  DIR* listing = ::fdopendir(::fcntl(folder.Fd, F_DUPFD_CLOEXEC, 0));
-  if (!listing) return;
+  const int copy = ::fcntl(folder.Fd, F_DUPFD_CLOEXEC, 0);
+  DIR* listing = copy < 0 ? nullptr : ::fdopendir(copy);
+  if (!listing) {
+    if (copy >= 0) ::close(copy);
+    return;
+  }
   const std::string prefix = TemporaryPrefix(target);
   std::vector<std::string> found;
   while (const dirent* entry = ::readdir(listing))
