@@ -2,7 +2,9 @@
 // Places where a write must fail, for tests that check nothing is lost.
 // Tests run as root, for whom a read-only folder is still writable, so
 // these use the immutable flag and a tiny memory disk where the machine
-// allows them; Available() says whether it did.
+// allows them (Available() says whether it did), or run the write in a
+// child process as an ordinary user. Child processes also stand for a
+// program killed half-way through a save.
 
 #include <QByteArray>
 #include <QString>
