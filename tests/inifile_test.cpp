@@ -1,10 +1,14 @@
 // The settings file: defaults, integer and Boolean reading, letter case,
-// preserved hand edits, the exact text written, and failed writes.
+// preserved hand edits, the exact text written, failed writes, files that
+// are too large or no files at all, and writes killed half-way.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 
 #include "platform/IniFile.h"
 #include "support/FileTraps.h"
@@ -164,6 +168,123 @@ TEST_F(IniFileTest, FailedWriteNamesThePathAndKeepsTheOldFile) {
   EXPECT_THROW(ini.EraseSection("Welcome"), EIniFileException);
   EXPECT_EQ(FileBytes(ini.FileName()), "[Welcome]\nShow=1\n");
   EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"plain", "quenlo.ini"}));
+}
+
+TEST_F(IniFileTest, LinesNobodyTouchedKeepEveryByte) {
+  const QString bomValue = QChar(0xFEFF) + QStringLiteral("ec");
+  struct TCase {
+    QByteArray Text;
+    QByteArray Written;  // after writing Show in section Welcome
+    const char* Key;     // of section S, empty for none
+    QString Value;       // what it reads before and after the write
+  };
+  const TCase cases[] = {
+      // A stray CR before the break of an LF file stays on its line.
+      {QByteArray::fromHex("5cff5b5d0a283d0a0d0d0a68"),
+       QByteArray::fromHex("5cff5b5d0a283d0a0d0d0a68") + "\n\n[Welcome]\nShow=0\n", "", ""},
+      {"[S]\r\nk=v\r\r\n\r\r\n[Welcome]\r\nShow=1", "[S]\r\nk=v\r\r\n\r\r\n[Welcome]\r\nShow=0", "k", "v\r"},
+      // A value that starts with U+FEFF after blanks keeps it.
+      {QByteArray::fromHex("20efbbbf6563"), QByteArray::fromHex("20efbbbf6563") + "\n\n[Welcome]\nShow=0\n", "", ""},
+      {"[S]\nk=" + QByteArray::fromHex("20efbbbf6563") + "\n",
+       "[S]\nk=" + QByteArray::fromHex("20efbbbf6563") + "\n\n[Welcome]\nShow=0\n", "k", bomValue},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Text.toHex().toStdString());
+    TIniFile ini = Edited(c.Text);
+    const QString expected = *c.Key ? c.Value : QStringLiteral("absent");
+    EXPECT_EQ(ini.ReadString("S", c.Key, "absent"), expected);
+    ini.WriteBool("Welcome", "Show", false);
+    EXPECT_EQ(FileBytes(ini.FileName()), c.Written);
+    EXPECT_EQ(TIniFile(ini.FileName()).ReadString("S", c.Key, "absent"), expected);
+  }
+
+  // Written back as it was read, as the recent list does, the value keeps it.
+  TIniFile ini(Path("quenlo.ini"));
+  ini.WriteString("S", "k", ini.ReadString("S", "k", ""));
+  EXPECT_TRUE(FileBytes(ini.FileName()).startsWith("[S]\nk=\xEF\xBB\xBF" "ec\n"));
+  EXPECT_EQ(TIniFile(ini.FileName()).ReadString("S", "k", ""), bomValue);
+}
+
+TEST_F(IniFileTest, OnlyASmallRegularFileIsRead) {
+  const QByteArray text = "[Welcome]\nShow=0\n";
+  struct TCase {
+    const char* Name;
+    std::function<void(const QString&)> Make;
+  };
+  const TCase cases[] = {
+      {"larger than the limit",
+       [&](const QString& path) {
+         PutFile(path, text);
+         ASSERT_EQ(truncate(QFile::encodeName(path).constData(), MaxSettingsBytes + 1), 0);
+       }},
+      {"a link to a device", [](const QString& path) { ASSERT_EQ(symlink("/dev/zero", QFile::encodeName(path).constData()), 0); }},
+      {"a pipe", [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); }},
+      {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const QString path = Path(QString("%1.ini").arg(c.Name));
+    c.Make(path);
+    const QFileInfo before(path);
+    TIniFile ini(path);
+    EXPECT_TRUE(ini.ReadBool("Welcome", "Show", true));
+    try {
+      ini.WriteBool("Welcome", "Show", true);
+      ADD_FAILURE() << "the write did not fail";
+    } catch (const EIniFileException& e) {
+      EXPECT_EQ(std::string(e.what()), "Unable to write to " + path.toStdString());
+    }
+    const QFileInfo after(path);
+    EXPECT_EQ(after.isSymLink(), before.isSymLink());
+    EXPECT_EQ(after.isFile(), before.isFile());
+    EXPECT_EQ(after.size(), before.size());
+  }
+  EXPECT_EQ(FileBytes(Path("larger than the limit.ini")).left(text.size()), text);
+
+  // A file of exactly the limit reads, and a link to one is followed both ways.
+  PutFile(Path("real.ini"), text + QByteArray(MaxSettingsBytes - text.size(), ';'));
+  ASSERT_EQ(symlink("real.ini", QFile::encodeName(Path("link.ini")).constData()), 0);
+  TIniFile linked(Path("link.ini"));
+  EXPECT_FALSE(linked.ReadBool("Welcome", "Show", true));
+  // One that would grow past the limit is not written.
+  EXPECT_THROW(linked.WriteString("Welcome", "More", "x"), EIniFileException);
+  PutFile(Path("real.ini"), text);
+  linked.WriteBool("Welcome", "Show", true);
+  EXPECT_TRUE(QFileInfo(Path("link.ini")).isSymLink());
+  EXPECT_EQ(FileBytes(Path("real.ini")), "[Welcome]\nShow=1\n");
+}
+
+TEST_F(IniFileTest, AReadOnlyFileIsNotRewritten) {
+  TIniFile ini = Edited("[Welcome]\nShow=1\n");
+  ASSERT_EQ(chmod(QFile::encodeName(ini.FileName()).constData(), 0444), 0);
+  EXPECT_EQ(AsUnprivilegedUser(Dir.path(),
+                               [&]() -> std::string {
+                                 try {
+                                   ini.WriteBool("Welcome", "Show", false);
+                                 } catch (const EIniFileException& e) {
+                                   return e.what();
+                                 }
+                                 return "no error";
+                               }),
+            "Unable to write to " + ini.FileName().toStdString());
+  EXPECT_EQ(FileBytes(ini.FileName()), "[Welcome]\nShow=1\n");
+  EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"quenlo.ini"}));
+}
+
+TEST_F(IniFileTest, AWriteKilledAnyMomentLeavesTheOldOrTheNewFileAndNothingElse) {
+  const QByteArray head = "; kept\n[FileHistory]\nCount=1\nPath0=";
+  const QByteArray versions[] = {head + "/a.car\n[Welcome]\nShow=1\n", head + "/b.car\n[Welcome]\nShow=1\n"};
+  TIniFile ini = Edited(versions[0]);
+  std::mt19937 random(20260601);
+  for (int round = 0; round < 20; ++round) {
+    SCOPED_TRACE(round);
+    ASSERT_TRUE(KillMidway([&](int i) { ini.WriteString("FileHistory", "Path0", i % 2 ? "/a.car" : "/b.car"); },
+                           std::chrono::milliseconds(5), random));
+    const QByteArray now = FileBytes(ini.FileName());
+    EXPECT_TRUE(now == versions[0] || now == versions[1]) << now.toStdString();
+    ini.WriteString("FileHistory", "Path0", "/a.car");
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System), QStringList({"quenlo.ini"}));
+  }
 }
 
 TEST_F(IniFileTest, BareNameLivesInTheConfigFolder) {

@@ -3,6 +3,7 @@
 // question, and what a failed load or save leaves behind.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QAction>
 #include <QDir>
@@ -278,6 +279,19 @@ TEST_F(AfterAFailure, AFailedSaveKeepsTheOldFileAndTheChanges) {
   EXPECT_EQ(Errors().size(), 2u);
   EXPECT_EQ(FileBytes(Loaded), before);
   EXPECT_EQ(Form1->Project.VehicleCount, 2);
+}
+
+TEST_F(AfterAFailure, AReadOnlyProjectIsNotReplacedAndStaysUnsaved) {
+  const QByteArray before = FileBytes(Loaded);
+  Form1->Project.DeleteVehicle(0);
+  ASSERT_EQ(chmod(QFile::encodeName(Loaded).constData(), 0444), 0);
+  const std::string outcome = AsUnprivilegedUser(Dir.path(), [&] {
+    Run([&] { Form1->Save1Click(); });
+    return (Errors().join('|') + " / Modified: " + Form1->ModifiedDis->text()).toStdString();
+  });
+  EXPECT_EQ(outcome, "File access denied / Modified: Yes");
+  EXPECT_EQ(FileBytes(Loaded), before);
+  EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"a.car"}));
 }
 
 TEST_F(AfterAFailure, SavingIntoAFolderThatIsAFile) {

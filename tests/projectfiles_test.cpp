@@ -1,7 +1,8 @@
 // Project files on disk: exact bytes both ways, whole records only, the
-// platform's error texts, damaged files named in the message, and saves
-// that fail without touching the previous file.
+// platform's error texts, damaged files named in the message, saves that
+// fail without touching the previous file, and saves killed half-way.
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,10 +11,12 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include "core/ProjectFile.h"
 #include "platform/InOutError.h"
 #include "platform/ProjectFiles.h"
+#include "platform/WholeFile.h"
 #include "support/FileTraps.h"
 #include "support/QtPrinters.h"
 
@@ -42,6 +45,17 @@ TProject Project(int count) {
   p.Today = [] { return TDate{2026, 6, 1}; };
   for (int i = 0; i < count; ++i) p.AppendVehicle(Vehicle(i));
   p.RecalcRatings();
+  return p;
+}
+
+// A full project, told apart from others by `mark`.
+TProject Fleet(char mark) {
+  TProject p;
+  for (int i = 0; i < MaxVehicles; ++i) {
+    TVehicleRecord r = Vehicle(i % 20);
+    r.Description += mark;
+    p.AppendVehicle(r);
+  }
   return p;
 }
 
@@ -74,6 +88,13 @@ std::string ErrorText(TCall call) {
   }
   return "no error";
 }
+
+// Saves through a named temporary file from the start, as on file systems
+// without unnamed files, while this lives.
+struct TNamedTemporaries {
+  TNamedTemporaries() { AllowUnnamedTemporaries(false); }
+  ~TNamedTemporaries() { AllowUnnamedTemporaries(true); }
+};
 
 }  // namespace
 
@@ -210,10 +231,92 @@ TEST_F(ProjectFilesTest, SaveKeepsPermissionsAndLinks) {
   PutFile(Dir.filePath("real.car"), "old");
   ASSERT_EQ(chmod(Path("real.car").c_str(), 0640), 0);
   ASSERT_EQ(symlink(Path("real.car").c_str(), Path("link.car").c_str()), 0);
-  WriteProjectFile(Path("link.car"), Project(1));
-  EXPECT_TRUE(QFileInfo(Dir.filePath("link.car")).isSymLink());
-  EXPECT_EQ(FileBytes(Dir.filePath("real.car")), Bytes(EncodeProject(Project(1))));
-  struct stat st {};
-  ASSERT_EQ(stat(Path("real.car").c_str(), &st), 0);
-  EXPECT_EQ(st.st_mode & 07777, 0640u);
+  for (const bool named : {false, true}) {
+    SCOPED_TRACE(named ? "named temporary file" : "unnamed temporary file");
+    std::optional<TNamedTemporaries> mode;
+    if (named) mode.emplace();
+    WriteProjectFile(Path("link.car"), Project(named ? 2 : 1));
+    EXPECT_TRUE(QFileInfo(Dir.filePath("link.car")).isSymLink());
+    EXPECT_EQ(FileBytes(Dir.filePath("real.car")), Bytes(EncodeProject(Project(named ? 2 : 1))));
+    struct stat st {};
+    ASSERT_EQ(stat(Path("real.car").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+    EXPECT_EQ(Files("."), QStringList({"link.car", "real.car"}));
+  }
+}
+
+// Renaming over a file needs only the folder's permission: the file's own
+// is asked first, as a direct write would ask it.
+TEST_F(ProjectFilesTest, AFileThatMayNotBeWrittenIsNotReplaced) {
+  const QByteArray old = Bytes(EncodeProject(Project(2)));
+  PutFile(Dir.filePath("locked.car"), old);
+  ASSERT_EQ(chmod(Path("locked.car").c_str(), 0444), 0);
+  EXPECT_EQ(AsUnprivilegedUser(Dir.path(),
+                               [&] { return ErrorText<EInOutError>([&] { WriteProjectFile(Path("locked.car"), Project(1)); }); }),
+            "File access denied");
+  EXPECT_EQ(FileBytes(Dir.filePath("locked.car")), old);
+  EXPECT_EQ(Files("."), QStringList({"locked.car"}));
+
+  // A pipe is not swapped for a plain file.
+  ASSERT_EQ(mkfifo(Path("pipe.car").c_str(), 0666), 0);
+  EXPECT_EQ(ErrorText<EInOutError>([&] { WriteProjectFile(Path("pipe.car"), Project(1)); }), "File access denied");
+  EXPECT_TRUE(QFileInfo(Dir.filePath("pipe.car")).exists() && !QFileInfo(Dir.filePath("pipe.car")).isFile());
+
+  // Immutable: refused even for root, whatever the file's mode says.
+  ASSERT_EQ(chmod(Path("locked.car").c_str(), 0666), 0);
+  const TImmutable immutable(Dir.filePath("locked.car"));
+  if (!immutable.Available()) GTEST_SKIP() << "the immutable flag cannot be set here";
+  EXPECT_EQ(ErrorText<EInOutError>([&] { WriteProjectFile(Path("locked.car"), Project(1)); }), "File access denied");
+  EXPECT_EQ(FileBytes(Dir.filePath("locked.car")), old);
+  EXPECT_EQ(Files("."), QStringList({"locked.car", "pipe.car"}));
+}
+
+TEST_F(ProjectFilesTest, ASaveKilledAnyMomentLeavesOneWholeFileAndNothingElse) {
+  const QByteArray versions[] = {Bytes(EncodeProject(Fleet('a'))), Bytes(EncodeProject(Fleet('b')))};
+  const std::string target = Path("cars.car");
+  WriteProjectFile(target, Fleet('a'));
+  std::mt19937 random(20260601);
+  for (const bool named : {false, true}) {
+    SCOPED_TRACE(named ? "named temporary file" : "unnamed temporary file");
+    std::optional<TNamedTemporaries> mode;
+    if (named) mode.emplace();
+    for (int round = 0; round < 20; ++round) {
+      SCOPED_TRACE(round);
+      ASSERT_TRUE(KillMidway([&](int i) { WriteProjectFile(target, Fleet(i % 2 ? 'a' : 'b')); },
+                             std::chrono::milliseconds(10), random));
+      const QByteArray now = FileBytes(QString::fromStdString(target));
+      EXPECT_TRUE(now == versions[0] || now == versions[1]) << now.size() << " bytes";
+      WriteProjectFile(target, Fleet('a'));
+      EXPECT_EQ(Files("."), QStringList({"cars.car"}));
+    }
+  }
+}
+
+TEST_F(ProjectFilesTest, ASaveRemovesOnlyItsOwnTemporaryFilesThatNoSaveHolds) {
+  PutFile(Dir.filePath("cars.car"), "old");
+  const QStringList stale = {".cars.car.0.tmp", ".cars.car.123456789.tmp"};
+  const QStringList others = {".cars.car.1.tmp.bak", ".cars.car..tmp", ".cars.car.12x.tmp", ".other.car.1.tmp",
+                              "cars.car.1.tmp", ".cars.car.9.tmp.d", "precious"};
+  for (const QString& name : stale + others) PutFile(Dir.filePath(name), "left over");
+  QDir(Dir.path()).mkdir(".cars.car.5.tmp");
+  ASSERT_EQ(symlink(Path("precious").c_str(), Path(".cars.car.6.tmp").c_str()), 0);
+  // One that a running save holds.
+  PutFile(Dir.filePath(".cars.car.7.tmp"), "being written");
+  const int held = open(Path(".cars.car.7.tmp").c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_EQ(flock(held, LOCK_EX), 0);
+  QStringList kept = others + QStringList({".cars.car.5.tmp", ".cars.car.6.tmp", ".cars.car.7.tmp", "cars.car"});
+  // One of another user's.
+  if (geteuid() == 0) {
+    PutFile(Dir.filePath(".cars.car.8.tmp"), "theirs");
+    ASSERT_EQ(chown(Path(".cars.car.8.tmp").c_str(), 65534, 65534), 0);
+    kept << ".cars.car.8.tmp";
+  }
+  kept.sort();
+
+  WriteProjectFile(Path("cars.car"), Project(1));
+  close(held);
+  QStringList left = QDir(Dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+  EXPECT_EQ(left, kept);
+  EXPECT_EQ(FileBytes(Dir.filePath("precious")), "left over");
+  EXPECT_EQ(FileBytes(Dir.filePath("cars.car")), Bytes(EncodeProject(Project(1))));
 }

@@ -3,6 +3,7 @@
 // settings file and which start they carry out.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCheckBox>
 #include <QDir>
@@ -15,6 +16,7 @@
 
 #include "app/Forms.h"
 #include "app/MainWindow.h"
+#include "components/Reopen.h"
 #include "platform/Application.h"
 #include "support/FileTraps.h"
 #include "support/ProgramTest.h"
@@ -264,6 +266,42 @@ TEST_F(Welcome, AStoredShowBringsTheDialogBack) {
   PutSettings("[Welcome]\nShow=yes\n");
   RunFromMenu();
   EXPECT_EQ(Dialogs.Shown, QStringList({"WelcomeDlg", "WelcomeDlg"}));
+}
+
+TEST_F(Welcome, StartReadsTheSettingsFileOncePerCommand) {
+  QByteArray text = "[FileHistory]\nCount=5\n";
+  for (int i = 0; i < 5; ++i) text += "Path" + QByteArray::number(i) + "=" + PathOf(QString("%1.car").arg(i)).toUtf8() + "\n";
+  PutSettings(text + "[Welcome]\nShow=1\n");
+  TOpenCounter opened(Config.SettingsPath());
+  StartProgram();
+  AnswerWelcome(nullptr, false, &TWelcomeDlg::CancelBtn);
+  ShowMainWindow();
+  EXPECT_EQ(Form1->ReopenMenu->Paths().size(), 5);
+  EXPECT_EQ(Offers, std::vector<TOffer>({LastOffer}));
+  // The recent list when the window is made, the welcome dialog's settings when it opens.
+  EXPECT_EQ(opened.Count(), 2);
+}
+
+TEST_F(Welcome, ASettingsFileThatIsNoFileGivesTheDefaults) {
+  QDir().mkpath(QFileInfo(Config.SettingsPath()).path());
+  ASSERT_EQ(symlink("/dev/zero", QFile::encodeName(Config.SettingsPath()).constData()), 0);
+  StartProgram();
+  AnswerWelcome(nullptr, false, &TWelcomeDlg::CancelBtn);
+  ShowMainWindow();
+  EXPECT_EQ(Offers, std::vector<TOffer>({FirstOffer}));
+  EXPECT_TRUE(Form1->ReopenMenu->Paths().isEmpty());
+
+  Dialogs.Handler = [&](QDialog& dialog) {
+    dialog.show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_TRUE(CarOptionsDlg->WelcomeChk->isChecked());
+    QTest::mouseClick(CarOptionsDlg->ApplyBtn, Qt::LeftButton);
+    dialog.reject();
+    return dialog.result();
+  };
+  Form1->Options2Click();
+  EXPECT_EQ(Errors(), QStringList({"Unable to write to " + Config.SettingsPath()}));
+  EXPECT_EQ(QFileInfo(Config.SettingsPath()).symLinkTarget(), "/dev/zero");
 }
 
 TEST_F(Welcome, AnUnwritableSettingsFileIsReported) {

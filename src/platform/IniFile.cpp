@@ -5,23 +5,39 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QList>
+#include <QStringDecoder>
 #include <cerrno>
 #include <optional>
 
 #include "platform/InOutError.h"
 #include "platform/WholeFile.h"
 
-namespace {
-
-// The file as lines of bytes, so that lines the program does not change are
+// The file as lines of bytes, each with the line break it had ("\r\n", "\n",
+// or none on a last line), so that lines the program does not change are
 // written back byte for byte, whatever their encoding.
 struct TIniText {
   QList<QByteArray> Lines;
+  // The break of new lines: the file's first one.
   QByteArray NewLine = "\n";
   bool Bom = false;
 };
 
+namespace {
+
 const QByteArray Utf8Bom("\xEF\xBB\xBF");
+
+// A U+FEFF that starts a value is part of it; QString::fromUtf8 would drop it.
+QString FromUtf8(QByteArrayView bytes) {
+  return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(bytes);
+}
+
+qsizetype BreakLength(const QByteArray& line) {
+  if (line.endsWith("\r\n")) return 2;
+  return line.endsWith('\n') ? 1 : 0;
+}
+
+QByteArray LineBreak(const QByteArray& line) { return line.right(BreakLength(line)); }
+QByteArray Content(const QByteArray& line) { return line.chopped(BreakLength(line)); }
 
 // A file that is missing reads as empty; `readable` tells a caller that is
 // about to rewrite the file whether its present contents are known.
@@ -29,7 +45,7 @@ TIniText ReadText(const QString& fileName, bool* readable = nullptr) {
   TIniText text;
   QByteArray bytes;
   try {
-    const TFileContents file = ReadWholeFile(QFile::encodeName(fileName).toStdString());
+    const TFileContents file = ReadRegularFile(QFile::encodeName(fileName).toStdString(), MaxSettingsBytes);
     bytes = QByteArray(reinterpret_cast<const char*>(file.Bytes.data()), qsizetype(file.Bytes.size()));
     if (readable) *readable = true;
   } catch (const EInOutError& e) {
@@ -42,11 +58,12 @@ TIniText ReadText(const QString& fileName, bool* readable = nullptr) {
   }
   const qsizetype firstBreak = bytes.indexOf('\n');
   if (firstBreak > 0 && bytes[firstBreak - 1] == '\r') text.NewLine = "\r\n";
-  if (bytes.isEmpty()) return text;
-  if (bytes.endsWith('\n')) bytes.chop(1);
-  text.Lines = bytes.split('\n');
-  for (QByteArray& line : text.Lines)
-    if (line.endsWith('\r')) line.chop(1);
+  for (qsizetype start = 0; start < bytes.size();) {
+    const qsizetype next = bytes.indexOf('\n', start);
+    const qsizetype end = next < 0 ? bytes.size() : next + 1;
+    text.Lines.append(bytes.mid(start, end - start));
+    start = end;
+  }
   return text;
 }
 
@@ -66,7 +83,13 @@ TIniText ReadForChange(const QString& fileName) {
 void WriteText(const QString& fileName, bool makeFolder, const TIniText& text) {
   QByteArray bytes;
   if (text.Bom) bytes += Utf8Bom;
-  for (const QByteArray& line : text.Lines) bytes += line + text.NewLine;
+  for (qsizetype i = 0; i < text.Lines.size(); ++i) {
+    bytes += text.Lines[i];
+    // A last line without a break gets one once lines follow it.
+    if (i + 1 < text.Lines.size() && BreakLength(text.Lines[i]) == 0) bytes += text.NewLine;
+  }
+  // Larger, it would no longer be read.
+  if (std::size_t(bytes.size()) > MaxSettingsBytes) ThrowWriteError(fileName);
   if (makeFolder) QDir().mkpath(QFileInfo(fileName).absolutePath());
   try {
     ReplaceFile(QFile::encodeName(fileName).toStdString(),
@@ -156,6 +179,16 @@ QByteArray SingleLine(const QString& value) {
   return v.toUtf8();
 }
 
+QByteArray KeyLine(const TIniText& text, const QString& ident, const QString& value) {
+  return ident.toUtf8() + '=' + SingleLine(value) + text.NewLine;
+}
+
+// A new section at the end of the file, set apart by a blank line.
+void AppendHeader(TIniText& text, const QString& section) {
+  if (!text.Lines.isEmpty() && !IsBlank(text.Lines.last())) text.Lines.append(text.NewLine);
+  text.Lines.append('[' + section.toUtf8() + ']' + text.NewLine);
+}
+
 }  // namespace
 
 TIniFile::TIniFile(const QString& fileName) {
@@ -170,16 +203,26 @@ QString TIniFile::ConfigFolder() {
   return base + QStringLiteral("/velmora");
 }
 
+const TIniText& TIniFile::Text() const {
+  if (!FText) FText = std::make_shared<const TIniText>(ReadText(FFileName));
+  return *FText;
+}
+
+void TIniFile::Store(const TIniText& text) {
+  WriteText(FFileName, FInConfigFolder, text);
+  FText = std::make_shared<const TIniText>(text);
+}
+
 QString TIniFile::ReadString(const QString& section, const QString& ident, const QString& defaultValue) const {
-  const TIniText text = ReadText(FFileName);
+  const TIniText& text = Text();
   const TSection s = FindSection(text, section);
   if (s.Header < 0) return defaultValue;
   const qsizetype at = FindKey(text, s, ident);
   if (at < 0) return defaultValue;
-  const QByteArray& line = text.Lines[at];
+  const QByteArray line = Content(text.Lines[at]);
   qsizetype start = line.indexOf('=') + 1;
   while (start < line.size() && (line[start] == ' ' || line[start] == '\t')) ++start;
-  return QString::fromUtf8(line.mid(start));
+  return FromUtf8(QByteArrayView(line).sliced(start));
 }
 
 int TIniFile::ReadInteger(const QString& section, const QString& ident, int defaultValue) const {
@@ -194,20 +237,18 @@ bool TIniFile::ReadBool(const QString& section, const QString& ident, bool defau
 
 void TIniFile::WriteString(const QString& section, const QString& ident, const QString& value) {
   TIniText text = ReadForChange(FFileName);
-  const QByteArray entry = '=' + SingleLine(value);
   const TSection s = FindSection(text, section);
   if (s.Header < 0) {
-    if (!text.Lines.isEmpty() && !IsBlank(text.Lines.last())) text.Lines.append(QByteArray());
-    text.Lines.append('[' + section.toUtf8() + ']');
-    text.Lines.append(ident.toUtf8() + entry);
+    AppendHeader(text, section);
+    text.Lines.append(KeyLine(text, ident, value));
   } else if (const qsizetype at = FindKey(text, s, ident); at >= 0) {
-    // The key keeps the spelling it has in the file.
+    // The key keeps the spelling it has in the file, the line its break.
     QByteArray& line = text.Lines[at];
-    line = line.left(line.indexOf('=')).trimmed() + entry;
+    line = line.left(line.indexOf('=')).trimmed() + '=' + SingleLine(value) + LineBreak(line);
   } else {
-    text.Lines.insert(InsertionPoint(text, s), ident.toUtf8() + entry);
+    text.Lines.insert(InsertionPoint(text, s), KeyLine(text, ident, value));
   }
-  WriteText(FFileName, FInConfigFolder, text);
+  Store(text);
 }
 
 void TIniFile::WriteInteger(const QString& section, const QString& ident, int value) {
@@ -234,14 +275,13 @@ bool RemoveSection(TIniText& text, const QString& section) {
 
 void TIniFile::EraseSection(const QString& section) {
   TIniText text = ReadForChange(FFileName);
-  if (RemoveSection(text, section)) WriteText(FFileName, FInConfigFolder, text);
+  if (RemoveSection(text, section)) Store(text);
 }
 
 void TIniFile::ReplaceSection(const QString& section, const QList<std::pair<QString, QString>>& keys) {
   TIniText text = ReadForChange(FFileName);
   RemoveSection(text, section);
-  if (!text.Lines.isEmpty() && !IsBlank(text.Lines.last())) text.Lines.append(QByteArray());
-  text.Lines.append('[' + section.toUtf8() + ']');
-  for (const auto& [ident, value] : keys) text.Lines.append(ident.toUtf8() + '=' + SingleLine(value));
-  WriteText(FFileName, FInConfigFolder, text);
+  AppendHeader(text, section);
+  for (const auto& [ident, value] : keys) text.Lines.append(KeyLine(text, ident, value));
+  Store(text);
 }

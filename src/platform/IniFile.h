@@ -1,16 +1,26 @@
 #pragma once
 // The settings file: plain INI text that people read and edit by hand.
-// Every call opens the file, reads or rewrites it whole and closes it again,
-// so the file on disk is always the one truth. Section and key names compare
+// An object reads the file once, at its first read, and answers its later
+// reads from that; every write reads the file afresh, so that edits made
+// meanwhile are kept, and rewrites it whole. Section and key names compare
 // without regard to letter case; keys stay in the order they were written;
 // everything the program does not ask about (other sections, other keys,
-// comments, blank lines) is kept as it stands; values are stored exactly as
-// given, with no escaping.
+// comments, blank lines, each line's own line break) is kept byte for byte;
+// values are stored exactly as given, with no escaping.
+// A settings file is small: one larger than MaxSettingsBytes, or one that is
+// not a regular file (a device, a pipe, a folder; a link to a regular file is
+// fine) reads as missing and is never rewritten.
 
 #include <QList>
 #include <QString>
+#include <cstddef>
+#include <memory>
 #include <utility>
 #include <stdexcept>
+
+inline constexpr std::size_t MaxSettingsBytes = 1024 * 1024;
+
+struct TIniText;
 
 // A settings file that could not be written: "Unable to write to <path>".
 class EIniFileException : public std::runtime_error {
@@ -36,7 +46,8 @@ class TIniFile {
   bool ReadBool(const QString& section, const QString& ident, bool defaultValue) const;
 
   // Writes replace the file through a temporary file and a rename, so it is
-  // never left half-written; a failure throws EIniFileException. A line
+  // never left half-written; a failure (also a file that could not be read,
+  // or one that would grow past MaxSettingsBytes) throws EIniFileException. A line
   // break inside a value would start a new line of the file: it is stored
   // as a blank.
   void WriteString(const QString& section, const QString& ident, const QString& value);
@@ -54,6 +65,11 @@ class TIniFile {
   static QString ConfigFolder();
 
  private:
+  // What the file held at this object's first read, or after its last write.
+  const TIniText& Text() const;
+  void Store(const TIniText& text);
+
   QString FFileName;
   bool FInConfigFolder = false;
+  mutable std::shared_ptr<const TIniText> FText;
 };

@@ -21,6 +21,6 @@ class EDamagedProjectFile : public std::runtime_error {
 std::vector<TVehicleRecord> ReadProjectFile(const std::string& path);
 
 // Replaces the file with the project's records through a temporary file, so
-// a failed save (full disk, no right to write) leaves the previous file as
-// it was. Throws EInOutError.
+// a failed save (full disk, no right to write, a file the user made
+// read-only) leaves the previous file as it was. Throws EInOutError.
 void WriteProjectFile(const std::string& path, const TProject& project);
