@@ -3,8 +3,8 @@
 # make bench - build and run the benchmarks
 # make check-sanitize - build into build-asan/ with AddressSanitizer and
 #              UndefinedBehaviorSanitizer and run every test there
-# make fuzz  - build the fuzz targets with clang and libFuzzer into build-fuzz/
-#              and run each for FUZZ_SECONDS (default 60)
+# make fuzz  - build the fuzz targets with clang 16 and libFuzzer into
+#              build-fuzz/ and run each for FUZZ_SECONDS (default 60)
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
@@ -39,12 +39,14 @@ check-sanitize: deps
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
 fuzz:
-	bash scripts/install-deps.sh clang libclang-rt-14-dev
-	CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DVELMORA_FUZZ=ON
+	bash scripts/install-deps.sh clang-16 libclang-rt-16-dev llvm-16
+	CC=clang-16 CXX=clang++-16 cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=Debug -DVELMORA_FUZZ=ON
 	cmake --build build-fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
 	@set -e; for t in $(FUZZ_TARGETS); do \
 	  mkdir -p build-fuzz/corpus/$$t; echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
-	  build-fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	  ASAN_SYMBOLIZER_PATH=/usr/lib/llvm-16/bin/llvm-symbolizer \
+	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp \
+	  build-fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=build-fuzz/ \
 	    build-fuzz/corpus/$$t fuzz/corpus/$$t; done
 
 clean:

@@ -115,8 +115,10 @@ void CheckSortAndDelete(const TProject& project, std::uint8_t pick) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   static QApplication app(*argc, *argv);
-  char folder[] = "/tmp/velmora-fuzz.XXXXXX";
-  FUZZ_CHECK(mkdtemp(folder) != nullptr);
+  // Memory-backed where the system has it: every input is saved and read back.
+  std::string folder = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+  folder += "/velmora-fuzz.XXXXXX";
+  FUZZ_CHECK(mkdtemp(folder.data()) != nullptr);
   Folder = folder;
   std::atexit([] { std::filesystem::remove_all(Folder); });
   return 0;

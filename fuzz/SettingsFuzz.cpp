@@ -72,8 +72,10 @@ std::pair<std::size_t, std::size_t> ChangedLines(const std::vector<std::string>&
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-  char folder[] = "/tmp/velmora-fuzz-ini.XXXXXX";
-  FUZZ_CHECK(mkdtemp(folder) != nullptr);
+  // Memory-backed where the system has it: every input is saved and read back.
+  std::string folder = std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp";
+  folder += "/velmora-fuzz-ini.XXXXXX";
+  FUZZ_CHECK(mkdtemp(folder.data()) != nullptr);
   Folder = folder;
   std::atexit([] { std::filesystem::remove_all(Folder); });
   return 0;
