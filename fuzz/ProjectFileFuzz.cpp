@@ -81,8 +81,8 @@ void CheckOutputs(const TProject& project) {
   std::size_t lines = 0;
   for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++lines;
   FUZZ_CHECK(lines >= static_cast<std::size_t>(project.VehicleCount));
-  QImage page(1700, 2200, QImage::Format_RGB32);
-  page.fill(Qt::white);
+  // One page for every run: a new one each time would cost more than the report.
+  static QImage page(850, 1100, QImage::Format_RGB32);
   RenderReport(&page, project, Today);
 }
 
