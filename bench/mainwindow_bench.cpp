@@ -17,9 +17,9 @@
 
 #include "FullProject.h"
 #include "app/Forms.h"
-#include "app/GridText.h"
+#include "core/GridText.h"
 #include "app/MainWindow.h"
-#include "app/ProgramIcon.h"
+#include "widgets/ProgramPictures.h"
 #include "platform/Application.h"
 #include "platform/ModalDialogs.h"
 #include "platform/QtText.h"

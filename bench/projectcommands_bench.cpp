@@ -9,7 +9,7 @@
 
 #include "FullProject.h"
 #include "app/MainWindow.h"
-#include "components/Reopen.h"
+#include "widgets/RecentFilesMenu.h"
 #include "platform/Application.h"
 #include "platform/ModalDialogs.h"
 #include "platform/ProjectFiles.h"

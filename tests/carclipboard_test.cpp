@@ -5,8 +5,9 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "components/Formatting.h"
-#include "components/SystemData.h"
+#include "core/Formatting.h"
+#include "platform/LocaleSeparators.h"
+#include "core/SystemData.h"
 #include "output/CarClipboard.h"
 #include "platform/QtText.h"
 #include "support/EvaluationSample.h"

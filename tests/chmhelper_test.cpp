@@ -8,10 +8,10 @@
 #include <QWidget>
 #include <memory>
 
-#include "components/ChmHelper.h"
+#include "help/ChmHelper.h"
 #include "platform/Application.h"
-#include "platform/HelpWindow.h"
-#include "platform/HtmlHelp.h"
+#include "help/HelpWindow.h"
+#include "help/HtmlHelp.h"
 #include "support/HtmlHelpRecorder.h"
 #include "support/QtPrinters.h"
 

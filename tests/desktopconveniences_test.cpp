@@ -14,8 +14,8 @@
 
 #include "app/Forms.h"
 #include "app/MainWindow.h"
-#include "entry/Caredit.h"
-#include "output/Carprint.h"
+#include "entry/VehicleWizard.h"
+#include "output/PrintedReport.h"
 #include "platform/Application.h"
 #include "support/ProgramTest.h"
 #include "support/PdfText.h"

@@ -9,9 +9,9 @@
 #include <QImage>
 #include <QTest>
 
-#include "app/GridText.h"
+#include "core/GridText.h"
 #include "app/MainWindow.h"
-#include "components/Formatting.h"
+#include "core/Formatting.h"
 #include "support/EvalSample.h"
 
 namespace {

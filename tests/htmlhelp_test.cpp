@@ -16,10 +16,10 @@
 #include <QListWidget>
 #include <set>
 
-#include "platform/ChmFile.h"
-#include "platform/HelpBrowser.h"
-#include "platform/HelpWindow.h"
-#include "platform/HtmlHelp.h"
+#include "help/ChmFile.h"
+#include "help/HelpBrowser.h"
+#include "help/HelpWindow.h"
+#include "help/HtmlHelp.h"
 #include "support/MessageAnswers.h"
 #include "support/QtPrinters.h"
 

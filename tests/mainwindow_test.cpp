@@ -14,19 +14,19 @@
 #include <QToolButton>
 #include <cerrno>
 
-#include "app/Carabout.h"
+#include "app/AboutDialog.h"
 #include "app/Forms.h"
 #include "app/MainWindow.h"
-#include "entry/Caredit.h"
+#include "entry/VehicleWizard.h"
 #include "platform/Application.h"
 #include "platform/InOutError.h"
 #include "platform/PrinterSetup.h"
-#include "output/Carprint.h"
+#include "output/PrintedReport.h"
 #include "support/EvalSample.h"
 #include "support/HtmlHelpRecorder.h"
 #include "support/MessageAnswers.h"
-#include "welcome/Caroptn.h"
-#include "welcome/Carwelcm.h"
+#include "welcome/OptionsDialog.h"
+#include "welcome/WelcomeDialog.h"
 
 namespace {
 

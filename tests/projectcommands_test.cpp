@@ -15,7 +15,7 @@
 
 #include "app/Forms.h"
 #include "app/MainWindow.h"
-#include "components/Reopen.h"
+#include "widgets/RecentFilesMenu.h"
 #include "core/ProjectFile.h"
 #include "platform/Application.h"
 #include "support/FileTraps.h"

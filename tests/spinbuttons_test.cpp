@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "components/SpinButtons.h"
+#include "widgets/SpinButtons.h"
 #include "support/MessageAnswers.h"
 #include "support/QtPrinters.h"
 #include "support/SpinWindow.h"

@@ -1,10 +1,10 @@
 #include "app/Forms.h"
 
-#include "app/Carabout.h"
+#include "app/AboutDialog.h"
 #include "app/MainWindow.h"
-#include "entry/Caredit.h"
-#include "welcome/Caroptn.h"
-#include "welcome/Carwelcm.h"
+#include "entry/VehicleWizard.h"
+#include "welcome/OptionsDialog.h"
+#include "welcome/WelcomeDialog.h"
 
 TForm1* Form1 = nullptr;
 TCarEditDlg* CarEditDlg = nullptr;

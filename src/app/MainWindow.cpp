@@ -8,15 +8,15 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
-#include "app/Carabout.h"
+#include "app/AboutDialog.h"
 #include "app/Forms.h"
-#include "app/GridText.h"
-#include "components/ChmHelper.h"
-#include "components/Formatting.h"
-#include "components/Reopen.h"
-#include "entry/Caredit.h"
+#include "core/GridText.h"
+#include "help/ChmHelper.h"
+#include "core/Formatting.h"
+#include "widgets/RecentFilesMenu.h"
+#include "entry/VehicleWizard.h"
 #include "output/CarClipboard.h"
-#include "output/Carprint.h"
+#include "output/PrintedReport.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/ModalDialogs.h"

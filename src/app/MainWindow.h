@@ -6,7 +6,7 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "components/DrawGrid.h"
+#include "widgets/DrawGrid.h"
 #include "core/Project.h"
 
 class QAction;

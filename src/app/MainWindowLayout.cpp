@@ -13,12 +13,12 @@
 #include <algorithm>
 #include <span>
 
-#include "app/GridText.h"
+#include "core/GridText.h"
 #include "app/MainWindow.h"
-#include "app/ProgramIcon.h"
-#include "components/Formatting.h"
+#include "widgets/ProgramPictures.h"
+#include "core/Formatting.h"
 #include "core/Rating.h"
-#include "platform/FixedDialog.h"
+#include "widgets/FixedDialog.h"
 #include "platform/QtText.h"
 
 namespace {

@@ -5,8 +5,8 @@
 
 #include "app/Forms.h"
 #include "app/MainWindow.h"
-#include "welcome/Caroptn.h"
-#include "welcome/Carwelcm.h"
+#include "welcome/OptionsDialog.h"
+#include "welcome/WelcomeDialog.h"
 
 void TForm1::RunWelcomeAtStart() {
   // Once the activation is through: the dialog's own event loop must not

@@ -1,6 +1,6 @@
 #include "app/Forms.h"
 #include "app/MainWindow.h"
-#include "app/ProgramIcon.h"
+#include "widgets/ProgramPictures.h"
 #include "platform/Application.h"
 #include "platform/SystemClock.h"
 

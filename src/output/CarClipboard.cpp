@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <stdexcept>
 
-#include "components/Formatting.h"
+#include "core/Formatting.h"
 #include "output/ReportTexts.h"
 #include "platform/QtText.h"
 

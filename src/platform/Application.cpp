@@ -1,12 +1,15 @@
 #include "platform/Application.h"
 
 #include "platform/Dialogs.h"
+#include "platform/LocaleSeparators.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("velmora"));
   // No display name: the desktop would add it to every window's caption
   // ("Velmora - family.car — Velmora"); the captions name the program already.
   setOrganizationName(QStringLiteral("velmora"));
+  // Numbers are written and read as the user's locale has them.
+  SetSeparators(UseLocaleSeparators);
 }
 
 TApplication::~TApplication() = default;

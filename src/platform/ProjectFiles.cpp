@@ -1,9 +1,9 @@
 #include "platform/ProjectFiles.h"
 
-#include "components/Formatting.h"
+#include "core/Formatting.h"
 #include "core/ProjectFile.h"
 #include "platform/WholeFile.h"
-#include "platform/Win1252.h"
+#include "core/Win1252.h"
 
 std::vector<TVehicleRecord> ReadProjectFile(const std::string& path) {
   // One record more than a project holds is enough to tell that a file is

@@ -13,7 +13,7 @@
 #include <random>
 #include <string_view>
 
-#include "components/Formatting.h"
+#include "core/Formatting.h"
 #include "platform/InOutError.h"
 
 namespace {

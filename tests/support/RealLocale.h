@@ -1,6 +1,6 @@
 #pragma once
 // Runs part of a test as a user of one of the real locales compiled into the
-// build tree (tests/locales.cmake): LOCPATH and LC_ALL name it, and the
+// build tree (tests/CMakeLists.txt): LOCPATH and LC_ALL name it, and the
 // separators are read from it through the program's own locale reader.
 // Everything is put back when the object goes.
 
@@ -10,8 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "components/Formatting.h"
-#include "components/SystemData.h"
+#include "core/Formatting.h"
+#include "platform/LocaleSeparators.h"
+#include "core/SystemData.h"
 
 // The locales compiled for the tests, with the separators the program must
 // take from each: the locale's own where Windows-1252 holds them (the narrow

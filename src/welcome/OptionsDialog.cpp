@@ -1,0 +1,62 @@
+#include "welcome/OptionsDialog.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QPushButton>
+
+#include "platform/Settings.h"
+#include "widgets/FixedDialog.h"
+#include "platform/IniFile.h"
+#include "platform/ModalDialogs.h"
+#include "welcome/DialogPictures.h"
+#include "welcome/WelcomeHelp.h"
+
+TCarOptionsDlg::TCarOptionsDlg(QWidget* parent) : QDialog(parent) {
+  SetUpFixedDialog(*this, "CarOptionsDlg", QStringLiteral("Options"), 307, 111);
+
+  ApplyBtn = MakeButton(this, "ApplyBtn", QStringLiteral("Apply"), QRect(220, 8, 77, 27));
+  ApplyBtn->setDefault(true);
+  connect(ApplyBtn, &QPushButton::clicked, this, &TCarOptionsDlg::ApplyBtnClick);
+  CancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("&Close"), QRect(220, 40, 77, 27));
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  HelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"), QRect(220, 72, 77, 27));
+  connect(HelpBtn, &QPushButton::clicked, this, &TCarOptionsDlg::HelpBtnClick);
+
+  // A lowered frame around the tick box.
+  Bevel1 = new QFrame(this);
+  Bevel1->setObjectName(QStringLiteral("Bevel1"));
+  Bevel1->setGeometry(8, 8, 193, 89);
+  Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  WelcomeChk = new QCheckBox(QStringLiteral("Show Welcome Wizard"), this);
+  WelcomeChk->setObjectName(QStringLiteral("WelcomeChk"));
+  WelcomeChk->setGeometry(16, 24, 169, 17);
+}
+
+void TCarOptionsDlg::showEvent(QShowEvent* event) {
+  // Drawn when first needed: the dialog is made at start but seldom opened.
+  if (ApplyBtn->icon().isNull()) {
+    ApplyBtn->setIcon(ButtonGlyph(TButtonGlyph::Apply));
+    CancelBtn->setIcon(ButtonGlyph(TButtonGlyph::Close));
+    HelpBtn->setIcon(ButtonGlyph(TButtonGlyph::Help));
+  }
+  QDialog::showEvent(event);
+  ApplyBtn->setFocus();
+}
+
+void TCarOptionsDlg::LoadOptions() {
+  WelcomeChk->setChecked(TIniFile(SettingsFileName).ReadBool(WelcomeSection, ShowWelcomeKey, true));
+}
+
+void TCarOptionsDlg::SaveOptions() {
+  TIniFile ini(SettingsFileName);
+  ini.WriteBool(WelcomeSection, ShowWelcomeKey, WelcomeChk->isChecked());
+}
+
+void TCarOptionsDlg::ShowOptionsDialog() {
+  LoadOptions();
+  ExecDialog(*this);
+}
+
+void TCarOptionsDlg::ApplyBtnClick() { SaveOptions(); }
+
+void TCarOptionsDlg::HelpBtnClick() { ShowWelcomeHelp(); }

@@ -1,0 +1,115 @@
+#include "welcome/WelcomeDialog.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include "app/MainWindow.h"
+#include "platform/Settings.h"
+#include "widgets/FixedDialog.h"
+#include "platform/IniFile.h"
+#include "platform/ModalDialogs.h"
+#include "welcome/DialogPictures.h"
+#include "welcome/WelcomeHelp.h"
+
+namespace {
+
+QRadioButton* MakeRadio(QGroupBox* box, const char* name, const QString& caption, const QRect& geometry) {
+  auto* radio = new QRadioButton(caption, box);
+  // Kept as the dialog's: the box's style sheet would give it the plain face.
+  radio->setFont(box->font());
+  radio->setObjectName(QLatin1String(name));
+  radio->setGeometry(geometry);
+  return radio;
+}
+
+}  // namespace
+
+TWelcomeDlg::TWelcomeDlg(QWidget* parent) : QDialog(parent) {
+  SetUpFixedDialog(*this, "WelcomeDlg", QStringLiteral("Welcome To Velmora"), 357, 258);
+
+  OKBtn = MakeButton(this, "OKBtn", QStringLiteral("OK"), QRect(268, 128, 77, 27));
+  OKBtn->setDefault(true);
+  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  CancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("Cancel"), QRect(268, 163, 77, 27));
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  HelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"), QRect(268, 198, 77, 27));
+  connect(HelpBtn, &QPushButton::clicked, this, &TWelcomeDlg::HelpBtnClick);
+
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setGeometry(8, 8, 337, 105);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  Image1 = new QLabel(Panel1);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(Panel1->contentsRect());
+  Image1->setAccessibleName(QStringLiteral("Velmora"));
+
+  GroupBox1 = new QGroupBox(QStringLiteral("Options"), this);
+  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+  GroupBox1->setGeometry(8, 128, 241, 89);
+  // The title sits on the frame's top line, so the first choice at 16 pixels
+  // clears the frame as the box was laid out.
+  GroupBox1->setStyleSheet(QStringLiteral(
+      "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 6px; }"
+      "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px; padding: 0 3px; }"));
+  LastRadio = MakeRadio(GroupBox1, "LastRadio", QStringLiteral("Open Your Last Project"), QRect(8, 16, 169, 17));
+  NewRadio = MakeRadio(GroupBox1, "NewRadio", QStringLiteral("Create New Project"), QRect(8, 40, 169, 17));
+  ExistRadio = MakeRadio(GroupBox1, "ExistRadio", QStringLiteral("Open An Existing Project"), QRect(8, 64, 177, 17));
+
+  NoShowChk = new QCheckBox(QStringLiteral("Don't Show This Screen Again"), this);
+  NoShowChk->setObjectName(QStringLiteral("NoShowChk"));
+  NoShowChk->setGeometry(16, 224, 233, 17);
+}
+
+void TWelcomeDlg::showEvent(QShowEvent* event) {
+  // Drawn when first shown: the dialog is made at every start but may be
+  // switched off.
+  if (Image1->pixmap().isNull()) {
+    Image1->setPixmap(BannerPixmap(Image1->size(), devicePixelRatioF()));
+    OKBtn->setIcon(ButtonGlyph(TButtonGlyph::Ok));
+    CancelBtn->setIcon(ButtonGlyph(TButtonGlyph::Cancel));
+    HelpBtn->setIcon(ButtonGlyph(TButtonGlyph::Help));
+  }
+  QDialog::showEvent(event);
+  OKBtn->setFocus();
+}
+
+void TWelcomeDlg::LoadWelcomeSettings() {
+  const TIniFile ini(SettingsFileName);
+  LastProjectPath = ini.ReadString(FileHistorySection, NewestPathKey, QString());
+  ShowWelcome = ini.ReadBool(WelcomeSection, ShowWelcomeKey, true);
+  const bool hasLast = !LastProjectPath.isEmpty();
+  LastRadio->setEnabled(hasLast);
+  (hasLast ? LastRadio : NewRadio)->setChecked(true);
+}
+
+void TWelcomeDlg::DisableWelcome() {
+  TIniFile ini(SettingsFileName);
+  ini.WriteBool(WelcomeSection, ShowWelcomeKey, false);
+}
+
+void TWelcomeDlg::RunWelcomeWizard(TForm1& form) {
+  LoadWelcomeSettings();
+  NoShowChk->setChecked(false);
+  if (!ShowWelcome) return;
+  if (ExecDialog(*this) == QDialog::Accepted) ApplyWelcomeChoice(form);
+}
+
+void TWelcomeDlg::ApplyWelcomeChoice(TForm1& form) {
+  // A setting that cannot be stored stops here, before the chosen start.
+  if (NoShowChk->isChecked()) DisableWelcome();
+  if (LastRadio->isChecked()) {
+    // Unsaved changes are never dropped without a question.
+    if (form.QuerySaveChanges()) form.LoadProject(LastProjectPath);
+  } else if (NewRadio->isChecked()) {
+    form.New1Click();
+  } else {
+    form.OpenProject();
+  }
+}
+
+void TWelcomeDlg::HelpBtnClick() { ShowWelcomeHelp(); }
