@@ -16,7 +16,6 @@
 #include <memory>
 
 #include "FullProject.h"
-#include "app/Forms.h"
 #include "core/GridText.h"
 #include "app/MainWindow.h"
 #include "widgets/ProgramPictures.h"
@@ -45,15 +44,16 @@ void WaitForPaint(const TPaintWatch& watch) {
   while (!watch.Painted) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-// As the program starts: the five forms, then the main window shown.
-void ShowMainWindow() {
-  CreateForms();
-  Form1->Project = FullProject();
-  Form1->RecalcRatings();
-  Form1->RepaintGrid();
-  TPaintWatch watch(Form1->EvalGrid->viewport());
-  Form1->show();
+// As the program starts: the main window with its dialogs, then shown.
+std::unique_ptr<TForm1> ShowMainWindow() {
+  auto window = std::make_unique<TForm1>();
+  window->Project = FullProject();
+  window->RecalcRatings();
+  window->RepaintGrid();
+  TPaintWatch watch(window->EvalGrid->viewport());
+  window->show();
   WaitForPaint(watch);
+  return window;
 }
 
 // The same window a plain Qt program would build: a table of the same texts.
@@ -80,10 +80,7 @@ std::unique_ptr<QWidget> ShowBareWindow() {
 }
 
 void BM_FirstPaint_MainWindow(benchmark::State& state) {
-  for (auto _ : state) {
-    ShowMainWindow();
-    DestroyForms();
-  }
+  for (auto _ : state) ShowMainWindow();
 }
 BENCHMARK(BM_FirstPaint_MainWindow)->Unit(benchmark::kMillisecond);
 
@@ -159,13 +156,13 @@ int main(int argc, char** argv) {
   // figures are the main window's.
   SetExecDialogHook([](QDialog&) { return int(QDialog::Rejected); });
   if (argc == 3 && std::strcmp(argv[1], "--first-paint") == 0) {
-    std::unique_ptr<QWidget> bare;
+    std::unique_ptr<QWidget> window;
     if (std::strcmp(argv[2], "bare") == 0) {
-      bare = ShowBareWindow();
+      window = ShowBareWindow();
     } else {
       app.setWindowIcon(ProgramIconImage());
       app.HelpFile = QStringLiteral("QUENLO.chm");
-      ShowMainWindow();
+      window = ShowMainWindow();
     }
     std::fflush(stdout);
     std::_Exit(0);  // the figure is the start-up: skip the tear-down

@@ -12,10 +12,11 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
+#include <QPointer>
 #include <cerrno>
+#include <memory>
 
 #include "app/AboutDialog.h"
-#include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "entry/VehicleWizard.h"
 #include "platform/Application.h"
@@ -25,6 +26,7 @@
 #include "support/EvalSample.h"
 #include "support/HtmlHelpRecorder.h"
 #include "support/MessageAnswers.h"
+#include "support/Widgets.h"
 #include "welcome/OptionsDialog.h"
 #include "welcome/WelcomeDialog.h"
 
@@ -365,7 +367,10 @@ TEST(MainWindow, ExitClosesTheWindow) {
 }
 
 TEST(Forms, FiveFormsMadeOnceWithTheirCaptions) {
-  CreateForms();
+  auto window = std::make_unique<TForm1>();
+  const QPointer<TForm1> Form1 = window.get();
+  const QPointer<QDialog> CarEditDlg = Child<TCarEditDlg>(window.get()), CarAboutDlg = Child<TCarAboutDlg>(window.get()),
+                          WelcomeDlg = Child<TWelcomeDlg>(window.get()), CarOptionsDlg = Child<TCarOptionsDlg>(window.get());
   ASSERT_TRUE(Form1 && CarEditDlg && CarAboutDlg && WelcomeDlg && CarOptionsDlg);
   const QDialog* dialogs[] = {CarEditDlg, CarAboutDlg, WelcomeDlg, CarOptionsDlg};
   const char* captions[] = {"Vehicle Entry Wizard", "About Velmora", "Welcome To Velmora", "Options"};
@@ -376,7 +381,7 @@ TEST(Forms, FiveFormsMadeOnceWithTheirCaptions) {
     EXPECT_EQ(dialogs[i]->minimumSize(), dialogs[i]->maximumSize());
     EXPECT_FALSE(dialogs[i]->isVisible());
   }
-  DestroyForms();
+  window.reset();
   EXPECT_FALSE(Form1 || CarEditDlg || CarAboutDlg || WelcomeDlg || CarOptionsDlg);
 }
 

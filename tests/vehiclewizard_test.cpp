@@ -1,5 +1,6 @@
-// The vehicle entry wizard, driven as a user would: shown instead of run
-// modally, with keys and clicks, and the project checked afterwards.
+// The vehicle entry wizard on its own, driven as a user would: shown
+// instead of run modally, with keys and clicks; the vehicle it hands back is
+// stored in a project as the main window stores it.
 
 #include <gtest/gtest.h>
 
@@ -14,24 +15,22 @@
 #include <QStackedWidget>
 #include <QStyleOption>
 #include <QTest>
-#include <QToolButton>
 #include <QWheelEvent>
 #include <cmath>
 #include <functional>
 
-#include "app/Forms.h"
-#include "app/MainWindow.h"
-#include "widgets/RealSpinEdit.h"
 #include "core/Rating.h"
 #include "entry/VehicleWizard.h"
 #include "platform/Application.h"
 #include "platform/ModalDialogs.h"
-#include "widgets/RadioGroup.h"
-#include "widgets/IntegerSpinEdit.h"
 #include "support/EvalSample.h"
 #include "support/MessageAnswers.h"
 #include "support/QtPrinters.h"
 #include "support/RealLocale.h"
+#include "support/WizardTest.h"
+#include "widgets/IntegerSpinEdit.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/RealSpinEdit.h"
 
 namespace {
 
@@ -43,99 +42,45 @@ QStringList Items(const QListWidget* list) {
 
 QString Current(const QListWidget* list) { return list->currentItem() ? list->currentItem()->text() : QString(); }
 
-class CarEditWizard : public ::testing::Test {
+class CarEditWizard : public TWizardTest {
  protected:
   void SetUp() override {
-    CreateForms();
-    Dlg = CarEditDlg;
-    Project = &Form1->Project;
+    TWizardTest::SetUp();
+    Dlg = &Wizard;
     Project->Today = SampleToday;
-    SetBeepHook([this] { ++Beeps; });
-  }
-  void TearDown() override {
-    SetBeepHook(nullptr);
-    SetExecDialogHook([](QDialog&) { return int(QDialog::Rejected); });
-    DestroyForms();
   }
 
-  // The next opening of the wizard is shown instead of run modally; `steps`
-  // act on it and its result is what it closed with. A wizard still open
-  // after the steps is closed with Cancel and counted in LeftOpen.
-  void Drive(std::function<void()> steps) {
-    SetExecDialogHook([this, steps](QDialog& dialog) {
-      ++Opened;
-      dialog.setResult(0);
-      dialog.show();
-      QApplication::setActiveWindow(&dialog);
-      steps();
-      if (dialog.isVisible()) {
-        ++LeftOpen;
-        dialog.reject();
-        return int(QDialog::Rejected);
-      }
-      return dialog.result();
-    });
-  }
-
-  QWidget* Focused() const { return Dlg->focusWidget(); }
-  void Key(Qt::Key key) { QTest::keyClick(Focused(), key); }
-  int Page() const { return Dlg->Notebook1->currentIndex(); }
-  QString Status() const {
-    return Form1->CarCountDis->text() + " " + Form1->BestDis->text() + " " + Form1->ModifiedDis->text();
-  }
   void LoadSample() {
     FillSampleProject(*Project);
-    Form1->RecalcRatings();
-    Form1->SetModified(false);
+    Project->ProjectModified = false;
+  }
+  // The wizard's vehicle joins the project, or replaces vehicle `index`.
+  void Add() {
+    if (const auto vehicle = Dlg->AddVehicleWizard()) Store(Project->VehicleCount, *vehicle);
+  }
+  void Edit(int index, int column) {
+    if (const auto vehicle = Dlg->EditVehicleWizard(Project->Vehicles[index], column)) Store(index, *vehicle);
   }
 
-  TCarEditDlg* Dlg = nullptr;
-  TProject* Project = nullptr;
-  int Opened = 0;
-  int LeftOpen = 0;
-  int Beeps = 0;
-};
+  TProject OwnProject;
+  TProject* Project = &OwnProject;
+  TCarEditDlg Wizard;
 
-TEST_F(CarEditWizard, AddWithEnterThroughEveryPageAppendsTheDefaults) {
-  Drive([this] {
-    EXPECT_EQ(Page(), 0);
-    EXPECT_FALSE(Dlg->BackBtn->isEnabled());
-    EXPECT_EQ(Dlg->NextBtn->text(), "Next >>");
-    EXPECT_FALSE(Dlg->OKBtn->isVisible());
-    EXPECT_EQ(Focused(), Dlg->DescriptEdit);
-    QTest::keyClicks(Focused(), "Blue sedan");
-    for (int page = 1; page <= 10; ++page) {
-      Key(Qt::Key_Return);
-      ASSERT_EQ(Page(), page);
-      EXPECT_TRUE(Dlg->BackBtn->isEnabled());
-      EXPECT_EQ(Dlg->NextBtn->text(), page == 10 ? "Finish" : "Next >>");
-      EXPECT_EQ(Dlg->NextBtnTag(), page == 10 ? 1 : 0);
-    }
-    EXPECT_EQ(Focused(), Dlg->AccessEdit1);
-    Key(Qt::Key_Return);
-  });
-  Form1->AddNewVehicle1->trigger();
-  ASSERT_EQ(Opened, 1);
-  EXPECT_EQ(LeftOpen, 0);
-  // Enter in the year, price and mileage boxes moved on without a beep.
-  EXPECT_EQ(Beeps, 0);
-  ASSERT_EQ(Project->VehicleCount, 1);
-  const TVehicleRecord& r = Project->Vehicles[0];
-  EXPECT_EQ(r.Description, "Blue sedan");
-  EXPECT_EQ(r.Make, "");
-  EXPECT_EQ(r.Year, 1990);
-  EXPECT_EQ(r.Price, 10000);
-  EXPECT_EQ(r.Mileage, 50000);
-  for (int code : {r.Tires, r.Body, r.Engine, r.Drivetrain, r.Reliability}) EXPECT_EQ(code, 2);
-  for (const TAccessory& a : r.Accessories) EXPECT_EQ(a, TAccessory{});
-  EXPECT_EQ(Status(), QString("1 ") + Form1->BestDis->text() + " Yes");
-  EXPECT_NE(Form1->BestDis->text(), "$0.00");
-}
+ private:
+  void Store(int index, const TVehicleRecord& vehicle) {
+    if (index == Project->VehicleCount)
+      Project->AppendVehicle(vehicle);
+    else
+      Project->Vehicles[index] = vehicle;
+    Project->RecalcRatings();
+    Project->ProjectModified = true;
+  }
+};
 
 TEST_F(CarEditWizard, AddStartsFromTheDefaultsWhateverTheLastRunLeft) {
   LoadSample();
   Drive([] {});
-  Form1->EditBtnClick();  // loads a vehicle into the controls
+  Edit(0, 1);  // loads a vehicle into the controls
   Drive([this] {
     EXPECT_EQ(Dlg->DescriptEdit->text(), "");
     EXPECT_EQ(Dlg->YearSpin->value(), 1990);
@@ -144,7 +89,7 @@ TEST_F(CarEditWizard, AddStartsFromTheDefaultsWhateverTheLastRunLeft) {
     EXPECT_EQ(Dlg->OverallRadio->Button(2)->text(), "Average");
     EXPECT_EQ(Dlg->AccessSpin1->Value(), 0);
   });
-  Dlg->AddVehicleWizard();
+  Add();
   EXPECT_EQ(Project->VehicleCount, 3);  // cancelled
 }
 
@@ -168,75 +113,6 @@ TEST_F(CarEditWizard, BackAndNextNeverPassTheEnds) {
   EXPECT_EQ(Dlg->NextBtnTag(), 0);
 }
 
-TEST_F(CarEditWizard, EditOpensThePageOfTheSelectedColumn) {
-  LoadSample();
-  struct TCase {
-    int Column;
-    int Page;
-    QWidget* Focus;
-  };
-  const TCase cases[] = {{0, 0, Dlg->DescriptEdit}, {3, 1, Dlg->MakeEdit},      {5, 0, Dlg->DescriptEdit},
-                         {7, 4, Dlg->MileSpin},     {12, 9, Dlg->OverallRadio}, {13, 10, Dlg->AccessEdit1}};
-  for (const TCase& c : cases) {
-    SCOPED_TRACE(c.Column);
-    Drive([&] {
-      EXPECT_EQ(Page(), c.Page);
-      EXPECT_TRUE(Dlg->OKBtn->isVisible());
-      EXPECT_EQ(Dlg->BackBtn->isEnabled(), c.Page > 0);
-      EXPECT_EQ(Dlg->NextBtn->text(), c.Page == 10 ? "Finish" : "Next >>");
-      EXPECT_TRUE(Focused() == c.Focus || c.Focus->isAncestorOf(Focused()));
-    });
-    Dlg->EditVehicleWizard(2, c.Column);
-  }
-  EXPECT_EQ(Opened, 6);
-  // The grid's own Edit command passes the current row and column.
-  Drive([this] {
-    EXPECT_EQ(Page(), 4);
-    EXPECT_EQ(Dlg->MileSpin->Value(), 1234567);
-  });
-  Form1->EvalGrid->SetCurrentCell(7, 3);
-  Form1->EditBtn->click();
-  EXPECT_EQ(Opened, 7);
-}
-
-TEST_F(CarEditWizard, EditClosedWithoutOkChangesNothing) {
-  LoadSample();
-  const std::function<void()> closers[] = {
-      [this] { Dlg->CancelBtn->click(); },
-      [this] { Key(Qt::Key_Escape); },
-      [this] { Dlg->close(); },
-  };
-  const TVehicleRecord before = Project->Vehicles[1];
-  const QString status = Status();
-  for (const auto& close : closers) {
-    Drive([&] {
-      Dlg->DescriptEdit->setText("Changed");
-      Dlg->TireRadio->SetItemIndex(4);
-      close();
-    });
-    Dlg->EditVehicleWizard(1, 1);
-    EXPECT_EQ(Project->Vehicles[1], before);
-    EXPECT_EQ(Status(), status);
-    EXPECT_FALSE(Project->ProjectModified);
-  }
-  EXPECT_EQ(LeftOpen, 0);
-}
-
-TEST_F(CarEditWizard, OkWithoutChangeStoresTheSameVehicleRatedAnew) {
-  LoadSample();
-  for (int i = 0; i < Project->VehicleCount; ++i) {
-    SCOPED_TRACE(i);
-    TVehicleRecord expected = Project->Vehicles[i];
-    Project->Vehicles[i].Rating = -1;  // stale
-    Drive([this] { Dlg->OKBtn->click(); });
-    Dlg->EditVehicleWizard(i, 1);
-    // Every field comes back as it was, accents and odd condition codes included.
-    EXPECT_EQ(Project->Vehicles[i], expected);
-    EXPECT_EQ(Form1->ModifiedDis->text(), "Yes");
-    Form1->SetModified(false);
-  }
-}
-
 TEST_F(CarEditWizard, FinishOnTheLastPageReplacesTheVehicle) {
   LoadSample();
   Drive([this] {
@@ -245,7 +121,7 @@ TEST_F(CarEditWizard, FinishOnTheLastPageReplacesTheVehicle) {
     Key(Qt::Key_Tab);  // into AccessSpin1
     Key(Qt::Key_Return);
   });
-  Dlg->EditVehicleWizard(0, 13);
+  Edit(0, 13);
   EXPECT_EQ(LeftOpen, 0);
   EXPECT_EQ(Project->Vehicles[0].Accessories[1], (TAccessory{"Roof box", 300}));
   EXPECT_EQ(Project->VehicleCount, 3);
@@ -329,11 +205,11 @@ TEST_F(CarEditWizard, EnterAndEscapeDependOnTheControlAndTheMode) {
       endPage = Page();
     });
     const TVehicleRecord before = Project->Vehicles[0];
-    Form1->SetModified(false);
+    Project->ProjectModified = false;
     if (c.Edit)
-      Dlg->EditVehicleWizard(0, c.Column);
+      Edit(0, c.Column);
     else
-      Dlg->AddVehicleWizard();
+      Add();
     EXPECT_EQ(Project->ProjectModified, c.Outcome == Ok);
     EXPECT_EQ(LeftOpen == 0, c.Outcome == Ok || c.Outcome == Cancel);
     if (c.Outcome != Ok && c.Outcome != Cancel) {
@@ -361,13 +237,13 @@ TEST_F(CarEditWizard, TabRunsThroughThePageThenTheButtons) {
     EXPECT_EQ(Dlg->MakeEdit->text(), "Renault");
     EXPECT_EQ(Dlg->ModelEdit->text(), "Clio");
   });
-  Dlg->EditVehicleWizard(1, 2);
+  Edit(1, 2);
   Drive([&] {
     Dlg->SetWizardPage(10);
     Dlg->FocusPageControl();
     walk(additionalPage);
   });
-  Dlg->AddVehicleWizard();
+  Add();
   EXPECT_EQ(makePage, QStringList({"MakeEdit", "MakeList", "ModelEdit", "ModelList", "ModelBtn", "NextBtn",
                                    "CancelBtn", "BackBtn", "HelpBtn", "OKBtn", "MakeEdit", "MakeList"}));
   EXPECT_EQ(additionalPage.mid(0, 11),
@@ -392,7 +268,7 @@ TEST_F(CarEditWizard, HelpAsksForThePagesContext) {
     Dlg->FocusPageControl();
     QTest::keyClick(Dlg->AccessSpin2, Qt::Key_F1);
   });
-  Dlg->AddVehicleWizard();
+  Add();
   app->HelpManagerContext = saved;
   EXPECT_EQ(asked, std::vector<int>({1, 7, 11}));
 }
@@ -562,7 +438,7 @@ TEST_F(CarEditWizard, AStepShowsTheYearTheBoxHolds) {
         EXPECT_EQ(year->value(), c.Shown);
         Dlg->OKBtn->click();
       });
-      Dlg->EditVehicleWizard(0, 4);
+      Edit(0, 4);
       EXPECT_EQ(Project->Vehicles[0].Year, c.Shown);
     }
   }
@@ -582,7 +458,7 @@ TEST_F(CarEditWizard, OkKeepsPricesInEveryRealLocale) {
     ASSERT_TRUE(locale.Found) << "the test locales are missing";
     Dlg->ResetWizard();  // as after an Add: the boxes show other numbers
     Drive([this] { Dlg->OKBtn->click(); });
-    Dlg->EditVehicleWizard(0, 6);
+    Edit(0, 6);
     TVehicleRecord stored = Project->Vehicles[0];
     stored.Rating = expected.Rating;
     EXPECT_EQ(stored, expected);
@@ -600,7 +476,7 @@ TEST_F(CarEditWizard, APastedPriceIsStored) {
     EXPECT_EQ(Dlg->PriceSpin->text(), "4500");
     Dlg->OKBtn->click();
   });
-  Dlg->EditVehicleWizard(0, 6);
+  Edit(0, 6);
   EXPECT_EQ(Project->Vehicles[0].Price, 4500);
   EXPECT_EQ(Beeps, 0);
 }
@@ -624,89 +500,9 @@ TEST_F(CarEditWizard, APastedYearIsStored) {
       EXPECT_EQ(Dlg->YearSpin->text(), QString::number(c.Stored));
       Dlg->OKBtn->click();
     });
-    Dlg->EditVehicleWizard(0, 4);
+    Edit(0, 4);
     EXPECT_EQ(Project->Vehicles[0].Year, c.Stored);
   }
-}
-
-TEST_F(CarEditWizard, AFullProjectIsRefusedWithAMessage) {
-  TMessageAnswers answers;
-  Project->VehicleCount = MaxVehicles;
-  Drive([] {});
-  Form1->AddNewVehicle1->trigger();
-  EXPECT_EQ(Opened, 0);
-  ASSERT_EQ(answers.Asked.size(), 1u);
-  EXPECT_EQ(answers.Asked[0].Text, "This project already holds 100 vehicles, the most a project can hold.");
-  EXPECT_EQ(answers.Asked[0].Type, TMsgDlgType::mtInformation);
-  EXPECT_EQ(answers.Asked[0].Buttons, TMsgDlgButtons(mbOK));
-  EXPECT_EQ(Project->VehicleCount, MaxVehicles);
-  EXPECT_FALSE(Project->ProjectModified);
-  // One short of full, the last slot is filled.
-  Project->VehicleCount = MaxVehicles - 1;
-  Drive([this] {
-    Dlg->SetWizardPage(10);
-    Dlg->NextBtnClick();
-  });
-  Form1->AddNewVehicle1Click();
-  EXPECT_EQ(Project->VehicleCount, MaxVehicles);
-}
-
-TEST_F(CarEditWizard, FinishWithValuesThatCannotBeRatedKeepsTheWizardOpen) {
-  TMessageAnswers answers;
-  const QString range = "must be between $-1,000,000,000 and $1,000,000,000.";
-  Drive([&] {
-    QTest::keyClicks(Focused(), "Dream car");
-    Dlg->SetWizardPage(10);
-    Dlg->FocusPageControl();
-    // Each value alone is a number; their sum is not.
-    for (TRealSpin* spin : {Dlg->AccessSpin1, Dlg->AccessSpin2, Dlg->AccessSpin3}) {
-      spin->selectAll();
-      QTest::keyClicks(spin, "1e308");
-    }
-    Key(Qt::Key_Return);
-    ASSERT_TRUE(Dlg->isVisible());
-    ASSERT_EQ(answers.Asked.size(), 1u);
-    EXPECT_EQ(answers.Asked[0].Text, "This vehicle cannot be rated: the value of accessory 1 on the page "
-                                     "\"Accessories\" " + range);
-    EXPECT_EQ(answers.Asked[0].Type, TMsgDlgType::mtWarning);
-    EXPECT_EQ(Page(), 10);
-    EXPECT_EQ(Focused(), Dlg->AccessSpin1);
-    EXPECT_EQ(Dlg->AccessSpin3->text(), "1e308");
-    EXPECT_EQ(Dlg->DescriptEdit->text(), "Dream car");
-    // Right on the limit is a value that can be rated.
-    for (TRealSpin* spin : {Dlg->AccessSpin1, Dlg->AccessSpin2, Dlg->AccessSpin3}) spin->AssignValue(1e9);
-    Dlg->NextBtn->click();
-  });
-  Dlg->AddVehicleWizard();
-  EXPECT_EQ(LeftOpen, 0);
-  ASSERT_EQ(Project->VehicleCount, 1);
-  EXPECT_EQ(Project->Vehicles[0].Accessories[2].Value, 1e9);
-  EXPECT_TRUE(std::isfinite(Project->BestBandLimit));
-  EXPECT_EQ(Form1->BestDis->text(), "$-392154972.92");
-}
-
-TEST_F(CarEditWizard, OkWithAPriceBeyondTheLimitShowsThePricePage) {
-  LoadSample();
-  TMessageAnswers answers;
-  const TVehicleRecord before = Project->Vehicles[1];
-  const QString status = Status();
-  Drive([&] {
-    Dlg->PriceSpin->AssignValue(-2e9);
-    Dlg->OKBtn->click();
-    ASSERT_TRUE(Dlg->isVisible());
-    ASSERT_EQ(answers.Asked.size(), 1u);
-    EXPECT_EQ(answers.Asked[0].Text, "This vehicle cannot be rated: the price on the page \"Vehicle Price\" must be "
-                                     "between $-1,000,000,000 and $1,000,000,000.");
-    EXPECT_EQ(Page(), 3);
-    EXPECT_EQ(Focused(), Dlg->PriceSpin);
-    EXPECT_EQ(Dlg->PriceSpin->Value(), -2e9);
-    Dlg->CancelBtn->click();
-  });
-  Dlg->EditVehicleWizard(1, 13);
-  EXPECT_EQ(LeftOpen, 0);
-  EXPECT_EQ(Project->Vehicles[1], before);
-  EXPECT_EQ(Status(), status);
-  EXPECT_FALSE(Project->ProjectModified);
 }
 
 TEST_F(CarEditWizard, EveryPageFitsAboveTheButtons) {

@@ -9,7 +9,6 @@
 #include <QVBoxLayout>
 
 #include "app/AboutDialog.h"
-#include "app/Forms.h"
 #include "core/GridText.h"
 #include "help/ChmHelper.h"
 #include "core/Formatting.h"
@@ -23,6 +22,8 @@
 #include "platform/PrinterChannel.h"
 #include "platform/PrinterSetup.h"
 #include "platform/QtText.h"
+#include "welcome/OptionsDialog.h"
+#include "welcome/WelcomeDialog.h"
 
 TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Form1"));
@@ -43,9 +44,17 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   CHMHelper1 = std::make_unique<TCHMHelper>(this);
   CreateReopenMenu();
   FormCreate();
+  CreateDialogs();
 }
 
 TForm1::~TForm1() = default;
+
+void TForm1::CreateDialogs() {
+  CarEditDlg = new TCarEditDlg(this);
+  CarAboutDlg = new TCarAboutDlg(this);
+  WelcomeDlg = new TWelcomeDlg(this);
+  CarOptionsDlg = new TCarOptionsDlg(this);
+}
 
 // --- The project as the user sees it ---------------------------------------
 
@@ -82,6 +91,12 @@ void TForm1::ShowRatingLabels() {
 }
 
 void TForm1::RepaintGrid() { EvalGrid->InvalidateGrid(); }
+
+void TForm1::ShowStoredChange() {
+  RecalcRatings();
+  SetModified(true);
+  RepaintGrid();
+}
 
 int TForm1::SelectedIndex() const { return EvalGrid->Row() - 1; }
 
@@ -149,13 +164,25 @@ void TForm1::PrintPreview1Click() {
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::AddNewVehicle1Click() {
-  if (CarEditDlg) CarEditDlg->AddVehicleWizard();
+  if (Project.IsFull()) {
+    MessageDlg(QStringLiteral("This project already holds 100 vehicles, the most a project can hold."),
+               TMsgDlgType::mtInformation, mbOK);
+    return;
+  }
+  const std::optional<TVehicleRecord> vehicle = CarEditDlg->AddVehicleWizard();
+  if (!vehicle) return;
+  Project.AppendVehicle(*vehicle);
+  ShowStoredChange();
 }
 
 void TForm1::EditBtnClick() {
   const int index = SelectedIndex();
   if (!IsValidIndex(index)) return;
-  if (CarEditDlg) CarEditDlg->EditVehicleWizard(index, SelectedColumn());
+  TVehicleRecord& stored = Project.Vehicles[static_cast<std::size_t>(index)];
+  const std::optional<TVehicleRecord> vehicle = CarEditDlg->EditVehicleWizard(stored, SelectedColumn());
+  if (!vehicle) return;
+  stored = *vehicle;
+  ShowStoredChange();
 }
 
 void TForm1::DeleteVechile1Click() {
@@ -193,9 +220,7 @@ void TForm1::SearchforHelpOn1Click() { AskHelp(HELP_PARTIALKEY, reinterpret_cast
 
 void TForm1::HowtoUseHelp1Click() { AskHelp(HELP_HELPONHELP, 0); }
 
-void TForm1::About1Click() {
-  if (CarAboutDlg) CarAboutDlg->exec();
-}
+void TForm1::About1Click() { CarAboutDlg->exec(); }
 
 // --- Grid events ------------------------------------------------------------------
 

@@ -17,7 +17,11 @@ class QMenuBar;
 class QPrinter;
 class TCHMHelper;
 class QToolButton;
+class TCarAboutDlg;
+class TCarEditDlg;
+class TCarOptionsDlg;
 class TReopenMenu;
+class TWelcomeDlg;
 
 class TForm1 : public QMainWindow {
   Q_OBJECT
@@ -73,6 +77,10 @@ class TForm1 : public QMainWindow {
   bool QuerySaveChanges();
   // An empty project without a name, once the save question allows it.
   void NewProject();
+  // The welcome flow: unless switched off, the welcome dialog with the last
+  // project on offer, then the chosen start. A failed write of the switch
+  // stops it before the start.
+  void RunWelcomeWizard();
 
   bool FirstActivation = false;
 
@@ -172,9 +180,18 @@ class TForm1 : public QMainWindow {
   void CreateMainMenu();
   void PlaceWindow();
   void CreateReopenMenu();
+  void CreateDialogs();
   void ShowRatingLabels();
   void ShowProjectName(const QString& path);
   void RememberProjectPath(const QString& path);
   // The welcome flow of the first activation.
   void RunWelcomeAtStart();
+  // Rates the vehicles anew and shows the project after a stored change.
+  void ShowStoredChange();
+
+  // The dialogs, made once with the window and kept as long as it lives.
+  TCarEditDlg* CarEditDlg = nullptr;
+  TCarAboutDlg* CarAboutDlg = nullptr;
+  TWelcomeDlg* WelcomeDlg = nullptr;
+  TCarOptionsDlg* CarOptionsDlg = nullptr;
 };

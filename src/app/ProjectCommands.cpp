@@ -3,13 +3,11 @@
 
 #include <QFile>
 
-#include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "platform/Settings.h"
 #include "core/Formatting.h"
 #include "widgets/RecentFilesMenu.h"
 #include "core/ProjectFile.h"
-#include "entry/VehicleWizard.h"
 #include "output/ReportTexts.h"
 #include "platform/Application.h"
 #include "platform/CurrentFolder.h"
@@ -38,8 +36,8 @@ TFileDialogRequest ProjectFileDialog(TFileDialogKind kind, const QString& title,
 void TForm1::CreateReopenMenu() {
   ReopenMenu = new TReopenMenu(this);
   ReopenMenu->setObjectName(QStringLiteral("ReopenMenu"));
-  ReopenMenu->INIFile = SettingsFileName;
-  ReopenMenu->INISection = FileHistorySection;
+  ReopenMenu->INIFile = TSettings::FileName;
+  ReopenMenu->INISection = TSettings::RecentProjectsSection;
   ReopenMenu->MenuItem = ReopenMnu;
   ReopenMenu->OnMenuClick = [this](QObject*, const QString& path) { ReopenMenuMenuClick(path); };
 }
@@ -142,7 +140,7 @@ void TForm1::NewProject() {
 void TForm1::New1Click() {
   NewProject();
   // Also after Cancel: the vehicle then joins the project that was kept.
-  if (CarEditDlg) CarEditDlg->AddVehicleWizard();
+  AddNewVehicle1Click();
 }
 
 void TForm1::Open1Click() { OpenProject(); }

@@ -3,8 +3,8 @@
 #include <QFileInfo>
 #include <QMetaObject>
 
-#include "app/Forms.h"
 #include "app/MainWindow.h"
+#include "platform/Settings.h"
 #include "welcome/OptionsDialog.h"
 #include "welcome/WelcomeDialog.h"
 
@@ -22,10 +22,28 @@ void TForm1::OpenAtStart(const QString& path) {
       this, [this, fullPath] { LoadProject(fullPath); }, Qt::QueuedConnection);
 }
 
-void TForm1::WelcomeWizard1Click() {
-  if (WelcomeDlg) WelcomeDlg->RunWelcomeWizard(*this);
+void TForm1::RunWelcomeWizard() {
+  // Both settings in one reading of the file.
+  TSettings settings;
+  if (!settings.ShowWelcome()) return;
+  const std::optional<TWelcomeChoice> choice = WelcomeDlg->ChooseStart(settings.LastProject());
+  if (!choice) return;
+  // A setting that cannot be stored stops here, before the chosen start.
+  if (choice->DontShowAgain) settings.SetShowWelcome(false);
+  switch (choice->Start) {
+    case TWelcomeStart::LastProject:
+      // Unsaved changes are never dropped without a question.
+      if (QuerySaveChanges()) LoadProject(WelcomeDlg->LastProjectPath());
+      break;
+    case TWelcomeStart::NewProject:
+      New1Click();
+      break;
+    case TWelcomeStart::ExistingProject:
+      OpenProject();
+      break;
+  }
 }
 
-void TForm1::Options2Click() {
-  if (CarOptionsDlg) CarOptionsDlg->ShowOptionsDialog();
-}
+void TForm1::WelcomeWizard1Click() { RunWelcomeWizard(); }
+
+void TForm1::Options2Click() { CarOptionsDlg->ShowOptionsDialog(); }

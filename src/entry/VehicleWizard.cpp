@@ -10,8 +10,6 @@
 #include <array>
 #include <optional>
 
-#include "app/Forms.h"
-#include "app/MainWindow.h"
 #include "widgets/RealSpinEdit.h"
 #include "entry/MakeCatalog.h"
 #include "platform/Application.h"
@@ -44,44 +42,26 @@ void TCarEditDlg::FormCreate() {
   MakeList->addItems(makes);
 }
 
-TProject& TCarEditDlg::Project() const { return Form1->Project; }
-
-void TCarEditDlg::ShowStoredChange() {
-  Form1->RecalcRatings();
-  Form1->SetModified(true);
-  Form1->RepaintGrid();
-}
-
 // --- Entry points ---------------------------------------------------------------
 
-void TCarEditDlg::AddVehicleWizard() {
-  if (Project().IsFull()) {
-    MessageDlg(QStringLiteral("This project already holds 100 vehicles, the most a project can hold."),
-               TMsgDlgType::mtInformation, mbOK);
-    return;
-  }
+std::optional<TVehicleRecord> TCarEditDlg::AddVehicleWizard() {
   ResetWizard();
   SetWizardPage(0);
   OKBtn->hide();
-  if (ExecDialog(*this) != QDialog::Accepted) return;
-  TProject& project = Project();
-  // The slot past the last vehicle may still hold an old record: only what
-  // the wizard asks for is written over it.
-  TVehicleRecord record = project.Vehicles[static_cast<std::size_t>(project.VehicleCount)];
-  WizardToRecord(record);
-  project.AppendVehicle(record);
-  ShowStoredChange();
+  return RunWizard(TVehicleRecord{});
 }
 
-void TCarEditDlg::EditVehicleWizard(int index, int column) {
-  TProject& project = Project();
-  if (index < 0 || index >= project.VehicleCount) return;
-  RecordToWizard(project.Vehicles[static_cast<std::size_t>(index)]);
+std::optional<TVehicleRecord> TCarEditDlg::EditVehicleWizard(const TVehicleRecord& vehicle, int column) {
+  RecordToWizard(vehicle);
   SetWizardPage(PageForColumn(column));
   OKBtn->show();
-  if (ExecDialog(*this) != QDialog::Accepted) return;
-  WizardToRecord(project.Vehicles[static_cast<std::size_t>(index)]);
-  ShowStoredChange();
+  return RunWizard(vehicle);
+}
+
+std::optional<TVehicleRecord> TCarEditDlg::RunWizard(TVehicleRecord vehicle) {
+  if (ExecDialog(*this) != QDialog::Accepted) return std::nullopt;
+  WizardToRecord(vehicle);
+  return vehicle;
 }
 
 int TCarEditDlg::PageForColumn(int column) {

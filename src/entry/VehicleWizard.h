@@ -1,8 +1,10 @@
 #pragma once
 // The vehicle entry wizard: eleven pages, one part of a vehicle each, run
-// modally to add a vehicle to the main window's project or to change one.
+// modally to enter a new vehicle or to change one. It hands back the vehicle
+// and leaves the project to its caller.
 
 #include <QDialog>
+#include <optional>
 
 #include "core/ValueLimits.h"
 #include "core/VehicleRecord.h"
@@ -13,7 +15,6 @@ class QListWidget;
 class QPushButton;
 class QStackedWidget;
 class QVBoxLayout;
-class TProject;
 class TRadioGroup;
 class TRealSpin;
 class TSpinEdit;
@@ -24,12 +25,13 @@ class TCarEditDlg : public QDialog {
  public:
   explicit TCarEditDlg(QWidget* parent = nullptr);
 
-  // Enters a new vehicle and appends it on Finish. A full project is
-  // refused with a message instead.
-  void AddVehicleWizard();
-  // Edits vehicle `index`, opening the page of grid column `column`; OK or
-  // Finish writes it back.
-  void EditVehicleWizard(int index, int column);
+  // Enters a new vehicle from the defaults: the vehicle on Finish, nothing
+  // when the wizard is closed any other way.
+  std::optional<TVehicleRecord> AddVehicleWizard();
+  // Edits a copy of the vehicle, opening the page of grid column `column`:
+  // the changed copy on OK or Finish (its rating as it was), nothing when the
+  // wizard is closed any other way.
+  std::optional<TVehicleRecord> EditVehicleWizard(const TVehicleRecord& vehicle, int column);
 
   static constexpr int PageCount = 11;
   // The page that edits a grid column (0..13); other columns open page 0.
@@ -115,10 +117,9 @@ class TCarEditDlg : public QDialog {
   void CreateAdditionalPage();
   void WatchKeys();
 
-  TProject& Project() const;
   QWidget* PageControl(int page) const;
-  // Recomputes and shows the project after a stored change.
-  void ShowStoredChange();
+  // Runs the wizard modally; the vehicle as the controls hold it on OK.
+  std::optional<TVehicleRecord> RunWizard(TVehicleRecord vehicle);
   bool IsSpinControl(const QWidget* control) const;
   // The box that holds a value, the page a control is on (-1 for none) and
   // the caption the user sees over a page.

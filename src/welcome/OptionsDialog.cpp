@@ -6,7 +6,6 @@
 
 #include "platform/Settings.h"
 #include "widgets/FixedDialog.h"
-#include "platform/IniFile.h"
 #include "platform/ModalDialogs.h"
 #include "welcome/DialogPictures.h"
 #include "welcome/WelcomeHelp.h"
@@ -43,14 +42,9 @@ void TCarOptionsDlg::showEvent(QShowEvent* event) {
   ApplyBtn->setFocus();
 }
 
-void TCarOptionsDlg::LoadOptions() {
-  WelcomeChk->setChecked(TIniFile(SettingsFileName).ReadBool(WelcomeSection, ShowWelcomeKey, true));
-}
+void TCarOptionsDlg::LoadOptions() { WelcomeChk->setChecked(TSettings().ShowWelcome()); }
 
-void TCarOptionsDlg::SaveOptions() {
-  TIniFile ini(SettingsFileName);
-  ini.WriteBool(WelcomeSection, ShowWelcomeKey, WelcomeChk->isChecked());
-}
+void TCarOptionsDlg::SaveOptions() { TSettings().SetShowWelcome(WelcomeChk->isChecked()); }
 
 void TCarOptionsDlg::ShowOptionsDialog() {
   LoadOptions();

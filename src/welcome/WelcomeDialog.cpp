@@ -7,10 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include "app/MainWindow.h"
-#include "platform/Settings.h"
 #include "widgets/FixedDialog.h"
-#include "platform/IniFile.h"
 #include "platform/ModalDialogs.h"
 #include "welcome/DialogPictures.h"
 #include "welcome/WelcomeHelp.h"
@@ -78,38 +75,19 @@ void TWelcomeDlg::showEvent(QShowEvent* event) {
   OKBtn->setFocus();
 }
 
-void TWelcomeDlg::LoadWelcomeSettings() {
-  const TIniFile ini(SettingsFileName);
-  LastProjectPath = ini.ReadString(FileHistorySection, NewestPathKey, QString());
-  ShowWelcome = ini.ReadBool(WelcomeSection, ShowWelcomeKey, true);
-  const bool hasLast = !LastProjectPath.isEmpty();
+std::optional<TWelcomeChoice> TWelcomeDlg::ChooseStart(const QString& lastProjectPath) {
+  FLastProjectPath = lastProjectPath;
+  const bool hasLast = !lastProjectPath.isEmpty();
   LastRadio->setEnabled(hasLast);
   (hasLast ? LastRadio : NewRadio)->setChecked(true);
-}
-
-void TWelcomeDlg::DisableWelcome() {
-  TIniFile ini(SettingsFileName);
-  ini.WriteBool(WelcomeSection, ShowWelcomeKey, false);
-}
-
-void TWelcomeDlg::RunWelcomeWizard(TForm1& form) {
-  LoadWelcomeSettings();
   NoShowChk->setChecked(false);
-  if (!ShowWelcome) return;
-  if (ExecDialog(*this) == QDialog::Accepted) ApplyWelcomeChoice(form);
-}
-
-void TWelcomeDlg::ApplyWelcomeChoice(TForm1& form) {
-  // A setting that cannot be stored stops here, before the chosen start.
-  if (NoShowChk->isChecked()) DisableWelcome();
-  if (LastRadio->isChecked()) {
-    // Unsaved changes are never dropped without a question.
-    if (form.QuerySaveChanges()) form.LoadProject(LastProjectPath);
-  } else if (NewRadio->isChecked()) {
-    form.New1Click();
-  } else {
-    form.OpenProject();
-  }
+  if (ExecDialog(*this) != QDialog::Accepted) return std::nullopt;
+  TWelcomeChoice choice;
+  choice.Start = LastRadio->isChecked()  ? TWelcomeStart::LastProject
+                 : NewRadio->isChecked() ? TWelcomeStart::NewProject
+                                         : TWelcomeStart::ExistingProject;
+  choice.DontShowAgain = NoShowChk->isChecked();
+  return choice;
 }
 
 void TWelcomeDlg::HelpBtnClick() { ShowWelcomeHelp(); }

@@ -1,10 +1,11 @@
 #pragma once
 // The welcome dialog: at start (and from the File menu) it offers to open
-// the last project, create a new one or open another, unless the user has
-// switched it off.
+// the last project, create a new one or open another. It hands back the
+// user's choice; the main window carries it out.
 
 #include <QDialog>
 #include <QString>
+#include <optional>
 
 class QCheckBox;
 class QFrame;
@@ -12,7 +13,16 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class TForm1;
+
+// How the user chose to begin.
+enum class TWelcomeStart { LastProject, NewProject, ExistingProject };
+
+struct TWelcomeChoice {
+  TWelcomeStart Start = TWelcomeStart::NewProject;
+  // "Don't Show This Screen Again" was ticked.
+  bool DontShowAgain = false;
+  bool operator==(const TWelcomeChoice&) const = default;
+};
 
 class TWelcomeDlg : public QDialog {
   Q_OBJECT
@@ -31,22 +41,17 @@ class TWelcomeDlg : public QDialog {
   QRadioButton* ExistRadio = nullptr;
   QCheckBox* NoShowChk = nullptr;
 
-  // Read from the settings file by each run of the flow: the newest recent
-  // project (empty when none) and whether the dialog is wanted.
-  QString LastProjectPath;
-  bool ShowWelcome = true;
-
-  // The whole flow: reads the settings, shows the dialog when wanted and
-  // carries out the chosen start on the main window. Errors pass on.
-  void RunWelcomeWizard(TForm1& form);
-  // Reads "Path0" and "Show" and selects the start offered first.
-  void LoadWelcomeSettings();
-  // Stores "Show" = 0; throws EIniFileException when the file cannot be written.
-  void DisableWelcome();
-  // Stores the tick box, then carries out the chosen start.
-  void ApplyWelcomeChoice(TForm1& form);
+  // Shows the dialog modally, offering the last project when there is one
+  // (and selecting it; otherwise a new project), with the tick box clear.
+  // The choice on OK; nothing when the dialog is closed any other way.
+  std::optional<TWelcomeChoice> ChooseStart(const QString& lastProjectPath);
+  // The last project the latest showing offered; empty when there was none.
+  const QString& LastProjectPath() const { return FLastProjectPath; }
   void HelpBtnClick();
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  QString FLastProjectPath;
 };

@@ -6,12 +6,9 @@
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
+#include "platform/Settings.h"
 
 namespace {
-
-const QString CountKey = QStringLiteral("Count");
-
-QString PathKey(int index) { return QStringLiteral("Path") + QString::number(index); }
 
 // An entry leaves the submenu at once but is deleted only once control is
 // back in the event loop: it may be the very entry whose click is running.
@@ -92,8 +89,8 @@ void TReopenMenu::LoadFromINI() {
   try {
     const TIniFile ini(INIFile);
     // A damaged "Count" must not stall the start; no real list comes near this.
-    const int count = std::min(ini.ReadInteger(INISection, CountKey, 0), std::max(Limit, 100));
-    for (int i = 0; i < count; ++i) AddEntry(MenuItem, ini.ReadString(INISection, PathKey(i), QString()), false);
+    const int count = std::min(ini.ReadInteger(INISection, PathListCountKey, 0), std::max(Limit, 100));
+    for (int i = 0; i < count; ++i) AddEntry(MenuItem, ini.ReadString(INISection, PathListKey(i), QString()), false);
   } catch (const std::exception&) {
     ShowAccessError();
   }
@@ -103,8 +100,8 @@ void TReopenMenu::SaveToINI() {
   if (!MenuItem || INIFile.isEmpty()) return;
   try {
     // The whole list in one rewrite: the file never holds half of it.
-    QList<std::pair<QString, QString>> keys{{CountKey, QString::number(FPaths.size())}};
-    for (int i = 0; i < FPaths.size(); ++i) keys.append({PathKey(i), FPaths[i]});
+    QList<std::pair<QString, QString>> keys{{PathListCountKey, QString::number(FPaths.size())}};
+    for (int i = 0; i < FPaths.size(); ++i) keys.append({PathListKey(i), FPaths[i]});
     TIniFile(INIFile).ReplaceSection(INISection, keys);
   } catch (const std::exception&) {
     ShowAccessError();

@@ -1,8 +1,8 @@
 #pragma once
 // The recent files list: the paths last used, newest first, shown as
 // numbered entries of a submenu and kept in one section of the settings
-// file ("Count", then "Path0" for the newest, "Path1", ...). It knows nothing
-// of what the files hold; choosing an entry hands its path to the owner.
+// file as a path list (platform/Settings.h). It knows nothing of what the
+// files hold; choosing an entry hands its path to the owner.
 
 #include <QMenu>
 #include <QObject>
