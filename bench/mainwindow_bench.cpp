@@ -18,12 +18,16 @@
 #include "FullProject.h"
 #include "core/GridText.h"
 #include "app/MainWindow.h"
+#include "widgets/DrawGrid.h"
 #include "widgets/ProgramPictures.h"
 #include "platform/Application.h"
 #include "platform/ModalDialogs.h"
 #include "platform/QtText.h"
 
 namespace {
+
+// The window's evaluation grid, by the name it is known by.
+TDrawGrid* Grid(const TMainWindow* window) { return window->findChild<TDrawGrid*>(QStringLiteral("EvalGrid")); }
 
 // Notes the first paint of a widget.
 class TPaintWatch : public QObject {
@@ -45,12 +49,12 @@ void WaitForPaint(const TPaintWatch& watch) {
 }
 
 // As the program starts: the main window with its dialogs, then shown.
-std::unique_ptr<TForm1> ShowMainWindow() {
-  auto window = std::make_unique<TForm1>();
+std::unique_ptr<TMainWindow> ShowMainWindow() {
+  auto window = std::make_unique<TMainWindow>();
   window->Project = FullProject();
   window->RecalcRatings();
   window->RepaintGrid();
-  TPaintWatch watch(window->EvalGrid->viewport());
+  TPaintWatch watch(Grid(window.get())->viewport());
   window->show();
   WaitForPaint(watch);
   return window;
@@ -91,12 +95,12 @@ BENCHMARK(BM_FirstPaint_BareTableWindow)->Unit(benchmark::kMillisecond);
 
 // A shown window of 100 vehicles at the given width and height (a larger
 // window shows more cells).
-std::unique_ptr<TForm1> ShownForm(int width, int height) {
-  auto form = std::make_unique<TForm1>();
+std::unique_ptr<TMainWindow> ShownForm(int width, int height) {
+  auto form = std::make_unique<TMainWindow>();
   form->Project = FullProject();
   form->RecalcRatings();
   form->resize(width, height);
-  TPaintWatch watch(form->EvalGrid->viewport());
+  TPaintWatch watch(Grid(form.get())->viewport());
   form->show();
   WaitForPaint(watch);
   return form;
@@ -129,10 +133,10 @@ void RepaintNow(QTableView* table) {
 void BM_RepaintGrid(benchmark::State& state) {
   const auto form = ShownForm(int(state.range(0)), int(state.range(1)));
   long cells = 0;
-  CountCells(form->EvalGrid, state, cells);
+  CountCells(Grid(form.get()), state, cells);
   for (auto _ : state) {
     form->RepaintGrid();
-    RepaintNow(form->EvalGrid);
+    RepaintNow(Grid(form.get()));
   }
   ReportCells(state, cells);
 }

@@ -16,6 +16,7 @@
 #include "entry/VehicleWizard.h"
 #include "output/PrintedReport.h"
 #include "platform/Application.h"
+#include "support/MainWindowParts.h"
 #include "support/ProgramTest.h"
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
@@ -35,40 +36,40 @@ class DesktopKeys : public TProgramTest {
 
 TEST_F(DesktopKeys, MenuCommandsCarryTheDesktopsKeys) {
   const std::pair<QAction*, const char*> keys[] = {
-      {Window->New1, "Ctrl+N"},    {Window->Open1, "Ctrl+O"},   {Window->Save1, "Ctrl+S"},
-      {Window->SaveAs1, "Ctrl+Shift+S"}, {Window->Print1, "Ctrl+P"}, {Window->Exit1, "Ctrl+Q"},
-      {Window->Copy1, "Ctrl+C"},   {Window->Contents1, "F1"},   {Window->DeleteVechile1, "Del"}};
+      {Action(Window, "New1"), "Ctrl+N"},    {Action(Window, "Open1"), "Ctrl+O"},   {Action(Window, "Save1"), "Ctrl+S"},
+      {Action(Window, "SaveAs1"), "Ctrl+Shift+S"}, {Action(Window, "Print1"), "Ctrl+P"}, {Action(Window, "Exit1"), "Ctrl+Q"},
+      {Action(Window, "Copy1"), "Ctrl+C"},   {Action(Window, "Contents1"), "F1"},   {Action(Window, "DeleteVechile1"), "Del"}};
   for (auto [action, key] : keys) {
     QStringList bound;
     for (const QKeySequence& k : action->shortcuts()) bound << k.toString(QKeySequence::PortableText);
     EXPECT_TRUE(bound.contains(key)) << action->objectName().toStdString() << " has " << bound.join(", ").toStdString();
   }
-  EXPECT_EQ(Window->DeleteVechile1->shortcuts().size(), 1);  // no Ctrl+D
-  EXPECT_EQ(Window->Print1->text(), "&Print...");  // captions keep their letters
+  EXPECT_EQ(Action(Window, "DeleteVechile1")->shortcuts().size(), 1);  // no Ctrl+D
+  EXPECT_EQ(Action(Window, "Print1")->text(), "&Print...");  // captions keep their letters
 }
 
 TEST_F(DesktopKeys, GridKeysAndDoubleClickEditOrDelete) {
   Window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
-  Window->EvalGrid->setFocus();
-  Window->EvalGrid->SetCurrentCell(1, 2);
+  Grid(Window)->setFocus();
+  Grid(Window)->SetCurrentCell(1, 2);
 
-  QTest::keyClick(Window->EvalGrid, Qt::Key_Delete);
+  QTest::keyClick(Grid(Window), Qt::Key_Delete);
   ASSERT_EQ(Answers.Asked.size(), 1u);  // answered Cancel
   EXPECT_TRUE(Answers.Asked[0].Text.endsWith(QString::fromUtf8("Caf\u00e9 coup\u00e9")));
   EXPECT_EQ(Window->Project.VehicleCount, 3);
 
-  QTest::keyClick(Window->EvalGrid, Qt::Key_Return);
+  QTest::keyClick(Grid(Window), Qt::Key_Return);
   EXPECT_EQ(WizardRuns(), 1);
 
-  const QRect row3 = Window->EvalGrid->visualRect(Window->EvalGrid->model()->index(2, 2));
-  QTest::mouseDClick(Window->EvalGrid->viewport(), Qt::LeftButton, {}, row3.center());
+  const QRect row3 = Grid(Window)->visualRect(Grid(Window)->model()->index(2, 2));
+  QTest::mouseDClick(Grid(Window)->viewport(), Qt::LeftButton, {}, row3.center());
   EXPECT_EQ(WizardRuns(), 2);
   EXPECT_EQ(Window->SelectedIndex(), 2);
 
   // A row without a vehicle cannot become current, so nothing opens there.
-  const QRect row5 = Window->EvalGrid->visualRect(Window->EvalGrid->model()->index(4, 2));
-  QTest::mouseDClick(Window->EvalGrid->viewport(), Qt::LeftButton, {}, row5.center());
+  const QRect row5 = Grid(Window)->visualRect(Grid(Window)->model()->index(4, 2));
+  QTest::mouseDClick(Grid(Window)->viewport(), Qt::LeftButton, {}, row5.center());
   EXPECT_EQ(WizardRuns(), 2);
   EXPECT_EQ(Window->SelectedIndex(), 2);
 }
@@ -119,7 +120,7 @@ TEST_F(DesktopKeys, PrintPreviewDrawsThePrintedReport) {
     }
     return int(QDialog::Rejected);
   };
-  Window->PrintPreview1->trigger();
+  Action(Window, "PrintPreview1")->trigger();
 
   QPrinter pdf(QPrinter::HighResolution);
   pdf.setOutputFormat(QPrinter::PdfFormat);
@@ -137,7 +138,7 @@ TEST_F(DesktopKeys, PrintPreviewDrawsThePrintedReport) {
 TEST(HelpFile, FoundBesideTheRealExecutableThroughALink) {
   if (qEnvironmentVariableIsSet("VELMORA_TEST_PRINT_HELP_FILE")) {
     TApplication::Instance()->HelpFile = QStringLiteral("QUENLO.chm");
-    TForm1 form;
+    TMainWindow form;
     std::printf("HELP=%s\n", qPrintable(TApplication::Instance()->HelpFile));
     return;
   }

@@ -26,7 +26,7 @@ const std::pair<const char*, int> RowsPerMake[] = {
   {"VW", 14}, {"VW Van", 4}, {"Yugo", 5},
 };
 
-TEST(CarmakesTest, EveryMakeHasItsRowsInOneRun) {
+TEST(MakeCatalogTest, EveryMakeHasItsRowsInOneRun) {
   std::vector<std::pair<std::string, int>> runs;
   for (const TMakeModel& row : MakeModelTable) {
     if (runs.empty() || runs.back().first != row.Make) runs.emplace_back(std::string(row.Make), 0);
@@ -48,7 +48,7 @@ TEST(CarmakesTest, EveryMakeHasItsRowsInOneRun) {
         << runs[i].first;
 }
 
-TEST(CarmakesTest, FillMakeListAppendsEachMakeOnce) {
+TEST(MakeCatalogTest, FillMakeListAppendsEachMakeOnce) {
   QStringList list{"already here"};
   FillMakeList(list);
   ASSERT_EQ(list.size(), 63);
@@ -59,7 +59,7 @@ TEST(CarmakesTest, FillMakeListAppendsEachMakeOnce) {
   EXPECT_EQ(list.removeDuplicates(), 0);
 }
 
-TEST(CarmakesTest, FillModelListMatchesTheMakeExactly) {
+TEST(MakeCatalogTest, FillModelListMatchesTheMakeExactly) {
   struct Case {
     const char* Make;
     int Count;
@@ -89,7 +89,7 @@ TEST(CarmakesTest, FillModelListMatchesTheMakeExactly) {
   EXPECT_LT(buick.indexOf("Somerset Regal"), buick.indexOf("Somerset"));
 }
 
-TEST(CarmakesTest, SelectListPrefixOnTheMakeList) {
+TEST(MakeCatalogTest, SelectListPrefixOnTheMakeList) {
   QStringList makes;
   FillMakeList(makes);
   QListWidget box;
@@ -115,7 +115,7 @@ TEST(CarmakesTest, SelectListPrefixOnTheMakeList) {
   }
 }
 
-TEST(CarmakesTest, FindMakeByModelTakesTheFirstLongestMatch) {
+TEST(MakeCatalogTest, FindMakeByModelTakesTheFirstLongestMatch) {
   struct Case {
     const char* Text;
     const char* Make;

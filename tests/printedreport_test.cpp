@@ -50,7 +50,7 @@ TProject TwoVehicleProject() {
   return p;
 }
 
-class CarprintTest : public ::testing::Test {
+class PrintedReportTest : public ::testing::Test {
  protected:
   void SetUp() override { SetSeparators(false); }
   void TearDown() override {
@@ -61,7 +61,7 @@ class CarprintTest : public ::testing::Test {
   QTemporaryDir Dir;
 };
 
-TEST_F(CarprintTest, PdfReadsAsTheReport) {
+TEST_F(PrintedReportTest, PdfReadsAsTheReport) {
   const QString path = PdfPath("two.pdf");
   QPdfWriter writer(path);
   RenderReport(&writer, TwoVehicleProject(), SampleDay);
@@ -97,7 +97,7 @@ TEST_F(CarprintTest, PdfReadsAsTheReport) {
   EXPECT_EQ(PdfPageCount(path), 1);
 }
 
-TEST_F(CarprintTest, LinesFontsAndPaddingOnTheCanvas) {
+TEST_F(PrintedReportTest, LinesFontsAndPaddingOnTheCanvas) {
   TProject p = ThreeVehicleProject();
   p.Vehicles[2].Accessories[1] = {"Stereo", 1250.75};
   QImage page(4000, 3000, QImage::Format_RGB32);  // wide enough for every line
@@ -157,14 +157,14 @@ TEST_F(CarprintTest, LinesFontsAndPaddingOnTheCanvas) {
   EXPECT_FALSE(ReportChannel().Font.bold());
 }
 
-TEST_F(CarprintTest, EmptyProjectWithoutFilePrintsTheTitleBlockAlone) {
+TEST_F(PrintedReportTest, EmptyProjectWithoutFilePrintsTheTitleBlockAlone) {
   QImage page(2000, 1000, QImage::Format_RGB32);
   RenderReport(&page, TProject{}, SampleDay);
   EXPECT_EQ(PrintedLines(), (QStringList{Margin, Margin, Margin + "VELMORA EVALUATION INFORMATION",
                                          Margin + "Project:   Date: 3/7/2024", Margin}));
 }
 
-TEST_F(CarprintTest, LongReportRunsOverSeveralPages) {
+TEST_F(PrintedReportTest, LongReportRunsOverSeveralPages) {
   TProject p;
   for (int i = 0; i < 40; ++i) p.AppendVehicle(SampleVehicle("Sedan", "Ford", "Taurus", 1990, 3500, 85000, 1000));
   const QString path = PdfPath("long.pdf");
@@ -189,7 +189,7 @@ class TFailingPdfWriter : public QPdfWriter {
   bool HourglassSeen = false;
 };
 
-TEST_F(CarprintTest, PrintCommandThroughTheDialog) {
+TEST_F(PrintedReportTest, PrintCommandThroughTheDialog) {
   // Cancelled: nothing printed, so the canvas keeps the font it had.
   QFont before = ReportChannel().Font;
   ReportChannel().Font.setPointSize(20);
@@ -218,7 +218,7 @@ TEST_F(CarprintTest, PrintCommandThroughTheDialog) {
   EXPECT_EQ(PdfLines(path).last(), QStringLiteral("Total: $350.00"));
 }
 
-TEST_F(CarprintTest, PrinterFailuresReachTheCallerAfterCleanUp) {
+TEST_F(PrintedReportTest, PrinterFailuresReachTheCallerAfterCleanUp) {
   // A job that cannot start.
   QPdfWriter nowhere(PdfPath("missing/folder/report.pdf"));
   SetPrintDialogFunc([&](QWidget*) { return &nowhere; });

@@ -17,6 +17,7 @@
 #include "widgets/RecentFilesMenu.h"
 #include "core/ProjectFile.h"
 #include "platform/Application.h"
+#include "support/MainWindowParts.h"
 #include "support/FileTraps.h"
 #include "support/ProgramTest.h"
 
@@ -25,7 +26,7 @@ namespace {
 class ProjectCommands : public TProgramTest {
  protected:
   QStringList StatusTexts() const {
-    return {Window->CarCountDis->text(), Window->BestDis->text(), Window->WorstDis->text(), Window->ModifiedDis->text()};
+    return {Label(Window, "CarCountDis")->text(), Label(Window, "BestDis")->text(), Label(Window, "WorstDis")->text(), Label(Window, "ModifiedDis")->text()};
   }
   QStringList Descriptions() const {
     QStringList list;
@@ -34,7 +35,7 @@ class ProjectCommands : public TProgramTest {
     return list;
   }
   QString FileName() const { return QString::fromStdString(Window->Project.ProjectFileName); }
-  QStringList Recent() const { return Window->ReopenMenu->Paths(); }
+  QStringList Recent() const { return Window->RecentFiles().Paths(); }
   // Runs a command as the program does: what it throws goes to the error report.
   static void Run(const std::function<void()>& command) { RunReportingErrors(command); }
 };
@@ -47,7 +48,7 @@ TEST_F(ProjectCommands, SaveAsThenOpenRoundTrip) {
   // A name typed without an extension is used as typed.
   const QString path = PathOf("ratings");
   Files.Answer(path);
-  Window->SaveBtn->click();
+  ToolButton(Window, "SaveBtn")->click();
   ASSERT_EQ(Files.Asked.size(), 1u);
   const TFileDialogRequest& save = Files.Asked[0];
   EXPECT_EQ(save.Kind, TFileDialogKind::Save);
@@ -59,7 +60,7 @@ TEST_F(ProjectCommands, SaveAsThenOpenRoundTrip) {
   EXPECT_EQ(QFileInfo(path).size(), 3 * 232);
   EXPECT_EQ(Window->windowTitle(), "Velmora - ratings");
   EXPECT_EQ(FileName(), path);
-  EXPECT_EQ(Window->ModifiedDis->text(), "No");
+  EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "No");
   EXPECT_EQ(Recent(), QStringList({path}));
 
   // A new project drops the name but not the recent list.
@@ -70,7 +71,7 @@ TEST_F(ProjectCommands, SaveAsThenOpenRoundTrip) {
   EXPECT_EQ(Recent(), QStringList({path}));
 
   Files.Answer(path);
-  Window->Open1->trigger();
+  Action(Window, "Open1")->trigger();
   ASSERT_EQ(Files.Asked.size(), 2u);
   const TFileDialogRequest& open = Files.Asked[1];
   EXPECT_EQ(open.Kind, TFileDialogKind::Open);
@@ -111,7 +112,7 @@ TEST_F(ProjectCommands, FileSizesAndStaleRatings) {
 TEST_F(ProjectCommands, RecentListFollowsEverySave) {
   const QString a = SavedSample("a.car");
   Files.Answer(PathOf("b.car"));
-  Window->SaveAs1->trigger();
+  Action(Window, "SaveAs1")->trigger();
   EXPECT_EQ(Window->windowTitle(), "Velmora - b.car");
   EXPECT_EQ(Recent(), QStringList({PathOf("b.car"), a}));
   EXPECT_EQ(FileBytes(Config.SettingsPath()),
@@ -120,17 +121,17 @@ TEST_F(ProjectCommands, RecentListFollowsEverySave) {
   // Opened from the third entry, then saved: the entry moves to the top.
   Window->SaveProject(PathOf("c.car"));
   ASSERT_EQ(Recent(), QStringList({PathOf("c.car"), PathOf("b.car"), a}));
-  Window->ReopenMnu->actions()[2]->trigger();
+  Menu(Window, "ReopenMnu")->actions()[2]->trigger();
   EXPECT_EQ(Window->windowTitle(), "Velmora - a.car");
   EXPECT_EQ(QDir::currentPath(), Dir.path());
   Run([&] { Window->LoadProject(PathOf("gone.car")); });
   ASSERT_EQ(Recent(), QStringList({PathOf("gone.car"), a, PathOf("c.car"), PathOf("b.car")}));
   // The failed load left the project named after a; a plain Save puts it on top.
   Window->SetModified(true);
-  Window->Save1->trigger();
+  Action(Window, "Save1")->trigger();
   EXPECT_EQ(Recent(), QStringList({a, PathOf("gone.car"), PathOf("c.car"), PathOf("b.car")}));
   EXPECT_EQ(Files.Asked.size(), 1u);
-  EXPECT_EQ(Window->ModifiedDis->text(), "No");
+  EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "No");
 }
 
 struct TQueryCase {
@@ -185,16 +186,16 @@ TEST_F(ProjectCommands, NewAfterCancelKeepsTheProjectAndStillOpensTheWizard) {
   const QString path = SavedSample("kept.car");
   Window->SetModified(true);
   Answers.Answer({mrCancel});
-  Window->New1->trigger();
+  Action(Window, "New1")->trigger();
   EXPECT_EQ(Answers.Asked.size(), 1u);
   EXPECT_EQ(Descriptions(), SampleDescriptions);
   EXPECT_EQ(FileName(), path);
   EXPECT_EQ(Window->windowTitle(), "Velmora - kept.car");
-  EXPECT_EQ(Window->ModifiedDis->text(), "Yes");
+  EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "Yes");
   EXPECT_EQ(Dialogs.Shown, QStringList({"CarEditDlg"}));
 
   Answers.Answer({mrNo});
-  Window->New1->trigger();
+  Action(Window, "New1")->trigger();
   EXPECT_EQ(Window->Project.VehicleCount, 0);
   EXPECT_TRUE(FileName().isEmpty());
   EXPECT_EQ(Window->windowTitle(), "Velmora");
@@ -267,10 +268,10 @@ TEST_F(AfterAFailure, AFailedSaveKeepsTheOldFileAndTheChanges) {
   Window->SetModified(true);
   const TImmutable locked(Dir.path());
   if (!locked.Available()) GTEST_SKIP() << "no immutable flag here";
-  Run([&] { Window->Save1Click(); });
+  Run([&] { Window->SaveProjectClick(); });
   EXPECT_EQ(Errors().size(), 1u);
   EXPECT_EQ(FileBytes(Loaded), before);
-  EXPECT_EQ(Window->ModifiedDis->text(), "Yes");
+  EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "Yes");
 
   // Asked on closing, Yes and a failed save: the error shows and nothing is discarded.
   Answers.Answer({mrYes});
@@ -285,8 +286,8 @@ TEST_F(AfterAFailure, AReadOnlyProjectIsNotReplacedAndStaysUnsaved) {
   Window->Project.DeleteVehicle(0);
   ASSERT_EQ(chmod(QFile::encodeName(Loaded).constData(), 0444), 0);
   const std::string outcome = AsUnprivilegedUser(Dir.path(), [&] {
-    Run([&] { Window->Save1Click(); });
-    return (Errors().join('|') + " / Modified: " + Window->ModifiedDis->text()).toStdString();
+    Run([&] { Window->SaveProjectClick(); });
+    return (Errors().join('|') + " / Modified: " + Label(Window, "ModifiedDis")->text()).toStdString();
   });
   EXPECT_EQ(outcome, "File access denied / Modified: Yes");
   EXPECT_EQ(FileBytes(Loaded), before);
@@ -296,16 +297,16 @@ TEST_F(AfterAFailure, AReadOnlyProjectIsNotReplacedAndStaysUnsaved) {
 TEST_F(AfterAFailure, SavingIntoAFolderThatIsAFile) {
   const QString path = PathOf("a.car/inside.car");
   Files.Answer(path);
-  Run([&] { Window->SaveAs1Click(); });
+  Run([&] { Window->SaveProjectAsClick(); });
   ASSERT_EQ(Errors().size(), 1u);
-  EXPECT_EQ(Window->ModifiedDis->text(), "Yes");
+  EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "Yes");
   EXPECT_EQ(QFileInfo(Loaded).size(), 3 * 232);
 }
 
 TEST_F(AfterAFailure, OpenAndReopenAskFirstAndCancelKeepsAll) {
   Answers.Answer({mrCancel, mrCancel});
-  Window->Open1->trigger();
-  Window->ReopenMnu->actions()[0]->trigger();
+  Action(Window, "Open1")->trigger();
+  Menu(Window, "ReopenMnu")->actions()[0]->trigger();
   ASSERT_EQ(Answers.Asked.size(), 2u);
   EXPECT_EQ(Answers.Asked[0].Text, "Save Changes To a.car?");
   // Asked before the Open dialog, which then never showed.
@@ -323,7 +324,7 @@ TEST_F(AfterAFailure, ReopeningAMissingFileOrFolder) {
   Window->SetModified(true);
   QFile::remove(gone);
   Answers.Answer({mrNo});
-  Window->ReopenMnu->actions()[1]->trigger();
+  Menu(Window, "ReopenMnu")->actions()[1]->trigger();
   EXPECT_EQ(Errors(), QStringList({"File not found"}));
   ExpectProjectKept();
   EXPECT_EQ(Recent().value(0), gone);
@@ -335,7 +336,7 @@ TEST_F(AfterAFailure, ReopeningAMissingFileOrFolder) {
   Answers.Asked.clear();
   Answers.Answer({mrNo});
   const QStringList recent = Recent();
-  Window->ReopenMnu->actions()[0]->trigger();
+  Menu(Window, "ReopenMnu")->actions()[0]->trigger();
   EXPECT_EQ(Errors(), QStringList({"File not found"}));
   EXPECT_EQ(Recent(), recent);
   EXPECT_EQ(QDir::currentPath(), StartFolder);
@@ -350,7 +351,7 @@ TEST_F(AfterAFailure, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindowOpen) 
   EXPECT_TRUE(Window->isVisible());
   ExpectProjectKept();
   Answers.Answer({mrNo});
-  Window->Exit1->trigger();
+  Action(Window, "Exit1")->trigger();
   EXPECT_FALSE(Window->isVisible());
   EXPECT_EQ(Answers.Asked.size(), 2u);
 }

@@ -17,9 +17,9 @@
 
 namespace {
 
-class ReopenTest : public ::testing::Test {
+class RecentFilesMenuTest : public ::testing::Test {
  protected:
-  ReopenTest() {
+  RecentFilesMenuTest() {
     Reopen.INIFile = Dir.filePath("quenlo.ini");
     Reopen.INISection = "FileHistory";
     Reopen.MenuItem = Menu;
@@ -37,12 +37,12 @@ class ReopenTest : public ::testing::Test {
   QTemporaryDir Dir;
   QWidget Form;
   QMenu* Menu = new QMenu("&Reopen Project", &Form);
-  TReopenMenu Reopen{&Form};
+  TRecentFilesMenu Reopen{&Form};
 };
 
 }  // namespace
 
-TEST_F(ReopenTest, NewestFirstWithoutDuplicatesTrimmedToTheLimit) {
+TEST_F(RecentFilesMenuTest, NewestFirstWithoutDuplicatesTrimmedToTheLimit) {
   EXPECT_EQ(Reopen.Limit, 5);
   AddPaths({"/a/one.car", "/b/one.car", "/b/two.car", "/A/ONE.car"});
   EXPECT_EQ(Reopen.Paths(), QStringList({"/A/ONE.car", "/b/two.car", "/b/one.car"}));
@@ -60,7 +60,7 @@ TEST_F(ReopenTest, NewestFirstWithoutDuplicatesTrimmedToTheLimit) {
             "Path4=/b/two.car\n");
 }
 
-TEST_F(ReopenTest, LoadsTheListAsTheFileHasIt) {
+TEST_F(RecentFilesMenuTest, LoadsTheListAsTheFileHasIt) {
   struct TCase {
     const char* Name;
     QByteArray Text;
@@ -91,7 +91,7 @@ TEST_F(ReopenTest, LoadsTheListAsTheFileHasIt) {
   EXPECT_EQ(Reopen.Paths(), QStringList({""}));
 }
 
-TEST_F(ReopenTest, CaptionsFollowTheSettings) {
+TEST_F(RecentFilesMenuTest, CaptionsFollowTheSettings) {
   Reopen.AddPath("/cars/R&D.car");
   EXPECT_EQ(Captions(), QStringList({"&1 R&&D.car"}));
 
@@ -113,7 +113,7 @@ TEST_F(ReopenTest, CaptionsFollowTheSettings) {
   EXPECT_EQ(Captions().at(0), "&1 10.car");
 }
 
-TEST_F(ReopenTest, ChoosingAnEntryHandsItsPathToTheOwner) {
+TEST_F(RecentFilesMenuTest, ChoosingAnEntryHandsItsPathToTheOwner) {
   AddPaths({"/c/three.car", "/b/two.car", "/a/one.car"});
   QObject* sender = nullptr;
   QStringList chosen;
@@ -137,7 +137,7 @@ TEST_F(ReopenTest, ChoosingAnEntryHandsItsPathToTheOwner) {
             "[FileHistory]\nCount=3\nPath0=/c/three.car\nPath1=/a/one.car\nPath2=/b/two.car\n");
 }
 
-TEST_F(ReopenTest, UpdateOnClickMovesTheEntryAfterTheOwner) {
+TEST_F(RecentFilesMenuTest, UpdateOnClickMovesTheEntryAfterTheOwner) {
   AddPaths({"/b.car", "/a.car"});
   QStringList order;
   Reopen.OnMenuClick = [&](QObject*, const QString&) { order = Reopen.Paths(); };
@@ -151,7 +151,7 @@ TEST_F(ReopenTest, UpdateOnClickMovesTheEntryAfterTheOwner) {
   Flush();
 }
 
-TEST_F(ReopenTest, OwnersErrorIsReportedWithoutUnwindingTheMenu) {
+TEST_F(RecentFilesMenuTest, OwnersErrorIsReportedWithoutUnwindingTheMenu) {
   TMessageAnswers answers;
   Reopen.AddPath("/gone.car");
   Reopen.OnMenuClick = [](QObject*, const QString&) { throw EInOutError::FromErrno(ENOENT); };
@@ -160,7 +160,7 @@ TEST_F(ReopenTest, OwnersErrorIsReportedWithoutUnwindingTheMenu) {
   EXPECT_EQ(answers.Asked[0].Text, "File not found");
 }
 
-TEST_F(ReopenTest, NothingHappensWithoutMenuOrFile) {
+TEST_F(RecentFilesMenuTest, NothingHappensWithoutMenuOrFile) {
   TMessageAnswers answers;
   Reopen.ShowErrors = true;
   PutFile(Reopen.INIFile, "[FileHistory]\nCount=1\nPath0=/a.car\n");
@@ -181,7 +181,7 @@ TEST_F(ReopenTest, NothingHappensWithoutMenuOrFile) {
   EXPECT_TRUE(answers.Asked.empty());
 }
 
-TEST_F(ReopenTest, SettingsFileErrorsStaySilentUnlessAsked) {
+TEST_F(RecentFilesMenuTest, SettingsFileErrorsStaySilentUnlessAsked) {
   TMessageAnswers answers;
   PutFile(Dir.filePath("plain"), "a file, not a folder");
   Reopen.INIFile = Dir.filePath("plain/quenlo.ini");

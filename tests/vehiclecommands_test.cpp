@@ -16,6 +16,7 @@
 #include "app/MainWindow.h"
 #include "core/Rating.h"
 #include "entry/VehicleWizard.h"
+#include "support/MainWindowParts.h"
 #include "support/EvalSample.h"
 #include "support/MessageAnswers.h"
 #include "support/QtPrinters.h"
@@ -31,7 +32,7 @@ class VehicleCommands : public TWizardTest {
  protected:
   void SetUp() override {
     TWizardTest::SetUp();
-    Window = std::make_unique<TForm1>();
+    Window = std::make_unique<TMainWindow>();
     Dlg = Child<TCarEditDlg>(Window.get());
     Project = &Window->Project;
     Project->Today = SampleToday;
@@ -42,7 +43,7 @@ class VehicleCommands : public TWizardTest {
   }
 
   QString Status() const {
-    return Window->CarCountDis->text() + " " + Window->BestDis->text() + " " + Window->ModifiedDis->text();
+    return Label(Window.get(), "CarCountDis")->text() + " " + Label(Window.get(), "BestDis")->text() + " " + Label(Window.get(), "ModifiedDis")->text();
   }
   void LoadSample() {
     FillSampleProject(*Project);
@@ -51,11 +52,11 @@ class VehicleCommands : public TWizardTest {
   }
   // The Edit command on the grid's cell of vehicle `index`, column `column`.
   void Edit(int index, int column) {
-    Window->EvalGrid->SetCurrentCell(column, index + 1);
-    Window->EditBtnClick();
+    Grid(Window.get())->SetCurrentCell(column, index + 1);
+    Window->EditVehicleClick();
   }
 
-  std::unique_ptr<TForm1> Window;
+  std::unique_ptr<TMainWindow> Window;
   TProject* Project = nullptr;
 };
 
@@ -77,7 +78,7 @@ TEST_F(VehicleCommands, AddWithEnterThroughEveryPageAppendsTheDefaults) {
     EXPECT_EQ(Focused(), Dlg->AccessEdit1);
     Key(Qt::Key_Return);
   });
-  Window->AddNewVehicle1->trigger();
+  Action(Window.get(), "AddNewVehicle1")->trigger();
   ASSERT_EQ(Opened, 1);
   EXPECT_EQ(LeftOpen, 0);
   // Enter in the year, price and mileage boxes moved on without a beep.
@@ -91,8 +92,8 @@ TEST_F(VehicleCommands, AddWithEnterThroughEveryPageAppendsTheDefaults) {
   EXPECT_EQ(r.Mileage, 50000);
   for (int code : {r.Tires, r.Body, r.Engine, r.Drivetrain, r.Reliability}) EXPECT_EQ(code, 2);
   for (const TAccessory& a : r.Accessories) EXPECT_EQ(a, TAccessory{});
-  EXPECT_EQ(Status(), QString("1 ") + Window->BestDis->text() + " Yes");
-  EXPECT_NE(Window->BestDis->text(), "$0.00");
+  EXPECT_EQ(Status(), QString("1 ") + Label(Window.get(), "BestDis")->text() + " Yes");
+  EXPECT_NE(Label(Window.get(), "BestDis")->text(), "$0.00");
 }
 
 TEST_F(VehicleCommands, EditOpensThePageOfTheSelectedColumn) {
@@ -121,8 +122,8 @@ TEST_F(VehicleCommands, EditOpensThePageOfTheSelectedColumn) {
     EXPECT_EQ(Page(), 4);
     EXPECT_EQ(Dlg->MileSpin->Value(), 1234567);
   });
-  Window->EvalGrid->SetCurrentCell(7, 3);
-  Window->EditBtn->click();
+  Grid(Window.get())->SetCurrentCell(7, 3);
+  ToolButton(Window.get(), "EditBtn")->click();
   EXPECT_EQ(Opened, 7);
 }
 
@@ -159,7 +160,7 @@ TEST_F(VehicleCommands, OkWithoutChangeStoresTheSameVehicleRatedAnew) {
     Edit(i, 1);
     // Every field comes back as it was, accents and odd condition codes included.
     EXPECT_EQ(Project->Vehicles[i], expected);
-    EXPECT_EQ(Window->ModifiedDis->text(), "Yes");
+    EXPECT_EQ(Label(Window.get(), "ModifiedDis")->text(), "Yes");
     Window->SetModified(false);
   }
 }
@@ -168,7 +169,7 @@ TEST_F(VehicleCommands, AFullProjectIsRefusedWithAMessage) {
   TMessageAnswers answers;
   Project->VehicleCount = MaxVehicles;
   Drive([] {});
-  Window->AddNewVehicle1->trigger();
+  Action(Window.get(), "AddNewVehicle1")->trigger();
   EXPECT_EQ(Opened, 0);
   ASSERT_EQ(answers.Asked.size(), 1u);
   EXPECT_EQ(answers.Asked[0].Text, "This project already holds 100 vehicles, the most a project can hold.");
@@ -182,7 +183,7 @@ TEST_F(VehicleCommands, AFullProjectIsRefusedWithAMessage) {
     Dlg->SetWizardPage(10);
     Dlg->NextBtnClick();
   });
-  Window->AddNewVehicle1Click();
+  Window->AddVehicleClick();
   EXPECT_EQ(Project->VehicleCount, MaxVehicles);
 }
 
@@ -212,12 +213,12 @@ TEST_F(VehicleCommands, FinishWithValuesThatCannotBeRatedKeepsTheWizardOpen) {
     for (TRealSpin* spin : {Dlg->AccessSpin1, Dlg->AccessSpin2, Dlg->AccessSpin3}) spin->AssignValue(1e9);
     Dlg->NextBtn->click();
   });
-  Window->AddNewVehicle1Click();
+  Window->AddVehicleClick();
   EXPECT_EQ(LeftOpen, 0);
   ASSERT_EQ(Project->VehicleCount, 1);
   EXPECT_EQ(Project->Vehicles[0].Accessories[2].Value, 1e9);
   EXPECT_TRUE(std::isfinite(Project->BestBandLimit));
-  EXPECT_EQ(Window->BestDis->text(), "$-392154972.92");
+  EXPECT_EQ(Label(Window.get(), "BestDis")->text(), "$-392154972.92");
 }
 
 TEST_F(VehicleCommands, OkWithAPriceBeyondTheLimitShowsThePricePage) {

@@ -514,13 +514,13 @@ TEST_F(CarEditWizard, EveryPageFitsAboveTheButtons) {
   Dlg->ResetWizard();
   Dlg->OKBtn->show();
   Dlg->show();
-  ASSERT_EQ(Dlg->Notebook1->count(), 11);
+  ASSERT_EQ(Dlg->Pages->count(), 11);
   const int buttonsTop = Dlg->CancelBtn->geometry().top();
   for (int p = 0; p < 11; ++p) {
     SCOPED_TRACE(p);
     Dlg->SetWizardPage(p);
     QCoreApplication::processEvents();  // lays the page out
-    QWidget* page = Dlg->Notebook1->currentWidget();
+    QWidget* page = Dlg->Pages->currentWidget();
     EXPECT_EQ(page->objectName(), pages[p]);
     const auto* group = page->findChild<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(group, nullptr);

@@ -17,6 +17,7 @@
 #include "app/MainWindow.h"
 #include "platform/Application.h"
 #include "platform/Settings.h"
+#include "support/MainWindowParts.h"
 #include "support/FileTraps.h"
 #include "support/ProgramTest.h"
 #include "support/Widgets.h"
@@ -51,7 +52,7 @@ class Welcome : public TProgramTest {
     Window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
     QApplication::setActiveWindow(Window);
-    ASSERT_FALSE(Window->FirstActivation);
+    ASSERT_FALSE(Window->FirstActivation());
     // The flow runs once the activation is through.
     QCoreApplication::processEvents();
   }
@@ -74,7 +75,7 @@ class Welcome : public TProgramTest {
       return dialog.result();
     };
   }
-  void RunFromMenu() { RunReportingErrors([this] { Window->WelcomeWizard1Click(); }); }
+  void RunFromMenu() { RunReportingErrors([this] { Window->WelcomeWizardClick(); }); }
 
   QByteArray Settings() const { return FileBytes(Config.SettingsPath()); }
   void PutSettings(const QByteArray& text) {
@@ -166,7 +167,7 @@ TEST_F(Welcome, OpeningAskedFirstWhenThereAreUnsavedChanges) {
   ASSERT_EQ(Answers.Asked.size(), 2u);
   EXPECT_EQ(Answers.Asked[1].Text, "Save Changes To mine.car?");
   EXPECT_TRUE(Files.Asked.empty());
-  EXPECT_EQ(Window->ModifiedDis->text(), "Yes");
+  EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "Yes");
   EXPECT_EQ(Window->Project.VehicleCount, 3);
 }
 
@@ -213,9 +214,9 @@ TEST_F(Welcome, OptionsShowTheStoredValueAndApplyStoresIt) {
     EXPECT_FALSE(dialog.isVisible());
     return dialog.result();
   };
-  Window->Options2Click();
+  Window->ProgramOptionsClick();
   EXPECT_TRUE(visibleAfterApply);
-  Window->Options2Click();
+  Window->ProgramOptionsClick();
   EXPECT_EQ(shown, std::vector<bool>({true, false}));
   EXPECT_EQ(Settings(), "[Welcome]\nShow=0\n");
 }
@@ -239,7 +240,7 @@ TEST_F(Welcome, StartReadsTheSettingsFileOncePerCommand) {
   StartProgram();
   AnswerWelcome(nullptr, false, &TWelcomeDlg::CancelBtn);
   ShowMainWindow();
-  EXPECT_EQ(Window->ReopenMenu->Paths().size(), 5);
+  EXPECT_EQ(Window->RecentFiles().Paths().size(), 5);
   EXPECT_EQ(Offers, std::vector<TOffer>({LastOffer}));
   // The recent list when the window is made, the welcome dialog's settings when it opens.
   EXPECT_EQ(opened.Count(), 2);
@@ -252,7 +253,7 @@ TEST_F(Welcome, ASettingsFileThatIsNoFileGivesTheDefaults) {
   AnswerWelcome(nullptr, false, &TWelcomeDlg::CancelBtn);
   ShowMainWindow();
   EXPECT_EQ(Offers, std::vector<TOffer>({FirstOffer}));
-  EXPECT_TRUE(Window->ReopenMenu->Paths().isEmpty());
+  EXPECT_TRUE(Window->RecentFiles().Paths().isEmpty());
 
   Dialogs.Handler = [&](QDialog& dialog) {
     dialog.show();
@@ -262,7 +263,7 @@ TEST_F(Welcome, ASettingsFileThatIsNoFileGivesTheDefaults) {
     dialog.reject();
     return dialog.result();
   };
-  Window->Options2Click();
+  Window->ProgramOptionsClick();
   EXPECT_EQ(Errors(), QStringList({"Unable to write to " + Config.SettingsPath()}));
   EXPECT_EQ(QFileInfo(Config.SettingsPath()).symLinkTarget(), "/dev/zero");
 }
@@ -289,7 +290,7 @@ TEST_F(Welcome, AnUnwritableSettingsFileIsReported) {
     dialog.reject();
     return dialog.result();
   };
-  Window->Options2Click();
+  Window->ProgramOptionsClick();
   EXPECT_EQ(Errors(), QStringList({message, message}));
   EXPECT_TRUE(visibleAfterApply);
   EXPECT_EQ(Settings(), "[Welcome]\nShow=1\n");

@@ -25,10 +25,10 @@ TEST(WelcomeDialog, DialogLayout) {
   EXPECT_EQ(w.font().pointSize(), 8);
   const std::pair<QWidget*, QRect> places[] = {
       {w.OKBtn, {268, 128, 77, 27}},   {w.CancelBtn, {268, 163, 77, 27}}, {w.HelpBtn, {268, 198, 77, 27}},
-      {w.Panel1, {8, 8, 337, 105}},    {w.GroupBox1, {8, 128, 241, 89}},  {w.LastRadio, {8, 16, 169, 17}},
+      {w.BannerPanel, {8, 8, 337, 105}},    {w.StartGroup, {8, 128, 241, 89}},  {w.LastRadio, {8, 16, 169, 17}},
       {w.NewRadio, {8, 40, 169, 17}},  {w.ExistRadio, {8, 64, 177, 17}},  {w.NoShowChk, {16, 224, 233, 17}}};
   for (const auto& [widget, place] : places) EXPECT_EQ(widget->geometry(), place) << widget->objectName().toStdString();
-  EXPECT_EQ(w.GroupBox1->title(), "Options");
+  EXPECT_EQ(w.StartGroup->title(), "Options");
   EXPECT_EQ(QStringList({w.LastRadio->text(), w.NewRadio->text(), w.ExistRadio->text(), w.NoShowChk->text(),
                          w.HelpBtn->text()}),
             QStringList({"Open Your Last Project", "Create New Project", "Open An Existing Project",
@@ -41,7 +41,7 @@ TEST(WelcomeDialog, DialogLayout) {
                                                      {o.CancelBtn, {220, 40, 77, 27}},
                                                      {o.HelpBtn, {220, 72, 77, 27}},
                                                      {o.WelcomeChk, {16, 24, 169, 17}},
-                                                     {o.Bevel1, {8, 8, 193, 89}}};
+                                                     {o.WelcomeFrame, {8, 8, 193, 89}}};
   for (const auto& [widget, place] : optionPlaces)
     EXPECT_EQ(widget->geometry(), place) << widget->objectName().toStdString();
   EXPECT_EQ(QStringList({o.ApplyBtn->text(), o.CancelBtn->text(), o.WelcomeChk->text()}),

@@ -26,35 +26,35 @@ TCarAboutDlg::TCarAboutDlg(QWidget* parent) : QDialog(parent) {
   SetUpFixedDialog(*this, "CarAboutDlg", QStringLiteral("About Velmora"), 298, 213);
 
   // A lowered outer edge around a raised inner one.
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setGeometry(8, 8, 281, 161);
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  auto* inner = new QFrame(Panel1);
+  InfoPanel = new QFrame(this);
+  InfoPanel->setObjectName(QStringLiteral("Panel1"));
+  InfoPanel->setGeometry(8, 8, 281, 161);
+  InfoPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  auto* inner = new QFrame(InfoPanel);
   inner->setGeometry(1, 1, 279, 159);
   inner->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-  ProgramIcon = new QLabel(Panel1);
+  ProgramIcon = new QLabel(InfoPanel);
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
   ProgramIcon->setGeometry(8, 8, 65, 57);
   ProgramIcon->setAlignment(Qt::AlignCenter);
   ProgramIcon->setAccessibleName(QStringLiteral("Velmora program icon"));
 
-  ProductName = MakeLabel(Panel1, "ProductName", QStringLiteral("Velmora"), QRect(88, 12, 185, 34), true);
+  ProductName = MakeLabel(InfoPanel, "ProductName", QStringLiteral("Velmora"), QRect(88, 12, 185, 34), true);
   QFont big = ProductName->font();
   big.setPixelSize(24);
   ProductName->setFont(big);
-  Version = MakeLabel(Panel1, "Version", QStringLiteral("Version: 1.2"), QRect(88, 48, 185, 16), true);
+  Version = MakeLabel(InfoPanel, "Version", QStringLiteral("Version: 1.2"), QRect(88, 48, 185, 16), true);
 
-  MakerLabel = MakeLabel(Panel1, "MakerLabel", QStringLiteral("Velmora Project"), QRect(8, 78, 265, 16), false);
+  MakerLabel = MakeLabel(InfoPanel, "MakerLabel", QStringLiteral("Velmora Project"), QRect(8, 78, 265, 16), false);
   MakerLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  AddressLabel = MakeLabel(Panel1, "AddressLabel",
+  DescriptionLabel = MakeLabel(InfoPanel, "AddressLabel",
                        QStringLiteral("Free software for people shopping for a used car, "
                                       "rating every candidate by what it costs for the "
                                       "value it has left"),
                        QRect(16, 98, 249, 54), false);
-  AddressLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  AddressLabel->setWordWrap(true);
+  DescriptionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  DescriptionLabel->setWordWrap(true);
 
   OKButton = MakeButton(this, "OKButton", QStringLiteral("OK"), QRect(111, 178, 77, 27));
   OKButton->setDefault(true);

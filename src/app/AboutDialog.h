@@ -13,12 +13,12 @@ class TCarAboutDlg : public QDialog {
  public:
   explicit TCarAboutDlg(QWidget* parent = nullptr);
 
-  QFrame* Panel1;
+  QFrame* InfoPanel;
   QLabel* ProgramIcon;
   QLabel* ProductName;
   QLabel* Version;
   QLabel* MakerLabel;
-  QLabel* AddressLabel;
+  QLabel* DescriptionLabel;
   QPushButton* OKButton;
 
  protected:

@@ -25,7 +25,7 @@
 #include "welcome/OptionsDialog.h"
 #include "welcome/WelcomeDialog.h"
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Velmora"));
   auto* client = new QWidget(this);
@@ -36,20 +36,20 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   auto* column = new QVBoxLayout(client);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  column->addWidget(Panel1);
+  column->addWidget(ToolPanel);
   column->addWidget(EvalGrid, 1);
-  column->addWidget(Panel2);
+  column->addWidget(StatusPanel);
   CreateMainMenu();
   PlaceWindow();
-  CHMHelper1 = std::make_unique<TCHMHelper>(this);
+  ChmHelper = std::make_unique<TCHMHelper>(this);
   CreateReopenMenu();
   FormCreate();
   CreateDialogs();
 }
 
-TForm1::~TForm1() = default;
+TMainWindow::~TMainWindow() = default;
 
-void TForm1::CreateDialogs() {
+void TMainWindow::CreateDialogs() {
   CarEditDlg = new TCarEditDlg(this);
   CarAboutDlg = new TCarAboutDlg(this);
   WelcomeDlg = new TWelcomeDlg(this);
@@ -67,74 +67,74 @@ void ShowStatus(QLabel* value, const QString& text) {
 }
 }  // namespace
 
-void TForm1::SetModified(bool flag) {
+void TMainWindow::SetModified(bool flag) {
   Project.ProjectModified = flag;
   ShowStatus(ModifiedDis, flag ? QStringLiteral("Yes") : QStringLiteral("No"));
 }
 
-void TForm1::ResetProject() {
+void TMainWindow::ResetProject() {
   SetModified(false);
   Project.ResetProject();
   ShowRatingLabels();
 }
 
-void TForm1::RecalcRatings() {
+void TMainWindow::RecalcRatings() {
   Project.RecalcRatings();
   ShowRatingLabels();
 }
 
-void TForm1::ShowRatingLabels() {
+void TMainWindow::ShowRatingLabels() {
   const bool any = Project.VehicleCount > 0;
   ShowStatus(CarCountDis, QString::number(Project.VehicleCount));
   ShowStatus(BestDis, any ? FromAnsi(MoneyText(Project.BestRating, 2)) : QStringLiteral("$0.00"));
   ShowStatus(WorstDis, any ? FromAnsi(MoneyText(Project.WorstRating, 2)) : QStringLiteral("$0.00"));
 }
 
-void TForm1::RepaintGrid() { EvalGrid->InvalidateGrid(); }
+void TMainWindow::RepaintGrid() { EvalGrid->InvalidateGrid(); }
 
-void TForm1::ShowStoredChange() {
+void TMainWindow::ShowStoredChange() {
   RecalcRatings();
   SetModified(true);
   RepaintGrid();
 }
 
-int TForm1::SelectedIndex() const { return EvalGrid->Row() - 1; }
+int TMainWindow::SelectedIndex() const { return EvalGrid->Row() - 1; }
 
-int TForm1::SelectedColumn() const { return EvalGrid->Col(); }
+int TMainWindow::SelectedColumn() const { return EvalGrid->Col(); }
 
-QPrinter& TForm1::Printer() { return ::Printer(); }
+QPrinter& TMainWindow::Printer() { return ::Printer(); }
 
 // --- Window events ------------------------------------------------------------
 
-void TForm1::FormCreate() {
-  FirstActivation = true;
+void TMainWindow::FormCreate() {
+  FFirstActivation = true;
   ResetProject();
-  ReopenMenu->LoadFromINI();
+  FRecentFiles->LoadFromINI();
   if (TApplication* app = TApplication::Instance())
     app->HelpFile = QString::fromStdString(
         FixedHelpFilePath(QCoreApplication::applicationDirPath().toStdString(), app->HelpFile.toStdString()));
 }
 
-void TForm1::FormActivate() {
-  if (!FirstActivation) return;
+void TMainWindow::FormActivate() {
+  if (!FFirstActivation) return;
   // Cleared first: closing a dialog of the welcome flow activates the window again.
-  FirstActivation = false;
+  FFirstActivation = false;
   RunWelcomeAtStart();
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void TMainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // Ask for the focus at start: without a window manager nothing else
   // activates the window, and the first activation starts the welcome flow.
-  if (FirstActivation) activateWindow();
+  if (FFirstActivation) activateWindow();
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void TMainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void TMainWindow::closeEvent(QCloseEvent* event) {
   bool canClose = true;
   FormClose(canClose);
   if (!canClose) {
@@ -143,16 +143,16 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
   event->accept();
   // The help windows go with the main window.
-  CHMHelper1.reset();
+  ChmHelper.reset();
 }
 
 // --- Commands -------------------------------------------------------------------
 
-void TForm1::PrintSetup1Click() { ExecPrinterSetup(Printer(), this); }
+void TMainWindow::PrintSetupClick() { ExecPrinterSetup(Printer(), this); }
 
-void TForm1::Print1Click() { PrintReport(Project, Project.Today(), this); }
+void TMainWindow::PrintClick() { PrintReport(Project, Project.Today(), this); }
 
-void TForm1::PrintPreview1Click() {
+void TMainWindow::PrintPreviewClick() {
   QPrintPreviewDialog preview(&Printer(), this);
   preview.setWindowTitle(QStringLiteral("Print Preview"));
   connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
@@ -161,9 +161,9 @@ void TForm1::PrintPreview1Click() {
   ExecDialog(preview);
 }
 
-void TForm1::Exit1Click() { close(); }
+void TMainWindow::ExitClick() { close(); }
 
-void TForm1::AddNewVehicle1Click() {
+void TMainWindow::AddVehicleClick() {
   if (Project.IsFull()) {
     MessageDlg(QStringLiteral("This project already holds 100 vehicles, the most a project can hold."),
                TMsgDlgType::mtInformation, mbOK);
@@ -175,7 +175,7 @@ void TForm1::AddNewVehicle1Click() {
   ShowStoredChange();
 }
 
-void TForm1::EditBtnClick() {
+void TMainWindow::EditVehicleClick() {
   const int index = SelectedIndex();
   if (!IsValidIndex(index)) return;
   TVehicleRecord& stored = Project.Vehicles[static_cast<std::size_t>(index)];
@@ -185,7 +185,7 @@ void TForm1::EditBtnClick() {
   ShowStoredChange();
 }
 
-void TForm1::DeleteVechile1Click() {
+void TMainWindow::DeleteVehicleClick() {
   const int index = SelectedIndex();
   if (!IsValidIndex(index)) return;
   const QString question = QStringLiteral("Do Really Want To Delete: ") + QChar(10) + QChar(13) +
@@ -197,9 +197,9 @@ void TForm1::DeleteVechile1Click() {
   RepaintGrid();
 }
 
-void TForm1::Copy1Click() { CopyEvaluation(Project, Project.Today()); }
+void TMainWindow::CopyClick() { CopyEvaluation(Project, Project.Today()); }
 
-void TForm1::SortRatings1Click() {
+void TMainWindow::SortRatingsClick() {
   // Ratings are current after every change: sorting only reorders.
   Project.SortByRating(0, Project.VehicleCount - 1);
   SetModified(true);
@@ -214,17 +214,17 @@ void AskHelp(quint16 command, qintptr data) {
 const char EmptyKeyword[] = "";
 }  // namespace
 
-void TForm1::Contents1Click() { AskHelp(HELP_CONTENTS, 0); }
+void TMainWindow::HelpContentsClick() { AskHelp(HELP_CONTENTS, 0); }
 
-void TForm1::SearchforHelpOn1Click() { AskHelp(HELP_PARTIALKEY, reinterpret_cast<qintptr>(EmptyKeyword)); }
+void TMainWindow::SearchHelpClick() { AskHelp(HELP_PARTIALKEY, reinterpret_cast<qintptr>(EmptyKeyword)); }
 
-void TForm1::HowtoUseHelp1Click() { AskHelp(HELP_HELPONHELP, 0); }
+void TMainWindow::HowToUseHelpClick() { AskHelp(HELP_HELPONHELP, 0); }
 
-void TForm1::About1Click() { CarAboutDlg->exec(); }
+void TMainWindow::AboutClick() { CarAboutDlg->exec(); }
 
 // --- Grid events ------------------------------------------------------------------
 
-void TForm1::EvalGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState) {
+void TMainWindow::EvalGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState) {
   if (const auto band = EvalGridCellBand(Project, col, row)) {
     const TRgb rgb = BandColor(*band);
     canvas.setPen(QColor(rgb.Red, rgb.Green, rgb.Blue));
@@ -233,6 +233,6 @@ void TForm1::EvalGridDrawCell(QPainter& canvas, int col, int row, const QRect& r
                       FromAnsi(EvalGridCellText(Project, col, row)));
 }
 
-void TForm1::EvalGridSelectCell(int, int row, bool& canSelect) {
+void TMainWindow::EvalGridSelectCell(int, int row, bool& canSelect) {
   canSelect = row > 0 && row <= Project.VehicleCount;
 }

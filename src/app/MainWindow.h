@@ -6,29 +6,26 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "widgets/DrawGrid.h"
 #include "core/Project.h"
+#include "widgets/DrawGrid.h"
 
-class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
-class QMenuBar;
 class QPrinter;
 class TCHMHelper;
-class QToolButton;
 class TCarAboutDlg;
 class TCarEditDlg;
 class TCarOptionsDlg;
-class TReopenMenu;
+class TRecentFilesMenu;
 class TWelcomeDlg;
 
-class TForm1 : public QMainWindow {
+class TMainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TForm1(QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit TMainWindow(QWidget* parent = nullptr);
+  ~TMainWindow() override;
 
   TProject Project;
 
@@ -48,10 +45,10 @@ class TForm1 : public QMainWindow {
   bool IsValidIndex(int index) const { return index >= 0 && index < Project.VehicleCount; }
   // The printer the setup dialog adjusts and the report prints on.
   QPrinter& Printer();
-  // Serves the application's help requests from the help file.
-  std::unique_ptr<TCHMHelper> CHMHelper1;
   // The recent projects under "&Reopen Project", kept in the settings file.
-  TReopenMenu* ReopenMenu = nullptr;
+  TRecentFilesMenu& RecentFiles() { return *FRecentFiles; }
+  // True until the first activation, which starts the welcome flow.
+  bool FirstActivation() const { return FFirstActivation; }
 
   // Project files. Errors (EInOutError, EDamagedProjectFile) pass on to the
   // caller; the project is then as it was before, except as noted.
@@ -82,87 +79,32 @@ class TForm1 : public QMainWindow {
   // stops it before the start.
   void RunWelcomeWizard();
 
-  bool FirstActivation = false;
-
-  // Components.
-  QFrame* Panel1 = nullptr;
-  QToolButton* AddBtn = nullptr;
-  QToolButton* EditBtn = nullptr;
-  QToolButton* DeleteBtn = nullptr;
-  QToolButton* SpeedButton1 = nullptr;
-  QToolButton* SaveBtn = nullptr;
-  QToolButton* PrintBtn = nullptr;
-  TDrawGrid* EvalGrid = nullptr;
-  QFrame* Panel2 = nullptr;
-  QFrame* Panel3 = nullptr;
-  QFrame* Panel4 = nullptr;
-  QFrame* Panel5 = nullptr;
-  QFrame* Panel9 = nullptr;
-  QLabel* CarCountDis = nullptr;
-  QLabel* BestDis = nullptr;
-  QLabel* WorstDis = nullptr;
-  QLabel* ModifiedDis = nullptr;
-  QLabel* Panel6 = nullptr;
-  QLabel* Panel7 = nullptr;
-  QLabel* Panel8 = nullptr;
-
-  QMenuBar* MainMenu1 = nullptr;
-  QMenu* File1 = nullptr;
-  QAction* New1 = nullptr;
-  QAction* Open1 = nullptr;
-  QMenu* ReopenMnu = nullptr;  // filled by the recent-files list
-  QAction* Save1 = nullptr;
-  QAction* SaveAs1 = nullptr;
-  QAction* N2 = nullptr;
-  QAction* PrintSetup1 = nullptr;
-  QAction* Print1 = nullptr;
-  QAction* PrintPreview1 = nullptr;
-  QAction* N1 = nullptr;
-  QAction* WelcomeWizard1 = nullptr;
-  QAction* N4 = nullptr;
-  QAction* Exit1 = nullptr;
-  QMenu* Edit1 = nullptr;
-  QAction* AddNewVehicle1 = nullptr;
-  QAction* EditVehilce1 = nullptr;
-  QAction* DeleteVechile1 = nullptr;
-  QAction* N5 = nullptr;
-  QAction* Copy1 = nullptr;
-  QAction* N3 = nullptr;
-  QAction* SortRatings1 = nullptr;
-  QMenu* Options1 = nullptr;
-  QAction* Options2 = nullptr;
-  QMenu* Help1 = nullptr;
-  QAction* Contents1 = nullptr;
-  QAction* SearchforHelpOn1 = nullptr;
-  QAction* HowtoUseHelp1 = nullptr;
-  QAction* About1 = nullptr;
-
   // Window events.
   void FormCreate();
   void FormActivate();
   void FormClose(bool& canClose);
 
   // Commands.
-  void New1Click();
-  void Open1Click();
-  void ReopenMenuMenuClick(const QString& fileName);
-  void Save1Click();
-  void SaveAs1Click();
-  void PrintSetup1Click();
-  void Print1Click();
-  void PrintPreview1Click();
-  void WelcomeWizard1Click();
-  void Exit1Click();
-  void AddNewVehicle1Click();
-  void EditBtnClick();
-  void DeleteVechile1Click();
-  void Copy1Click();
-  void SortRatings1Click();
-  void Options2Click();
-  void Contents1Click();
-  void SearchforHelpOn1Click();
-  void HowtoUseHelp1Click();
-  void About1Click();
+  void NewProjectClick();
+  void OpenProjectClick();
+  void RecentProjectClick(const QString& fileName);
+  void SaveProjectClick();
+  void SaveProjectAsClick();
+  void PrintSetupClick();
+  void PrintClick();
+  void PrintPreviewClick();
+  void WelcomeWizardClick();
+  void ExitClick();
+  void AddVehicleClick();
+  void EditVehicleClick();
+  void DeleteVehicleClick();
+  void CopyClick();
+  void SortRatingsClick();
+  void ProgramOptionsClick();
+  void HelpContentsClick();
+  void SearchHelpClick();
+  void HowToUseHelpClick();
+  void AboutClick();
 
   // Grid events.
   void EvalGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState state);
@@ -188,6 +130,22 @@ class TForm1 : public QMainWindow {
   void RunWelcomeAtStart();
   // Rates the vehicles anew and shows the project after a stored change.
   void ShowStoredChange();
+
+  bool FFirstActivation = false;
+  // Serves the application's help requests from the help file.
+  std::unique_ptr<TCHMHelper> ChmHelper;
+  TRecentFilesMenu* FRecentFiles = nullptr;
+
+  // The parts the window's code works with; tests and screen readers find
+  // every part by its object name.
+  QFrame* ToolPanel = nullptr;
+  TDrawGrid* EvalGrid = nullptr;
+  QFrame* StatusPanel = nullptr;
+  QLabel* CarCountDis = nullptr;
+  QLabel* BestDis = nullptr;
+  QLabel* WorstDis = nullptr;
+  QLabel* ModifiedDis = nullptr;
+  QMenu* ReopenMenu = nullptr;  // filled by the recent-files list
 
   // The dialogs, made once with the window and kept as long as it lives.
   TCarEditDlg* CarEditDlg = nullptr;

@@ -33,33 +33,33 @@ TFileDialogRequest ProjectFileDialog(TFileDialogKind kind, const QString& title,
 
 }  // namespace
 
-void TForm1::CreateReopenMenu() {
-  ReopenMenu = new TReopenMenu(this);
-  ReopenMenu->setObjectName(QStringLiteral("ReopenMenu"));
-  ReopenMenu->INIFile = TSettings::FileName;
-  ReopenMenu->INISection = TSettings::RecentProjectsSection;
-  ReopenMenu->MenuItem = ReopenMnu;
-  ReopenMenu->OnMenuClick = [this](QObject*, const QString& path) { ReopenMenuMenuClick(path); };
+void TMainWindow::CreateReopenMenu() {
+  FRecentFiles = new TRecentFilesMenu(this);
+  FRecentFiles->setObjectName(QStringLiteral("ReopenMenu"));
+  FRecentFiles->INIFile = TSettings::FileName;
+  FRecentFiles->INISection = TSettings::RecentProjectsSection;
+  FRecentFiles->MenuItem = ReopenMenu;
+  FRecentFiles->OnMenuClick = [this](QObject*, const QString& path) { RecentProjectClick(path); };
 }
 
 // --- Project files -------------------------------------------------------------
 
-void TForm1::ShowProjectName(const QString& path) {
+void TMainWindow::ShowProjectName(const QString& path) {
   Project.ProjectFileName = path.toStdString();
   setWindowTitle(ProgramCaption + QStringLiteral(" - ") + ProjectFileTitle(Project));
 }
 
-void TForm1::RememberProjectPath(const QString& path) {
-  ReopenMenu->AddPath(path);
-  ReopenMenu->SaveToINI();
+void TMainWindow::RememberProjectPath(const QString& path) {
+  FRecentFiles->AddPath(path);
+  FRecentFiles->SaveToINI();
 }
 
-void TForm1::SetProjectFileName(const QString& path) {
+void TMainWindow::SetProjectFileName(const QString& path) {
   ShowProjectName(path);
   RememberProjectPath(path);
 }
 
-void TForm1::LoadProject(const QString& path) {
+void TMainWindow::LoadProject(const QString& path) {
   // Listed first, so a file that fails to load is at hand to try again; the
   // project itself changes only once the whole file has been read.
   RememberProjectPath(path);
@@ -71,7 +71,7 @@ void TForm1::LoadProject(const QString& path) {
   SetModified(false);
 }
 
-void TForm1::SaveProject(const QString& path) {
+void TMainWindow::SaveProject(const QString& path) {
   SetProjectFileName(path);
   // Written beside the file and renamed over it: a failed save leaves the
   // previous file whole, and the changes stay marked unsaved.
@@ -79,7 +79,7 @@ void TForm1::SaveProject(const QString& path) {
   SetModified(false);
 }
 
-bool TForm1::OpenProject() {
+bool TMainWindow::OpenProject() {
   if (!QuerySaveChanges()) return false;
   // No folder given: the dialog opens in the current folder, the one the
   // last reopened project lies in.
@@ -90,7 +90,7 @@ bool TForm1::OpenProject() {
   return true;
 }
 
-bool TForm1::SaveProjectAs() {
+bool TMainWindow::SaveProjectAs() {
   TFileDialogRequest request = ProjectFileDialog(TFileDialogKind::Save, QStringLiteral("Save Car Rating As"),
                                                  QStringLiteral("Car Rating Files|*.car"));
   // No default extension: a name typed without one is used as typed.
@@ -101,13 +101,13 @@ bool TForm1::SaveProjectAs() {
   return true;
 }
 
-bool TForm1::SaveCurrentProject() {
+bool TMainWindow::SaveCurrentProject() {
   if (Project.ProjectFileName.empty()) return SaveProjectAs();
   SaveProject(QString::fromStdString(Project.ProjectFileName));
   return true;
 }
 
-bool TForm1::QuerySaveChanges() {
+bool TMainWindow::QuerySaveChanges() {
   if (!Project.ProjectModified) return true;
   const QString question = Project.ProjectFileName.empty()
                                ? QStringLiteral("Save Changes?")
@@ -127,7 +127,7 @@ bool TForm1::QuerySaveChanges() {
   }
 }
 
-void TForm1::NewProject() {
+void TMainWindow::NewProject() {
   if (!QuerySaveChanges()) return;
   ResetProject();
   RepaintGrid();
@@ -137,19 +137,19 @@ void TForm1::NewProject() {
 
 // --- Commands --------------------------------------------------------------------
 
-void TForm1::New1Click() {
+void TMainWindow::NewProjectClick() {
   NewProject();
   // Also after Cancel: the vehicle then joins the project that was kept.
-  AddNewVehicle1Click();
+  AddVehicleClick();
 }
 
-void TForm1::Open1Click() { OpenProject(); }
+void TMainWindow::OpenProjectClick() { OpenProject(); }
 
-void TForm1::Save1Click() { SaveCurrentProject(); }
+void TMainWindow::SaveProjectClick() { SaveCurrentProject(); }
 
-void TForm1::SaveAs1Click() { SaveProjectAs(); }
+void TMainWindow::SaveProjectAsClick() { SaveProjectAs(); }
 
-void TForm1::ReopenMenuMenuClick(const QString& fileName) {
+void TMainWindow::RecentProjectClick(const QString& fileName) {
   if (!QuerySaveChanges()) return;
   // The project's folder becomes the current one, where the Open dialog
   // starts; a folder that has gone stops the command here.
@@ -157,4 +157,4 @@ void TForm1::ReopenMenuMenuClick(const QString& fileName) {
   LoadProject(fileName);
 }
 
-void TForm1::FormClose(bool& canClose) { canClose = QuerySaveChanges(); }
+void TMainWindow::FormClose(bool& canClose) { canClose = QuerySaveChanges(); }

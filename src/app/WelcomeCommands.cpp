@@ -8,21 +8,21 @@
 #include "welcome/OptionsDialog.h"
 #include "welcome/WelcomeDialog.h"
 
-void TForm1::RunWelcomeAtStart() {
+void TMainWindow::RunWelcomeAtStart() {
   // Once the activation is through: the dialog's own event loop must not
   // run inside the window's activation. Errors reach the standard report.
   QMetaObject::invokeMethod(
-      this, [this] { WelcomeWizard1Click(); }, Qt::QueuedConnection);
+      this, [this] { WelcomeWizardClick(); }, Qt::QueuedConnection);
 }
 
-void TForm1::OpenAtStart(const QString& path) {
-  FirstActivation = false;
+void TMainWindow::OpenAtStart(const QString& path) {
+  FFirstActivation = false;
   const QString fullPath = QFileInfo(path).absoluteFilePath();
   QMetaObject::invokeMethod(
       this, [this, fullPath] { LoadProject(fullPath); }, Qt::QueuedConnection);
 }
 
-void TForm1::RunWelcomeWizard() {
+void TMainWindow::RunWelcomeWizard() {
   // Both settings in one reading of the file.
   TSettings settings;
   if (!settings.ShowWelcome()) return;
@@ -36,7 +36,7 @@ void TForm1::RunWelcomeWizard() {
       if (QuerySaveChanges()) LoadProject(WelcomeDlg->LastProjectPath());
       break;
     case TWelcomeStart::NewProject:
-      New1Click();
+      NewProjectClick();
       break;
     case TWelcomeStart::ExistingProject:
       OpenProject();
@@ -44,6 +44,6 @@ void TForm1::RunWelcomeWizard() {
   }
 }
 
-void TForm1::WelcomeWizard1Click() { RunWelcomeWizard(); }
+void TMainWindow::WelcomeWizardClick() { RunWelcomeWizard(); }
 
-void TForm1::Options2Click() { CarOptionsDlg->ShowOptionsDialog(); }
+void TMainWindow::ProgramOptionsClick() { CarOptionsDlg->ShowOptionsDialog(); }

@@ -7,7 +7,7 @@ int main(int argc, char* argv[]) {
   TApplication app(argc, argv);
   app.setWindowIcon(ProgramIconImage());
   app.HelpFile = QStringLiteral("QUENLO.chm");
-  TForm1 window;
+  TMainWindow window;
   window.Project.Today = SystemToday;
   window.show();
   // A project handed over by the desktop ("Open with", a double click).

@@ -23,9 +23,9 @@
 TCarEditDlg::TCarEditDlg(QWidget* parent) : QDialog(parent) {
   SetUpFixedDialog(*this, "CarEditDlg", QStringLiteral("Vehicle Entry Wizard"), 344, 333);
 
-  Notebook1 = new QStackedWidget(this);
-  Notebook1->setObjectName(QStringLiteral("Notebook1"));
-  Notebook1->setGeometry(rect());
+  Pages = new QStackedWidget(this);
+  Pages->setObjectName(QStringLiteral("Notebook1"));
+  Pages->setGeometry(rect());
   CreateDescriptionPage();
   CreateMakePage();
   CreateNumberPages();
@@ -74,10 +74,10 @@ int TCarEditDlg::PageForColumn(int column) {
 // --- Pages ------------------------------------------------------------------------
 
 void TCarEditDlg::SetWizardPage(int page) {
-  if (page >= 0 && page < Notebook1->count()) Notebook1->setCurrentIndex(page);
-  const int current = Notebook1->currentIndex();
+  if (page >= 0 && page < Pages->count()) Pages->setCurrentIndex(page);
+  const int current = Pages->currentIndex();
   BackBtn->setEnabled(current > 0);
-  const bool last = current >= Notebook1->count() - 1;
+  const bool last = current >= Pages->count() - 1;
   NextBtn->setText(last ? QStringLiteral("Finish") : QStringLiteral("Next >>"));
   NextBtn->setProperty("tag", last ? 1 : 0);
 }
@@ -85,8 +85,8 @@ void TCarEditDlg::SetWizardPage(int page) {
 int TCarEditDlg::NextBtnTag() const { return NextBtn->property("tag").toInt(); }
 
 void TCarEditDlg::StepWizardPage(bool forward) {
-  int page = Notebook1->currentIndex();
-  if (forward && page < Notebook1->count() - 1)
+  int page = Pages->currentIndex();
+  if (forward && page < Pages->count() - 1)
     ++page;
   else if (!forward && page > 0)
     --page;
@@ -101,7 +101,7 @@ QWidget* TCarEditDlg::PageControl(int page) const {
 }
 
 void TCarEditDlg::FocusPageControl() {
-  QWidget* control = PageControl(Notebook1->currentIndex());
+  QWidget* control = PageControl(Pages->currentIndex());
   if (!control) return;
   // Lists chosen from while they were hidden show their choice now.
   for (QListWidget* list : {MakeList, ModelList})
@@ -181,14 +181,14 @@ void TCarEditDlg::accept() {
 }
 
 int TCarEditDlg::PageOf(const QWidget* control) const {
-  for (int page = 0; page < Notebook1->count(); ++page)
-    if (Notebook1->widget(page)->isAncestorOf(control)) return page;
+  for (int page = 0; page < Pages->count(); ++page)
+    if (Pages->widget(page)->isAncestorOf(control)) return page;
   return -1;
 }
 
 QString TCarEditDlg::PageCaption(int page) const {
   // Pages have no tabs: the user knows a page by the title of its group.
-  const QWidget* widget = Notebook1->widget(page);
+  const QWidget* widget = Pages->widget(page);
   const auto* group = widget ? widget->findChild<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
   return group ? group->title() : QString();
 }
@@ -204,7 +204,7 @@ TRealSpin* TCarEditDlg::ValueBox(const TUnratableValue& value) const {
 }
 
 void TCarEditDlg::HelpBtnClick() {
-  if (TApplication* app = TApplication::Instance()) app->HelpContext(Notebook1->currentIndex() + 1);
+  if (TApplication* app = TApplication::Instance()) app->HelpContext(Pages->currentIndex() + 1);
 }
 
 void TCarEditDlg::WatchKeys() {

@@ -73,7 +73,7 @@ class TCarEditDlg : public QDialog {
   void ModelBtnClick();
 
   // Components.
-  QStackedWidget* Notebook1 = nullptr;
+  QStackedWidget* Pages = nullptr;
   QPushButton* CancelBtn = nullptr;
   QPushButton* BackBtn = nullptr;
   QPushButton* NextBtn = nullptr;

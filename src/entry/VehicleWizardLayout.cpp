@@ -102,7 +102,7 @@ QVBoxLayout* TCarEditDlg::AddPage(const char* caption, const QString& groupCapti
   body->setContentsMargins(Margin, Margin / 2, Margin, Margin);
   body->setSpacing(6);
   body->addWidget(NewLabel(text, group));
-  Notebook1->addWidget(page);
+  Pages->addWidget(page);
   return body;
 }
 

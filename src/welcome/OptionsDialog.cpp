@@ -22,10 +22,10 @@ TCarOptionsDlg::TCarOptionsDlg(QWidget* parent) : QDialog(parent) {
   connect(HelpBtn, &QPushButton::clicked, this, &TCarOptionsDlg::HelpBtnClick);
 
   // A lowered frame around the tick box.
-  Bevel1 = new QFrame(this);
-  Bevel1->setObjectName(QStringLiteral("Bevel1"));
-  Bevel1->setGeometry(8, 8, 193, 89);
-  Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  WelcomeFrame = new QFrame(this);
+  WelcomeFrame->setObjectName(QStringLiteral("Bevel1"));
+  WelcomeFrame->setGeometry(8, 8, 193, 89);
+  WelcomeFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
   WelcomeChk = new QCheckBox(QStringLiteral("Show Welcome Wizard"), this);
   WelcomeChk->setObjectName(QStringLiteral("WelcomeChk"));
   WelcomeChk->setGeometry(16, 24, 169, 17);

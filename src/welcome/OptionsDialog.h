@@ -16,7 +16,7 @@ class TCarOptionsDlg : public QDialog {
   QPushButton* ApplyBtn = nullptr;
   QPushButton* CancelBtn = nullptr;
   QPushButton* HelpBtn = nullptr;
-  QFrame* Bevel1 = nullptr;
+  QFrame* WelcomeFrame = nullptr;
   QCheckBox* WelcomeChk = nullptr;
 
   // Shows the stored setting and runs the dialog until "&Close".

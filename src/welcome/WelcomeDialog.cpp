@@ -36,26 +36,26 @@ TWelcomeDlg::TWelcomeDlg(QWidget* parent) : QDialog(parent) {
   HelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"), QRect(268, 198, 77, 27));
   connect(HelpBtn, &QPushButton::clicked, this, &TWelcomeDlg::HelpBtnClick);
 
-  Panel1 = new QFrame(this);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setGeometry(8, 8, 337, 105);
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  Image1 = new QLabel(Panel1);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setGeometry(Panel1->contentsRect());
-  Image1->setAccessibleName(QStringLiteral("Velmora"));
+  BannerPanel = new QFrame(this);
+  BannerPanel->setObjectName(QStringLiteral("Panel1"));
+  BannerPanel->setGeometry(8, 8, 337, 105);
+  BannerPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  BannerImage = new QLabel(BannerPanel);
+  BannerImage->setObjectName(QStringLiteral("Image1"));
+  BannerImage->setGeometry(BannerPanel->contentsRect());
+  BannerImage->setAccessibleName(QStringLiteral("Velmora"));
 
-  GroupBox1 = new QGroupBox(QStringLiteral("Options"), this);
-  GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
-  GroupBox1->setGeometry(8, 128, 241, 89);
+  StartGroup = new QGroupBox(QStringLiteral("Options"), this);
+  StartGroup->setObjectName(QStringLiteral("GroupBox1"));
+  StartGroup->setGeometry(8, 128, 241, 89);
   // The title sits on the frame's top line, so the first choice at 16 pixels
   // clears the frame as the box was laid out.
-  GroupBox1->setStyleSheet(QStringLiteral(
+  StartGroup->setStyleSheet(QStringLiteral(
       "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 6px; }"
       "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px; padding: 0 3px; }"));
-  LastRadio = MakeRadio(GroupBox1, "LastRadio", QStringLiteral("Open Your Last Project"), QRect(8, 16, 169, 17));
-  NewRadio = MakeRadio(GroupBox1, "NewRadio", QStringLiteral("Create New Project"), QRect(8, 40, 169, 17));
-  ExistRadio = MakeRadio(GroupBox1, "ExistRadio", QStringLiteral("Open An Existing Project"), QRect(8, 64, 177, 17));
+  LastRadio = MakeRadio(StartGroup, "LastRadio", QStringLiteral("Open Your Last Project"), QRect(8, 16, 169, 17));
+  NewRadio = MakeRadio(StartGroup, "NewRadio", QStringLiteral("Create New Project"), QRect(8, 40, 169, 17));
+  ExistRadio = MakeRadio(StartGroup, "ExistRadio", QStringLiteral("Open An Existing Project"), QRect(8, 64, 177, 17));
 
   NoShowChk = new QCheckBox(QStringLiteral("Don't Show This Screen Again"), this);
   NoShowChk->setObjectName(QStringLiteral("NoShowChk"));
@@ -65,8 +65,8 @@ TWelcomeDlg::TWelcomeDlg(QWidget* parent) : QDialog(parent) {
 void TWelcomeDlg::showEvent(QShowEvent* event) {
   // Drawn when first shown: the dialog is made at every start but may be
   // switched off.
-  if (Image1->pixmap().isNull()) {
-    Image1->setPixmap(BannerPixmap(Image1->size(), devicePixelRatioF()));
+  if (BannerImage->pixmap().isNull()) {
+    BannerImage->setPixmap(BannerPixmap(BannerImage->size(), devicePixelRatioF()));
     OKBtn->setIcon(ButtonGlyph(TButtonGlyph::Ok));
     CancelBtn->setIcon(ButtonGlyph(TButtonGlyph::Cancel));
     HelpBtn->setIcon(ButtonGlyph(TButtonGlyph::Help));

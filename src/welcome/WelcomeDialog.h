@@ -33,9 +33,9 @@ class TWelcomeDlg : public QDialog {
   QPushButton* OKBtn = nullptr;
   QPushButton* CancelBtn = nullptr;
   QPushButton* HelpBtn = nullptr;
-  QFrame* Panel1 = nullptr;
-  QLabel* Image1 = nullptr;
-  QGroupBox* GroupBox1 = nullptr;
+  QFrame* BannerPanel = nullptr;
+  QLabel* BannerImage = nullptr;
+  QGroupBox* StartGroup = nullptr;
   QRadioButton* LastRadio = nullptr;
   QRadioButton* NewRadio = nullptr;
   QRadioButton* ExistRadio = nullptr;

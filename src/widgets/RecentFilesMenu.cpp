@@ -19,25 +19,25 @@ void DiscardEntry(QMenu* menu, QAction* action) {
 
 }  // namespace
 
-TReopenMenu::TReopenMenu(QObject* owner) : QObject(owner) {}
+TRecentFilesMenu::TRecentFilesMenu(QObject* owner) : QObject(owner) {}
 
-QString TReopenMenu::DisplayName(const QString& path) const {
+QString TRecentFilesMenu::DisplayName(const QString& path) const {
   QString name = ShowPath ? path : path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
   // A "&" in a file name is shown as it is, not taken as an accelerator.
   return name.replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
-int TReopenMenu::IndexOfPath(const QString& path) const {
+int TRecentFilesMenu::IndexOfPath(const QString& path) const {
   for (int i = 0; i < FPaths.size(); ++i)
     if (FPaths[i].compare(path, Qt::CaseInsensitive) == 0) return i;
   return -1;
 }
 
-QString TReopenMenu::PathOfItem(QAction* item) const {
+QString TRecentFilesMenu::PathOfItem(QAction* item) const {
   return MenuItem ? FPaths.value(MenuItem->actions().indexOf(item)) : QString();
 }
 
-void TReopenMenu::AddEntry(QMenu* menu, const QString& path, bool atTop) {
+void TRecentFilesMenu::AddEntry(QMenu* menu, const QString& path, bool atTop) {
   if (NoDuplicates) {
     const int i = IndexOfPath(path);
     if (i >= 0) DeleteEntry(menu, i);
@@ -56,34 +56,34 @@ void TReopenMenu::AddEntry(QMenu* menu, const QString& path, bool atTop) {
   if (NumberItems) NumberEntries(menu);
 }
 
-void TReopenMenu::DeleteEntry(QMenu* menu, int index) {
+void TRecentFilesMenu::DeleteEntry(QMenu* menu, int index) {
   if (index < 0 || index >= FPaths.size()) return;
   FPaths.removeAt(index);
   if (QAction* action = menu->actions().value(index)) DiscardEntry(menu, action);
 }
 
-void TReopenMenu::ClearEntries(QMenu* menu) {
+void TRecentFilesMenu::ClearEntries(QMenu* menu) {
   for (QAction* action : menu->actions()) DiscardEntry(menu, action);
   FPaths.clear();
 }
 
-void TReopenMenu::TrimToLimit(QMenu* menu) {
+void TRecentFilesMenu::TrimToLimit(QMenu* menu) {
   for (int i = int(FPaths.size()) - 1; i >= std::max(Limit, 0); --i) DeleteEntry(menu, i);
 }
 
-void TReopenMenu::NumberEntries(QMenu* menu) {
+void TRecentFilesMenu::NumberEntries(QMenu* menu) {
   const QList<QAction*> actions = menu->actions();
   for (int i = 0; i < std::min(int(actions.size()), int(FPaths.size())); ++i)
     actions[i]->setText(QLatin1Char('&') + QString::number(i + 1) + QLatin1Char(' ') + DisplayName(FPaths[i]));
 }
 
-void TReopenMenu::AddPath(const QString& path) {
+void TRecentFilesMenu::AddPath(const QString& path) {
   if (!MenuItem) return;
   AddEntry(MenuItem, path, true);
   TrimToLimit(MenuItem);
 }
 
-void TReopenMenu::LoadFromINI() {
+void TRecentFilesMenu::LoadFromINI() {
   if (!MenuItem) return;
   ClearEntries(MenuItem);
   try {
@@ -96,7 +96,7 @@ void TReopenMenu::LoadFromINI() {
   }
 }
 
-void TReopenMenu::SaveToINI() {
+void TRecentFilesMenu::SaveToINI() {
   if (!MenuItem || INIFile.isEmpty()) return;
   try {
     // The whole list in one rewrite: the file never holds half of it.
@@ -108,14 +108,14 @@ void TReopenMenu::SaveToINI() {
   }
 }
 
-void TReopenMenu::EntryClick(QAction* sender) {
+void TRecentFilesMenu::EntryClick(QAction* sender) {
   if (!MenuItem || !MenuItem->actions().contains(sender)) return;
   const QString path = PathOfItem(sender);
   if (OnMenuClick) OnMenuClick(this, path);
   if (UpdateOnClick) AddPath(path);
 }
 
-void TReopenMenu::ShowAccessError() {
+void TRecentFilesMenu::ShowAccessError() {
   if (!ShowErrors) return;
   MessageDlg(QStringLiteral("Unable to access: ") + INIFile + QStringLiteral("\r\n") +
                  QStringLiteral("You may not permission to access the Windows folder"),

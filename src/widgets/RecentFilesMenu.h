@@ -13,14 +13,14 @@
 
 class QAction;
 
-// Sender is always the TReopenMenu itself, never the menu entry.
+// Sender is always the TRecentFilesMenu itself, never the menu entry.
 using TMenuClickEvent = std::function<void(QObject* sender, const QString& path)>;
 
-class TReopenMenu : public QObject {
+class TRecentFilesMenu : public QObject {
   Q_OBJECT
 
  public:
-  explicit TReopenMenu(QObject* owner = nullptr);
+  explicit TRecentFilesMenu(QObject* owner = nullptr);
 
   // Most entries kept once a path is added (a longer list read from the
   // settings file stays until then).

@@ -26,7 +26,7 @@ class TProgramTest : public ::testing::Test {
   // The main window made afresh, as at a start of the program.
   void StartProgram() {
     Program.reset();
-    Program = std::make_unique<TForm1>();
+    Program = std::make_unique<TMainWindow>();
     Window = Program.get();
     Window->Project.Today = SampleToday;
   }
@@ -51,6 +51,6 @@ class TProgramTest : public ::testing::Test {
   TMessageAnswers Answers;
   TFileDialogAnswers Files;
   TDialogRecorder Dialogs;
-  std::unique_ptr<TForm1> Program;
-  TForm1* Window = nullptr;
+  std::unique_ptr<TMainWindow> Program;
+  TMainWindow* Window = nullptr;
 };

@@ -21,7 +21,7 @@ class TWizardTest : public ::testing::Test, public TDialogDriver {
 
   QWidget* Focused() const { return Dlg->focusWidget(); }
   void Key(Qt::Key key) { QTest::keyClick(Focused(), key); }
-  int Page() const { return Dlg->Notebook1->currentIndex(); }
+  int Page() const { return Dlg->Pages->currentIndex(); }
 
   TCarEditDlg* Dlg = nullptr;
   int Beeps = 0;
