@@ -52,8 +52,7 @@ void WaitForPaint(const TPaintWatch& watch) {
 std::unique_ptr<TMainWindow> ShowMainWindow() {
   auto window = std::make_unique<TMainWindow>();
   window->Project = FullProject();
-  window->RecalcRatings();
-  window->RepaintGrid();
+  window->ApplyProjectChange(TProjectChange::OpenProject);
   TPaintWatch watch(Grid(window.get())->viewport());
   window->show();
   WaitForPaint(watch);
@@ -98,7 +97,7 @@ BENCHMARK(BM_FirstPaint_BareTableWindow)->Unit(benchmark::kMillisecond);
 std::unique_ptr<TMainWindow> ShownForm(int width, int height) {
   auto form = std::make_unique<TMainWindow>();
   form->Project = FullProject();
-  form->RecalcRatings();
+  form->ApplyProjectChange(TProjectChange::OpenProject);
   form->resize(width, height);
   TPaintWatch watch(Grid(form.get())->viewport());
   form->show();
@@ -128,15 +127,16 @@ void RepaintNow(QTableView* table) {
   table->viewport()->repaint();
 }
 
-// A full repaint after a change: RepaintGrid, then every visible cell drawn,
-// the fixed ones included.
+// A full repaint after a change: the grid invalidated, then every visible
+// cell drawn, the fixed ones included.
 void BM_RepaintGrid(benchmark::State& state) {
   const auto form = ShownForm(int(state.range(0)), int(state.range(1)));
+  TDrawGrid* grid = Grid(form.get());
   long cells = 0;
-  CountCells(Grid(form.get()), state, cells);
+  CountCells(grid, state, cells);
   for (auto _ : state) {
-    form->RepaintGrid();
-    RepaintNow(Grid(form.get()));
+    grid->InvalidateGrid();
+    RepaintNow(grid);
   }
   ReportCells(state, cells);
 }

@@ -63,11 +63,12 @@ void BM_LoadAndFirstPaint(benchmark::State& state) {
   form->RecentFiles().INIFile.clear();
   form->show();
   QCoreApplication::processEvents();
+  TDrawGrid* grid = Grid(form.get());
   for (auto _ : state) {
     form->LoadProject(path);
-    Grid(form.get())->horizontalHeader()->viewport()->update();
-    Grid(form.get())->verticalHeader()->viewport()->update();
-    Grid(form.get())->viewport()->repaint();
+    grid->horizontalHeader()->viewport()->update();
+    grid->verticalHeader()->viewport()->update();
+    grid->viewport()->repaint();
   }
 }
 BENCHMARK(BM_LoadAndFirstPaint)->Unit(benchmark::kMicrosecond);

@@ -93,8 +93,7 @@ class EvalGridOnWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     FillSampleProject(Form.Project);
-    Form.RecalcRatings();
-    Form.RepaintGrid();
+    Form.ApplyProjectChange(TProjectChange::OpenProject);
     Form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
   }
@@ -173,7 +172,6 @@ TEST_F(EvalGridOnWindow, SelectCellKeepsTheCurrentCellOnVehicleRows) {
 
 TEST_F(EvalGridOnWindow, EmptyProjectKeepsRowOneColumnOneCurrent) {
   Form.ResetProject();
-  Form.RepaintGrid();
   Click(3, 1);
   Click(2, 2);
   QTest::keyClick(Grid(&Form), Qt::Key_Right);

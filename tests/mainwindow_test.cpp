@@ -65,7 +65,7 @@ TEST(MainWindow, StartState) {
 TEST(MainWindow, StatusLabelsFollowTheProject) {
   TMainWindow form;
   FillSampleProject(form.Project);
-  form.RecalcRatings();
+  form.ApplyProjectChange(TProjectChange::OpenProject);
   EXPECT_EQ(StatusTexts(form), QStringList({"3", "$333.33", "$1628.48", "No"}));
   EXPECT_EQ(Label(&form, "BestDis")->accessibleName(), "Best rating: $333.33");
   form.SetModified(true);
@@ -74,7 +74,7 @@ TEST(MainWindow, StatusLabelsFollowTheProject) {
   form.ResetProject();
   EXPECT_EQ(StatusTexts(form), QStringList({"0", "$0.00", "$0.00", "No"}));
   EXPECT_FALSE(form.Project.ProjectModified);
-  form.RecalcRatings();
+  form.ApplyProjectChange(TProjectChange::OpenProject);
   EXPECT_EQ(StatusTexts(form), QStringList({"0", "$0.00", "$0.00", "No"}));
 }
 
@@ -93,7 +93,7 @@ TEST(MainWindow, StatusValuesAtTheLimitsShowInFull) {
   cheapest.Tires = cheapest.Body = cheapest.Engine = cheapest.Drivetrain = cheapest.Reliability = 4;
   form.Project.AppendVehicle(dearest);
   form.Project.AppendVehicle(cheapest);
-  form.RecalcRatings();
+  form.ApplyProjectChange(TProjectChange::OpenProject);
   form.show();
   QCoreApplication::processEvents();
   EXPECT_EQ(StatusTexts(form), QStringList({"2", "$-1568627450.98", "$1568630946.78", "No"}));
@@ -208,7 +208,7 @@ class MainWindowWithVehicles : public ::testing::Test {
  protected:
   void SetUp() override {
     FillSampleProject(Form.Project);
-    Form.RecalcRatings();
+    Form.ApplyProjectChange(TProjectChange::OpenProject);
   }
   void SelectRow(int row) { Grid(&Form)->SetCurrentCell(1, row); }
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
@@ -202,6 +203,30 @@ TEST_F(ProjectCommands, NewAfterCancelKeepsTheProjectAndStillOpensTheWizard) {
   EXPECT_EQ(StatusTexts(), QStringList({"0", "$0.00", "$0.00", "No"}));
   EXPECT_EQ(Recent(), QStringList({path}));
   EXPECT_EQ(Dialogs.Shown, QStringList({"CarEditDlg", "CarEditDlg"}));
+}
+
+// Every command that changes the project announces it once, by its name,
+// through the one function that applies a change; a command that changes
+// nothing announces nothing.
+TEST_F(ProjectCommands, EveryChangeIsAnnouncedOnceByItsCommand) {
+  const QString path = SavedSample("a.car");
+  QSignalSpy changes(Window, &TMainWindow::ProjectChanged);
+  Dialogs.Handler = [](QDialog&) { return int(QDialog::Accepted); };  // the wizard's OK
+  Action(Window, "AddNewVehicle1")->trigger();
+  Action(Window, "EditVehilce1")->trigger();
+  Answers.Answer({mrOk, mrCancel});
+  Action(Window, "DeleteVechile1")->trigger();
+  Action(Window, "DeleteVechile1")->trigger();
+  Action(Window, "SortRatings1")->trigger();
+  Action(Window, "Save1")->trigger();
+  Files.Answer(path);
+  Action(Window, "Open1")->trigger();
+  Action(Window, "New1")->trigger();
+  QStringList announced;
+  for (const QList<QVariant>& change : changes) announced << change.at(0).toString();
+  EXPECT_EQ(announced, QStringList({"Add Vehicle", "Edit Vehicle", "Delete Vehicle", "Sort Ratings", "Open Project",
+                                    "New Project", "Add Vehicle"}));
+  EXPECT_EQ(Errors(), QStringList());
 }
 
 // --- Nothing is lost ----------------------------------------------------------------

@@ -47,8 +47,7 @@ class VehicleCommands : public TWizardTest {
   }
   void LoadSample() {
     FillSampleProject(*Project);
-    Window->RecalcRatings();
-    Window->SetModified(false);
+    Window->ApplyProjectChange(TProjectChange::OpenProject);
   }
   // The Edit command on the grid's cell of vehicle `index`, column `column`.
   void Edit(int index, int column) {

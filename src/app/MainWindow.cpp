@@ -67,20 +67,34 @@ void ShowStatus(QLabel* value, const QString& text) {
 }
 }  // namespace
 
+QString ChangeName(TProjectChange change) {
+  switch (change) {
+    case TProjectChange::AddVehicle: return QStringLiteral("Add Vehicle");
+    case TProjectChange::EditVehicle: return QStringLiteral("Edit Vehicle");
+    case TProjectChange::DeleteVehicle: return QStringLiteral("Delete Vehicle");
+    case TProjectChange::SortRatings: return QStringLiteral("Sort Ratings");
+    case TProjectChange::OpenProject: return QStringLiteral("Open Project");
+    case TProjectChange::NewProject: return QStringLiteral("New Project");
+  }
+  return {};
+}
+
+void TMainWindow::ApplyProjectChange(TProjectChange change) {
+  if (change != TProjectChange::SortRatings) Project.RecalcRatings();
+  ShowRatingLabels();
+  SetModified(change != TProjectChange::OpenProject && change != TProjectChange::NewProject);
+  EvalGrid->InvalidateGrid();
+  emit ProjectChanged(ChangeName(change));
+}
+
 void TMainWindow::SetModified(bool flag) {
   Project.ProjectModified = flag;
   ShowStatus(ModifiedDis, flag ? QStringLiteral("Yes") : QStringLiteral("No"));
 }
 
 void TMainWindow::ResetProject() {
-  SetModified(false);
   Project.ResetProject();
-  ShowRatingLabels();
-}
-
-void TMainWindow::RecalcRatings() {
-  Project.RecalcRatings();
-  ShowRatingLabels();
+  ApplyProjectChange(TProjectChange::NewProject);
 }
 
 void TMainWindow::ShowRatingLabels() {
@@ -88,14 +102,6 @@ void TMainWindow::ShowRatingLabels() {
   ShowStatus(CarCountDis, QString::number(Project.VehicleCount));
   ShowStatus(BestDis, any ? FromAnsi(MoneyText(Project.BestRating, 2)) : QStringLiteral("$0.00"));
   ShowStatus(WorstDis, any ? FromAnsi(MoneyText(Project.WorstRating, 2)) : QStringLiteral("$0.00"));
-}
-
-void TMainWindow::RepaintGrid() { EvalGrid->InvalidateGrid(); }
-
-void TMainWindow::ShowStoredChange() {
-  RecalcRatings();
-  SetModified(true);
-  RepaintGrid();
 }
 
 int TMainWindow::SelectedIndex() const { return EvalGrid->Row() - 1; }
@@ -172,7 +178,7 @@ void TMainWindow::AddVehicleClick() {
   const std::optional<TVehicleRecord> vehicle = CarEditDlg->AddVehicleWizard();
   if (!vehicle) return;
   Project.AppendVehicle(*vehicle);
-  ShowStoredChange();
+  ApplyProjectChange(TProjectChange::AddVehicle);
 }
 
 void TMainWindow::EditVehicleClick() {
@@ -182,7 +188,7 @@ void TMainWindow::EditVehicleClick() {
   const std::optional<TVehicleRecord> vehicle = CarEditDlg->EditVehicleWizard(stored, SelectedColumn());
   if (!vehicle) return;
   stored = *vehicle;
-  ShowStoredChange();
+  ApplyProjectChange(TProjectChange::EditVehicle);
 }
 
 void TMainWindow::DeleteVehicleClick() {
@@ -192,9 +198,7 @@ void TMainWindow::DeleteVehicleClick() {
                            FromAnsi(Project.Vehicles[index].Description);
   if (MessageDlg(question, TMsgDlgType::mtWarning, mbOK | mbCancel) != mrOk) return;
   Project.DeleteVehicle(index);
-  ShowRatingLabels();
-  SetModified(true);
-  RepaintGrid();
+  ApplyProjectChange(TProjectChange::DeleteVehicle);
 }
 
 void TMainWindow::CopyClick() { CopyEvaluation(Project, Project.Today()); }
@@ -202,8 +206,7 @@ void TMainWindow::CopyClick() { CopyEvaluation(Project, Project.Today()); }
 void TMainWindow::SortRatingsClick() {
   // Ratings are current after every change: sorting only reorders.
   Project.SortByRating(0, Project.VehicleCount - 1);
-  SetModified(true);
-  RepaintGrid();
+  ApplyProjectChange(TProjectChange::SortRatings);
 }
 
 namespace {

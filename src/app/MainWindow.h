@@ -20,6 +20,11 @@ class TCarOptionsDlg;
 class TRecentFilesMenu;
 class TWelcomeDlg;
 
+// What changed the project: the command that did it.
+enum class TProjectChange { AddVehicle, EditVehicle, DeleteVehicle, SortRatings, OpenProject, NewProject };
+// The command's name as the user knows it: "Add Vehicle", "Open Project", ...
+QString ChangeName(TProjectChange change);
+
 class TMainWindow : public QMainWindow {
   Q_OBJECT
 
@@ -29,15 +34,18 @@ class TMainWindow : public QMainWindow {
 
   TProject Project;
 
-  // Stores the flag in the project and shows it as "Yes" or "No".
+  // Every change of the project ends here, named by the command that made
+  // it: the vehicles are rated anew (a reordering keeps the ratings), the
+  // status shows the count and the extremes, the modified flag is set (an
+  // opened or a new project has nothing unsaved), the whole grid is
+  // redrawn, and ProjectChanged tells whoever follows the project.
+  void ApplyProjectChange(TProjectChange change);
+  // The one writer of the modified flag: stores it in the project and shows
+  // it as "Yes" or "No".
   void SetModified(bool flag);
   // No vehicles, nothing unsaved; the status labels read "0", "$0.00",
-  // "$0.00", "No". The grid is left for the caller to repaint.
+  // "$0.00", "No".
   void ResetProject();
-  // Rates every vehicle anew and shows the count and the extremes.
-  void RecalcRatings();
-  // Redraws the whole grid after a change to the project.
-  void RepaintGrid();
   // The vehicle under the grid's current row; may lie past the last vehicle.
   int SelectedIndex() const;
   // The grid's current column, 1..13.
@@ -110,6 +118,10 @@ class TMainWindow : public QMainWindow {
   void EvalGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState state);
   void EvalGridSelectCell(int col, int row, bool& canSelect);
 
+ signals:
+  // The project changed; `command` names what changed it (ChangeName).
+  void ProjectChanged(const QString& command);
+
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -128,8 +140,6 @@ class TMainWindow : public QMainWindow {
   void RememberProjectPath(const QString& path);
   // The welcome flow of the first activation.
   void RunWelcomeAtStart();
-  // Rates the vehicles anew and shows the project after a stored change.
-  void ShowStoredChange();
 
   bool FFirstActivation = false;
   // Serves the application's help requests from the help file.

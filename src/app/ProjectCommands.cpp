@@ -66,9 +66,7 @@ void TMainWindow::LoadProject(const QString& path) {
   const std::vector<TVehicleRecord> records = ReadProjectFile(FileSystemPath(path));
   ReplaceVehicles(Project, records);
   ShowProjectName(path);
-  ShowRatingLabels();
-  RepaintGrid();
-  SetModified(false);
+  ApplyProjectChange(TProjectChange::OpenProject);
 }
 
 void TMainWindow::SaveProject(const QString& path) {
@@ -129,10 +127,9 @@ bool TMainWindow::QuerySaveChanges() {
 
 void TMainWindow::NewProject() {
   if (!QuerySaveChanges()) return;
-  ResetProject();
-  RepaintGrid();
-  setWindowTitle(ProgramCaption);
   Project.ProjectFileName.clear();
+  setWindowTitle(ProgramCaption);
+  ResetProject();
 }
 
 // --- Commands --------------------------------------------------------------------

@@ -34,8 +34,7 @@ class TProgramTest : public ::testing::Test {
   // The three sample vehicles in the main window, rated, with unsaved changes.
   void FillSample() {
     FillSampleProject(Window->Project);
-    Window->RecalcRatings();
-    Window->SetModified(true);
+    Window->ApplyProjectChange(TProjectChange::AddVehicle);
   }
   // The sample saved under `name`, nothing left unsaved.
   QString SavedSample(const QString& name) {
