@@ -18,6 +18,7 @@
 #include "widgets/RecentFilesMenu.h"
 #include "core/ProjectFile.h"
 #include "platform/Application.h"
+#include "platform/Command.h"
 #include "support/MainWindowParts.h"
 #include "support/FileTraps.h"
 #include "support/ProgramTest.h"
@@ -326,6 +327,27 @@ TEST_F(AfterAFailure, SavingIntoAFolderThatIsAFile) {
   ASSERT_EQ(Errors().size(), 1u);
   EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "Yes");
   EXPECT_EQ(QFileInfo(Loaded).size(), 3 * 232);
+}
+
+// A command reports its own error where it is connected: the menu entry's
+// trigger comes back, the error report has been shown, the program goes on
+// and the project is as the command left it (named after the file it could
+// not write, its changes still unsaved).
+TEST_F(AfterAFailure, AFailedSaveFromTheMenuIsReportedAndTheProgramGoesOn) {
+  Window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
+  QDir().mkdir(PathOf("folder.car"));
+  Files.Answer(PathOf("folder.car"));
+  Action(Window, "SaveAs1")->trigger();
+  EXPECT_EQ(Errors(), QStringList({"File access denied"}));
+  EXPECT_TRUE(Window->isVisible());
+  EXPECT_EQ(Descriptions(), SampleDescriptions);
+  EXPECT_EQ(FileName(), PathOf("folder.car"));
+  EXPECT_EQ(Window->windowTitle(), "Velmora - folder.car");
+  EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "Yes");
+  EXPECT_EQ(FileBytes(Loaded).size(), 3 * 232);
+  Action(Window, "SortRatings1")->trigger();
+  EXPECT_EQ(Descriptions(), QStringList({"Caf\u00e9 coup\u00e9", "Blue sedan", "Old estate"}));
 }
 
 TEST_F(AfterAFailure, OpenAndReopenAskFirstAndCancelKeepsAll) {

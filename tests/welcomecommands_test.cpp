@@ -16,6 +16,7 @@
 
 #include "app/MainWindow.h"
 #include "platform/Application.h"
+#include "platform/Command.h"
 #include "platform/Settings.h"
 #include "support/MainWindowParts.h"
 #include "support/FileTraps.h"

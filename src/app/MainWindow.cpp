@@ -17,6 +17,7 @@
 #include "output/CarClipboard.h"
 #include "output/PrintedReport.h"
 #include "platform/Application.h"
+#include "platform/Command.h"
 #include "platform/Dialogs.h"
 #include "platform/ModalDialogs.h"
 #include "platform/PrinterChannel.h"
@@ -161,9 +162,8 @@ void TMainWindow::PrintClick() { PrintReport(Project, Project.Today(), this); }
 void TMainWindow::PrintPreviewClick() {
   QPrintPreviewDialog preview(&Printer(), this);
   preview.setWindowTitle(QStringLiteral("Print Preview"));
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
-    RunReportingErrors([&] { RenderReport(printer, Project, Project.Today()); });
-  });
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+          Command([this](QPrinter* printer) { RenderReport(printer, Project, Project.Today()); }));
   ExecDialog(preview);
 }
 

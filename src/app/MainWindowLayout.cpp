@@ -19,6 +19,7 @@
 #include "core/Formatting.h"
 #include "core/Rating.h"
 #include "widgets/FixedDialog.h"
+#include "platform/Command.h"
 #include "platform/QtText.h"
 
 namespace {
@@ -190,7 +191,7 @@ void TMainWindow::CreateToolButtons() {
     const int width = std::max(84, button->sizeHint().width());
     button->setGeometry(left, 5, width, 52);
     left += width + 4;
-    connect(button, &QToolButton::clicked, this, entry.Handler);
+    connect(button, &QToolButton::clicked, this, Command(this, entry.Handler));
   }
   // As wide as the buttons need, with a margin after the last one.
   ToolPanel->setMinimumWidth(left + 1);
@@ -205,7 +206,7 @@ void TMainWindow::CreateEvalGrid() {
   };
   EvalGrid->OnSelectCell = [this](int col, int row, bool& canSelect) { EvalGridSelectCell(col, row, canSelect); };
   EvalGrid->OnCellText = [this](int col, int row) { return FromAnsi(EvalGridCellText(Project, col, row)); };
-  EvalGrid->OnCellActivate = [this] { EditVehicleClick(); };
+  EvalGrid->OnCellActivate = Command(this, &TMainWindow::EditVehicleClick);
   EvalGrid->SetGridSize(EvalGridColCount, EvalGridRowCount);
   EvalGrid->SetColWidths(EvalGridColWidths);
   EvalGrid->SetDefaultRowHeight(EvalGridRowHeight);
@@ -290,7 +291,7 @@ void TMainWindow::CreateMainMenu() {
       }
       QAction* action = separator ? menu->addSeparator() : menu->addAction(QLatin1String(item.Caption));
       action->setObjectName(QLatin1String(item.Name));
-      if (item.Handler) connect(action, &QAction::triggered, this, item.Handler);
+      if (item.Handler) connect(action, &QAction::triggered, this, Command(this, item.Handler));
       if (item.Shortcut != QKeySequence::UnknownKey) action->setShortcuts(CommandKeys(item.Shortcut));
     }
   }

@@ -9,7 +9,7 @@
 #include "widgets/RecentFilesMenu.h"
 #include "core/ProjectFile.h"
 #include "output/ReportTexts.h"
-#include "platform/Application.h"
+#include "platform/Command.h"
 #include "platform/CurrentFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"

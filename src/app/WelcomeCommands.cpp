@@ -4,22 +4,21 @@
 #include <QMetaObject>
 
 #include "app/MainWindow.h"
+#include "platform/Command.h"
 #include "platform/Settings.h"
 #include "welcome/OptionsDialog.h"
 #include "welcome/WelcomeDialog.h"
 
 void TMainWindow::RunWelcomeAtStart() {
   // Once the activation is through: the dialog's own event loop must not
-  // run inside the window's activation. Errors reach the standard report.
-  QMetaObject::invokeMethod(
-      this, [this] { WelcomeWizardClick(); }, Qt::QueuedConnection);
+  // run inside the window's activation.
+  QMetaObject::invokeMethod(this, Command(this, &TMainWindow::WelcomeWizardClick), Qt::QueuedConnection);
 }
 
 void TMainWindow::OpenAtStart(const QString& path) {
   FFirstActivation = false;
   const QString fullPath = QFileInfo(path).absoluteFilePath();
-  QMetaObject::invokeMethod(
-      this, [this, fullPath] { LoadProject(fullPath); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, Command([this, fullPath] { LoadProject(fullPath); }), Qt::QueuedConnection);
 }
 
 void TMainWindow::RunWelcomeWizard() {

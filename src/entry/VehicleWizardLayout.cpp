@@ -13,6 +13,7 @@
 #include "widgets/RealSpinEdit.h"
 #include "core/ValueLimits.h"
 #include "entry/VehicleWizard.h"
+#include "platform/Command.h"
 #include "widgets/FixedDialog.h"
 #include "widgets/RadioGroup.h"
 #include "widgets/IntegerSpinEdit.h"
@@ -84,10 +85,10 @@ void TCarEditDlg::CreateButtons() {
   OKBtn->setDefault(true);
   NextBtn->setProperty("tag", 0);
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  connect(BackBtn, &QPushButton::clicked, this, &TCarEditDlg::BackBtnClick);
-  connect(NextBtn, &QPushButton::clicked, this, &TCarEditDlg::NextBtnClick);
-  connect(HelpBtn, &QPushButton::clicked, this, &TCarEditDlg::HelpBtnClick);
-  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  connect(BackBtn, &QPushButton::clicked, this, Command(this, &TCarEditDlg::BackBtnClick));
+  connect(NextBtn, &QPushButton::clicked, this, Command(this, &TCarEditDlg::NextBtnClick));
+  connect(HelpBtn, &QPushButton::clicked, this, Command(this, &TCarEditDlg::HelpBtnClick));
+  connect(OKBtn, &QPushButton::clicked, this, Command(this, &TCarEditDlg::accept));
 }
 
 QVBoxLayout* TCarEditDlg::AddPage(const char* caption, const QString& groupCaption, const QString& text) {
@@ -153,16 +154,16 @@ void TCarEditDlg::CreateMakePage() {
   grid->setColumnStretch(1, 1);
   body->addLayout(grid, 1);
 
-  connect(MakeEdit, &QLineEdit::textChanged, this, &TCarEditDlg::MakeEditChange);
-  connect(ModelEdit, &QLineEdit::textChanged, this, &TCarEditDlg::ModelEditChange);
+  connect(MakeEdit, &QLineEdit::textChanged, this, Command(this, &TCarEditDlg::MakeEditChange));
+  connect(ModelEdit, &QLineEdit::textChanged, this, Command(this, &TCarEditDlg::ModelEditChange));
   // The user's choice is a selection: a list that only receives the focus
   // moves its current row without selecting. A click on the item already
   // selected still takes it into the box.
-  connect(MakeList, &QListWidget::itemSelectionChanged, this, &TCarEditDlg::MakeListClick);
-  connect(MakeList, &QListWidget::itemClicked, this, &TCarEditDlg::MakeListClick);
-  connect(ModelList, &QListWidget::itemSelectionChanged, this, &TCarEditDlg::ModelListClick);
-  connect(ModelList, &QListWidget::itemClicked, this, &TCarEditDlg::ModelListClick);
-  connect(ModelBtn, &QPushButton::clicked, this, &TCarEditDlg::ModelBtnClick);
+  connect(MakeList, &QListWidget::itemSelectionChanged, this, Command(this, &TCarEditDlg::MakeListClick));
+  connect(MakeList, &QListWidget::itemClicked, this, Command(this, &TCarEditDlg::MakeListClick));
+  connect(ModelList, &QListWidget::itemSelectionChanged, this, Command(this, &TCarEditDlg::ModelListClick));
+  connect(ModelList, &QListWidget::itemClicked, this, Command(this, &TCarEditDlg::ModelListClick));
+  connect(ModelBtn, &QPushButton::clicked, this, Command(this, &TCarEditDlg::ModelBtnClick));
 }
 
 void TCarEditDlg::CreateNumberPages() {

@@ -4,6 +4,7 @@
 #include <QTextDocument>
 
 #include "help/ChmFile.h"
+#include "platform/Command.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ THelpBrowser::THelpBrowser(std::shared_ptr<TChmFile> file, QWidget* parent)
     : QTextBrowser(parent), FFile(std::move(file)) {
   setOpenLinks(false);
   setOpenExternalLinks(false);
-  connect(this, &QTextBrowser::anchorClicked, this, &THelpBrowser::FollowLink);
+  connect(this, &QTextBrowser::anchorClicked, this, Command(this, &THelpBrowser::FollowLink));
 }
 
 QUrl THelpBrowser::UrlOf(const QString& path) {

@@ -23,6 +23,7 @@
 
 #include "help/ChmFile.h"
 #include "help/HelpBrowser.h"
+#include "platform/Command.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ THelpWindow::THelpWindow(std::shared_ptr<TChmFile> file, QWidget* parent)
   MakeToolBar();
   resize(920, 640);
 
-  connect(FBrowser, &QTextBrowser::sourceChanged, this, &THelpWindow::TopicChanged);
+  connect(FBrowser, &QTextBrowser::sourceChanged, this, Command(this, &THelpWindow::TopicChanged));
 }
 
 QWidget* THelpWindow::MakeContentsTab() {
@@ -87,10 +88,12 @@ QWidget* THelpWindow::MakeContentsTab() {
   FContents->expandAll();
   const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
   const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-  connect(FContents, &QTreeWidget::itemExpanded, this, [open](QTreeWidgetItem* item) { item->setIcon(0, open); });
-  connect(FContents, &QTreeWidget::itemCollapsed, this, [closed](QTreeWidgetItem* item) { item->setIcon(0, closed); });
-  connect(FContents, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) { ShowItemTopic(item); });
-  connect(FContents, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) { ShowItemTopic(item); });
+  connect(FContents, &QTreeWidget::itemExpanded, this, Command([open](QTreeWidgetItem* item) { item->setIcon(0, open); }));
+  connect(FContents, &QTreeWidget::itemCollapsed, this,
+          Command([closed](QTreeWidgetItem* item) { item->setIcon(0, closed); }));
+  connect(FContents, &QTreeWidget::currentItemChanged, this,
+          Command([this](QTreeWidgetItem* item) { ShowItemTopic(item); }));
+  connect(FContents, &QTreeWidget::itemClicked, this, Command([this](QTreeWidgetItem* item) { ShowItemTopic(item); }));
   return FContents;
 }
 
@@ -107,10 +110,10 @@ QWidget* THelpWindow::MakeIndexTab() {
   layout->addWidget(FIndex, 1);
   layout->addWidget(display, 0, Qt::AlignRight);
 
-  connect(FIndexEdit, &QLineEdit::textEdited, this, &THelpWindow::IndexTextEdited);
-  connect(FIndexEdit, &QLineEdit::returnPressed, this, [this] { ShowItemTopic(FIndex->currentItem()); });
-  connect(FIndex, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) { ShowItemTopic(item); });
-  connect(display, &QPushButton::clicked, this, [this] { ShowItemTopic(FIndex->currentItem()); });
+  connect(FIndexEdit, &QLineEdit::textEdited, this, Command(this, &THelpWindow::IndexTextEdited));
+  connect(FIndexEdit, &QLineEdit::returnPressed, this, Command([this] { ShowItemTopic(FIndex->currentItem()); }));
+  connect(FIndex, &QTreeWidget::itemActivated, this, Command([this](QTreeWidgetItem* item) { ShowItemTopic(item); }));
+  connect(display, &QPushButton::clicked, this, Command([this] { ShowItemTopic(FIndex->currentItem()); }));
   return page;
 }
 
@@ -127,14 +130,14 @@ QWidget* THelpWindow::MakeSearchTab() {
   layout->addLayout(row);
   layout->addWidget(FSearchResults, 1);
 
-  connect(FSearchEdit, &QLineEdit::returnPressed, this, &THelpWindow::RunSearch);
-  connect(list, &QPushButton::clicked, this, &THelpWindow::RunSearch);
-  connect(FSearchResults, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-    ShowTopic(item->data(TopicRole).toString());
-    // Point at the first place the search found.
-    FBrowser->moveCursor(QTextCursor::Start);
-    if (!FSearchWords.isEmpty()) FBrowser->find(FSearchWords.first());
-  });
+  connect(FSearchEdit, &QLineEdit::returnPressed, this, Command(this, &THelpWindow::RunSearch));
+  connect(list, &QPushButton::clicked, this, Command(this, &THelpWindow::RunSearch));
+  connect(FSearchResults, &QListWidget::itemClicked, this, Command([this](QListWidgetItem* item) {
+            ShowTopic(item->data(TopicRole).toString());
+            // Point at the first place the search found.
+            FBrowser->moveCursor(QTextCursor::Start);
+            if (!FSearchWords.isEmpty()) FBrowser->find(FSearchWords.first());
+          }));
   return page;
 }
 
@@ -150,9 +153,9 @@ void THelpWindow::MakeToolBar() {
       bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("Forward"), FBrowser, &QTextBrowser::forward);
   forward->setShortcut(QKeySequence::Forward);
   forward->setEnabled(false);
-  bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("Home"), this, [this] { ShowTopic(QString()); });
+  bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("Home"), this, Command([this] { ShowTopic(QString()); }));
   bar->addSeparator();
-  QAction* print = bar->addAction(QIcon::fromTheme(QStringLiteral("document-print")), tr("Print..."), this, &THelpWindow::Print);
+  QAction* print = bar->addAction(QIcon::fromTheme(QStringLiteral("document-print")), tr("Print..."), this, Command(this, &THelpWindow::Print));
   print->setShortcut(QKeySequence::Print);
   auto* close = new QAction(tr("Close"), this);
   close->setShortcut(QKeySequence::Close);

@@ -1,6 +1,6 @@
 #include "platform/Application.h"
 
-#include "platform/Dialogs.h"
+#include "platform/Command.h"
 #include "platform/LocaleSeparators.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
@@ -31,23 +31,8 @@ bool TApplication::HelpContext(int context) {
 bool TApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
-  } catch (const std::exception& e) {
-    ShowException(e);
   } catch (...) {
-    ShowException(std::runtime_error("Unknown error"));
+    ReportCurrentException();
   }
   return false;
-}
-
-void TApplication::ShowException(const std::exception& e) { ShowErrorReport(QString::fromUtf8(e.what())); }
-
-void RunReportingErrors(const std::function<void()>& command) {
-  try {
-    command();
-  } catch (const std::exception& e) {
-    if (TApplication* app = TApplication::Instance())
-      app->ShowException(e);
-    else
-      ShowErrorReport(QString::fromUtf8(e.what()));
-  }
 }

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "platform/Settings.h"
+#include "platform/Command.h"
 #include "widgets/FixedDialog.h"
 #include "platform/ModalDialogs.h"
 #include "welcome/DialogPictures.h"
@@ -15,11 +16,11 @@ TCarOptionsDlg::TCarOptionsDlg(QWidget* parent) : QDialog(parent) {
 
   ApplyBtn = MakeButton(this, "ApplyBtn", QStringLiteral("Apply"), QRect(220, 8, 77, 27));
   ApplyBtn->setDefault(true);
-  connect(ApplyBtn, &QPushButton::clicked, this, &TCarOptionsDlg::ApplyBtnClick);
+  connect(ApplyBtn, &QPushButton::clicked, this, Command(this, &TCarOptionsDlg::ApplyBtnClick));
   CancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("&Close"), QRect(220, 40, 77, 27));
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   HelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"), QRect(220, 72, 77, 27));
-  connect(HelpBtn, &QPushButton::clicked, this, &TCarOptionsDlg::HelpBtnClick);
+  connect(HelpBtn, &QPushButton::clicked, this, Command(this, &TCarOptionsDlg::HelpBtnClick));
 
   // A lowered frame around the tick box.
   WelcomeFrame = new QFrame(this);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "platform/Command.h"
 #include "widgets/FixedDialog.h"
 #include "platform/ModalDialogs.h"
 #include "welcome/DialogPictures.h"
@@ -34,7 +35,7 @@ TWelcomeDlg::TWelcomeDlg(QWidget* parent) : QDialog(parent) {
   CancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("Cancel"), QRect(268, 163, 77, 27));
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   HelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"), QRect(268, 198, 77, 27));
-  connect(HelpBtn, &QPushButton::clicked, this, &TWelcomeDlg::HelpBtnClick);
+  connect(HelpBtn, &QPushButton::clicked, this, Command(this, &TWelcomeDlg::HelpBtnClick));
 
   BannerPanel = new QFrame(this);
   BannerPanel->setObjectName(QStringLiteral("Panel1"));

@@ -5,13 +5,22 @@
 #include <QStyleOptionButton>
 #include <QTimer>
 
+#include "platform/Command.h"
+
 TAutoButton::TAutoButton(QWidget* owner) : QAbstractButton(owner) {
   // Like a toolbar button it never takes the keyboard focus from the field
   // the user works in.
   setFocusPolicy(Qt::NoFocus);
-  connect(this, &QAbstractButton::clicked, this, [this] {
-    if (OnClick) OnClick(this);
-  });
+  connect(this, &QAbstractButton::clicked, this, Command([this] {
+            if (!OnClick) return;
+            // A click that fails ends the repetition before its error is shown.
+            try {
+              OnClick(this);
+            } catch (...) {
+              StopClock();
+              throw;
+            }
+          }));
 }
 
 void TAutoButton::Click() { emit clicked(isChecked()); }
@@ -19,12 +28,7 @@ void TAutoButton::Click() { emit clicked(isChecked()); }
 void TAutoButton::RepeatTick() {
   if (Clock != nullptr) Clock->setInterval(RepeatDelay);
   if (!isDown() || !LeftHeld) return;
-  try {
-    Click();
-  } catch (...) {
-    StopClock();
-    throw;
-  }
+  Click();
 }
 
 void TAutoButton::mousePressEvent(QMouseEvent* e) {
@@ -37,7 +41,7 @@ void TAutoButton::mousePressEvent(QMouseEvent* e) {
   if (DoRepeat) {
     if (Clock == nullptr) {
       Clock = new QTimer(this);
-      connect(Clock, &QTimer::timeout, this, &TAutoButton::RepeatTick);
+      connect(Clock, &QTimer::timeout, this, Command(this, &TAutoButton::RepeatTick));
     }
     Clock->setInterval(InitialDelay);
     Clock->start();

@@ -6,6 +6,7 @@
 
 #include "core/Formatting.h"
 #include "core/SystemData.h"
+#include "platform/Command.h"
 #include "platform/LocaleSeparators.h"
 #include "platform/QtText.h"
 
@@ -142,10 +143,7 @@ bool TRealSpin::AcceptsText(const QString& text) {
 
 void TRealSpin::keyPressEvent(QKeyEvent* e) {
   if (e->key() == Qt::Key_Up || e->key() == Qt::Key_Down) {
-    if (e->key() == Qt::Key_Up)
-      StepUp();
-    else
-      StepDown();
+    RunReportingErrors([this, up = e->key() == Qt::Key_Up] { up ? StepUp() : StepDown(); });
     e->accept();
     return;
   }
@@ -185,14 +183,11 @@ void TRealSpin::changeEvent(QEvent* e) {
     return;
   }
   // The user changed the number format: show the value with the new
-  // separators.
+  // separators; the program's own choice of separators stays as it was.
   const bool remembered = UseLocaleSeparators;
-  try {
+  RunReportingErrors([this] {
     SetSeparators(true);
     DisplayValue(FValue);
-  } catch (...) {
-    SetSeparators(remembered);
-    throw;
-  }
+  });
   SetSeparators(remembered);
 }

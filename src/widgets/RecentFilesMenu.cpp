@@ -3,7 +3,7 @@
 #include <QAction>
 #include <algorithm>
 
-#include "platform/Application.h"
+#include "platform/Command.h"
 #include "platform/Dialogs.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
@@ -45,11 +45,9 @@ void TRecentFilesMenu::AddEntry(QMenu* menu, const QString& path, bool atTop) {
   // The entry belongs to the menu's owner (the form), or to the menu.
   QObject* owner = menu->parent() ? menu->parent() : menu;
   auto* action = new QAction(DisplayName(path), owner);
-  connect(action, &QAction::triggered, this, [this, action] {
-    // Errors of the owner's handler are reported here: they must not unwind
-    // through the menu's own code.
-    RunReportingErrors([&] { EntryClick(action); });
-  });
+  // Errors of the owner's handler are reported here: they must not unwind
+  // through the menu's own code.
+  connect(action, &QAction::triggered, this, Command([this, action] { EntryClick(action); }));
   // Inserting before no action appends.
   menu->insertAction(atTop ? menu->actions().value(0) : nullptr, action);
   FPaths.insert(atTop ? 0 : FPaths.size(), path);

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QStyleOptionFrame>
 
+#include "platform/Command.h"
+
 namespace {
 
 std::function<void()>& BeepHook() {
@@ -215,7 +217,7 @@ TCustomSpin::TCustomSpin(QWidget* owner) : TCustomEditEx(owner) {
   FUnitsPanel = new TDisPanel(this);
   FUnitsPanel->setGeometry(0, 0, 0, 17);
   FUnitsPanel->hide();
-  connect(this, &QLineEdit::textChanged, this, [this] { Change(); });
+  connect(this, &QLineEdit::textChanged, this, Command(this, &TCustomSpin::Change));
   setText(QStringLiteral("0"));
   ShowEnabledState();
   LayoutChildren();
@@ -404,7 +406,7 @@ QMenu* TCustomSpin::CreateEditMenu() {
   add("edit-copy", QLineEdit::tr("&Copy"), QKeySequence::Copy, selected, &QLineEdit::copy);
   const QClipboard* clipboard = QGuiApplication::clipboard();
   add("edit-paste", QLineEdit::tr("&Paste"), QKeySequence::Paste, editable && !clipboard->text().isEmpty(),
-      [this] { PasteText(QGuiApplication::clipboard()->text()); });
+      Command([this] { PasteText(QGuiApplication::clipboard()->text()); }));
   add("edit-delete", QLineEdit::tr("Delete"), QKeySequence::Delete, editable && selected, &QLineEdit::del);
   menu->addSeparator();
   add("select-all", QLineEdit::tr("Select All"), QKeySequence::SelectAll, selectedText() != text(),
