@@ -3,10 +3,11 @@
 # make bench - build and run the benchmarks
 # make check-sanitize - build into build-asan/ with AddressSanitizer and
 #              UndefinedBehaviorSanitizer and run every test there
+# make format - lay out src/, tests/ and bench/ as .clang-format says
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 
-.PHONY: all deps configure build run test bench check-sanitize clean
+.PHONY: all deps configure build run test bench check-sanitize format clean
 
 all: build
 
@@ -33,6 +34,9 @@ check-sanitize: deps
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+format: deps
+	find src tests bench \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
 
 clean:
 	rm -rf $(BUILD) build-asan

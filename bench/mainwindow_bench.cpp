@@ -16,13 +16,13 @@
 #include <memory>
 
 #include "FullProject.h"
-#include "core/GridText.h"
 #include "app/MainWindow.h"
-#include "widgets/DrawGrid.h"
-#include "widgets/ProgramPictures.h"
+#include "core/GridText.h"
 #include "platform/Application.h"
 #include "platform/ModalDialogs.h"
 #include "platform/QtText.h"
+#include "widgets/DrawGrid.h"
+#include "widgets/ProgramPictures.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 
 #include "FullProject.h"
 #include "app/MainWindow.h"
-#include "widgets/DrawGrid.h"
-#include "widgets/RecentFilesMenu.h"
 #include "platform/Application.h"
 #include "platform/ModalDialogs.h"
 #include "platform/ProjectFiles.h"
+#include "widgets/DrawGrid.h"
+#include "widgets/RecentFilesMenu.h"
 
 namespace {
 

@@ -9,12 +9,28 @@
 
 TEST(FixedText, RoundsHalvesAwayFromZeroAfter18Digits) {
   Separators s('.', ',');
-  struct Case { double Value; int Decimals; const char* Text; };
+  struct Case {
+    double Value;
+    int Decimals;
+    const char* Text;
+  };
   const Case cases[] = {
-      {0.125, 2, "0.13"},   {-0.125, 2, "-0.13"}, {2.5, 0, "3"},        {52000.5, 0, "52001"},
-      {788.83674, 2, "788.84"}, {0, 2, "0.00"},   {-12.5, 2, "-12.50"}, {1234567, 0, "1234567"},
-      {0.005, 2, "0.01"},   {1.005, 2, "1.00"},   {99.999, 2, "100.00"}, {0.5, 0, "1"},
-      {1e-20, 2, "0.00"},   {-0.004, 2, "0.00"},  {12345.6, 0, "12346"}, {7, 3, "7.000"},
+      {0.125, 2, "0.13"},
+      {-0.125, 2, "-0.13"},
+      {2.5, 0, "3"},
+      {52000.5, 0, "52001"},
+      {788.83674, 2, "788.84"},
+      {0, 2, "0.00"},
+      {-12.5, 2, "-12.50"},
+      {1234567, 0, "1234567"},
+      {0.005, 2, "0.01"},
+      {1.005, 2, "1.00"},
+      {99.999, 2, "100.00"},
+      {0.5, 0, "1"},
+      {1e-20, 2, "0.00"},
+      {-0.004, 2, "0.00"},
+      {12345.6, 0, "12346"},
+      {7, 3, "7.000"},
       {123456789012345678.0, 0, "123456789012345680"},
   };
   for (const Case& c : cases) EXPECT_EQ(FixedText(c.Value, c.Decimals), c.Text) << c.Value;
@@ -33,10 +49,14 @@ TEST(NumberTexts, ExponentGeneralAndThousands) {
   EXPECT_EQ(ExponentText(12500, 5, 1), "1.2500E+4");
   EXPECT_EQ(ExponentText(-9.999, 2, 3), "-1.0E+001");
   EXPECT_EQ(ExponentText(0.00012, 2, 1), "1.2E-4");
-  struct Case { double Value; const char* Text; };
-  const Case general[] = {{0.0001, "0.0001"}, {123456.5, "123456.5"}, {1e-5, "1E-5"}, {1e20, "1E20"},
-                          {10000, "10000"},   {0.1 + 0.2, "0.3"},       {1e15, "1E15"}, {-2.5, "-2.5"},
-                          {999999999999999.0, "999999999999999"}, {0, "0"}, {1.5e-7, "1.5E-7"}};
+  struct Case {
+    double Value;
+    const char* Text;
+  };
+  const Case general[] = {{0.0001, "0.0001"}, {123456.5, "123456.5"}, {1e-5, "1E-5"},
+                          {1e20, "1E20"},     {10000, "10000"},       {0.1 + 0.2, "0.3"},
+                          {1e15, "1E15"},     {-2.5, "-2.5"},         {999999999999999.0, "999999999999999"},
+                          {0, "0"},           {1.5e-7, "1.5E-7"}};
   for (const Case& c : general) EXPECT_EQ(GeneralText(c.Value), c.Text) << c.Value;
   EXPECT_EQ(ThousandsText(1234567.891, 2), "1,234,567.89");
   EXPECT_EQ(ThousandsText(-1234, 0), "-1,234");
@@ -45,8 +65,8 @@ TEST(NumberTexts, ExponentGeneralAndThousands) {
 
 TEST(ParseDecimalText, AcceptsDecimalNumbersOnly) {
   Separators s('.', ',');
-  const std::pair<const char*, double> good[] = {{"12", 12},   {"-5", -5},     {"+3.5", 3.5}, {"1e3", 1000},
-                                                 {"1E-2", 0.01}, {" 7 ", 7},    {".5", 0.5},   {"5.", 5},
+  const std::pair<const char*, double> good[] = {{"12", 12},         {"-5", -5},      {"+3.5", 3.5}, {"1e3", 1000},
+                                                 {"1E-2", 0.01},     {" 7 ", 7},      {".5", 0.5},   {"5.", 5},
                                                  {"4500\r\n", 4500}, {"\t-2\v\f", -2}};
   for (auto [text, value] : good) EXPECT_EQ(ParseDecimalText(text), value) << text;
   for (const char* bad : {"", "abc", "1.2.3", "1e", ".", "-", "12a", "1,5", "1e999", "--1", "\n", "45\n00"})
@@ -67,9 +87,14 @@ TEST(Padding, NeverShortens) {
 }
 
 TEST(CommonPrefixLength, CountsEqualLeadingCharacters) {
-  struct Case { const char* A; const char* B; bool IgnoreCase; int Length; };
-  const Case cases[] = {{"ford", "FORD", true, 4},        {"ford", "FORD", false, 0},
-                        {"", "anything", true, 0},        {"Jet", "Jetta III", true, 3},
+  struct Case {
+    const char* A;
+    const char* B;
+    bool IgnoreCase;
+    int Length;
+  };
+  const Case cases[] = {{"ford", "FORD", true, 4},         {"ford", "FORD", false, 0},
+                        {"", "anything", true, 0},         {"Jet", "Jetta III", true, 3},
                         {"caf\xe9s", "CAF\xc9S", true, 3}, {"Mustang GT", "Mustang II", true, 8},
                         {"same", "same", false, 4}};
   for (const Case& c : cases) EXPECT_EQ(CommonPrefixLength(c.A, c.B, c.IgnoreCase), c.Length) << c.A;
@@ -77,11 +102,17 @@ TEST(CommonPrefixLength, CountsEqualLeadingCharacters) {
 
 TEST(FloatToAlignedStr, AlignsTheDecimalSeparator) {
   Separators s('.', ',');
-  struct Case { int Width; int Decimals; double Value; const char* Text; };
-  const Case cases[] = {{6, 0, 52000, " 52000"},      {6, 0, 123456.7, "123457"}, {6, 0, 0, "     0"},
-                        {6, 0, -5, "    -5"},         {5, 2, 3.14159, "    3.14"}, {5, 2, -12.5, "  -12.50"},
-                        {6, 0, 1234567, "1234567"},   {0, 2, 1234.5, "1.23E+003"}, {-1, 0, 5, "5.0E+000"},
-                        {19, 0, 5, "                  5"}};
+  struct Case {
+    int Width;
+    int Decimals;
+    double Value;
+    const char* Text;
+  };
+  const Case cases[] = {{6, 0, 52000, " 52000"},     {6, 0, 123456.7, "123457"},
+                        {6, 0, 0, "     0"},         {6, 0, -5, "    -5"},
+                        {5, 2, 3.14159, "    3.14"}, {5, 2, -12.5, "  -12.50"},
+                        {6, 0, 1234567, "1234567"},  {0, 2, 1234.5, "1.23E+003"},
+                        {-1, 0, 5, "5.0E+000"},      {19, 0, 5, "                  5"}};
   for (const Case& c : cases) {
     SetAlignedFormat(c.Width, c.Decimals);
     EXPECT_EQ(FloatToAlignedStr(c.Value), c.Text) << c.Width << " " << c.Value;

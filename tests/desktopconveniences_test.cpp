@@ -7,8 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
-#include <QProcess>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,8 +17,8 @@
 #include "output/PrintedReport.h"
 #include "platform/Application.h"
 #include "support/MainWindowParts.h"
-#include "support/ProgramTest.h"
 #include "support/PdfText.h"
+#include "support/ProgramTest.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -36,16 +36,18 @@ class DesktopKeys : public TProgramTest {
 
 TEST_F(DesktopKeys, MenuCommandsCarryTheDesktopsKeys) {
   const std::pair<QAction*, const char*> keys[] = {
-      {Action(Window, "New1"), "Ctrl+N"},    {Action(Window, "Open1"), "Ctrl+O"},   {Action(Window, "Save1"), "Ctrl+S"},
-      {Action(Window, "SaveAs1"), "Ctrl+Shift+S"}, {Action(Window, "Print1"), "Ctrl+P"}, {Action(Window, "Exit1"), "Ctrl+Q"},
-      {Action(Window, "Copy1"), "Ctrl+C"},   {Action(Window, "Contents1"), "F1"},   {Action(Window, "DeleteVechile1"), "Del"}};
+      {Action(Window, "New1"), "Ctrl+N"},       {Action(Window, "Open1"), "Ctrl+O"},
+      {Action(Window, "Save1"), "Ctrl+S"},      {Action(Window, "SaveAs1"), "Ctrl+Shift+S"},
+      {Action(Window, "Print1"), "Ctrl+P"},     {Action(Window, "Exit1"), "Ctrl+Q"},
+      {Action(Window, "Copy1"), "Ctrl+C"},      {Action(Window, "Contents1"), "F1"},
+      {Action(Window, "DeleteVechile1"), "Del"}};
   for (auto [action, key] : keys) {
     QStringList bound;
     for (const QKeySequence& k : action->shortcuts()) bound << k.toString(QKeySequence::PortableText);
     EXPECT_TRUE(bound.contains(key)) << action->objectName().toStdString() << " has " << bound.join(", ").toStdString();
   }
   EXPECT_EQ(Action(Window, "DeleteVechile1")->shortcuts().size(), 1);  // no Ctrl+D
-  EXPECT_EQ(Action(Window, "Print1")->text(), "&Print...");  // captions keep their letters
+  EXPECT_EQ(Action(Window, "Print1")->text(), "&Print...");            // captions keep their letters
 }
 
 TEST_F(DesktopKeys, GridKeysAndDoubleClickEditOrDelete) {

@@ -9,11 +9,11 @@
 #include <QImage>
 #include <QTest>
 
-#include "core/GridText.h"
 #include "app/MainWindow.h"
 #include "core/Formatting.h"
-#include "support/MainWindowParts.h"
+#include "core/GridText.h"
 #include "support/EvalSample.h"
+#include "support/MainWindowParts.h"
 
 namespace {
 
@@ -23,14 +23,14 @@ TEST(EvalGridText, ThreeVehicleProjectCellByCell) {
   TProject project;
   FillSampleProject(project);
   const std::vector<std::vector<std::string>> expected = {
-      {"#", "Description", "Make", "Model", "Year", "Rating (cost/unit)", "Price", "Mileage", "Tires", "Body",
-       "Engine", "Drivetrn.", "Reliabilty", "Access."},
+      {"#", "Description", "Make", "Model", "Year", "Rating (cost/unit)", "Price", "Mileage", "Tires", "Body", "Engine",
+       "Drivetrn.", "Reliabilty", "Access."},
       {"1", "Blue sedan", "Toyota", "Camry", "2019", Blank13 + "$788.84", " $10000", " 50000", "50%", "Average",
        "Average", "Average", "Average", "     $0"},
       {"2", "Caf\xe9 coup\xe9", "Renault", "Clio", "2024", Blank13 + "$333.33", " $10000", "     0", "100%", "New",
        "New", "New", "Excellent", "     $0"},
-      {"3", "Old estate", "Volvo", "V70", "2014", std::string(12, ' ') + "$1628.48", "  $4500", "1234567", "75%",
-       "", "Poor", "Fair", "Poor", "   $351"},
+      {"3", "Old estate", "Volvo", "V70", "2014", std::string(12, ' ') + "$1628.48", "  $4500", "1234567", "75%", "",
+       "Poor", "Fair", "Poor", "   $351"},
   };
   for (int row = 0; row < int(expected.size()); ++row)
     for (int col = 0; col < EvalGridColCount; ++col)
@@ -74,7 +74,11 @@ TEST(EvalGridText, NumberForms) {
       {8, [](TVehicleRecord& r) { r.Tires = 0; }, "0%"},
       {9, [](TVehicleRecord& r) { r.Body = 5; }, ""},
       {12, [](TVehicleRecord& r) { r.Reliability = -1; }, ""},
-      {13, [](TVehicleRecord& r) { r.Accessories = {{{"A", 0.5}, {"", 1000}, {"B", -2}}}; }, "   $999"},
+      {13,
+       [](TVehicleRecord& r) {
+         r.Accessories = {{{"A", 0.5}, {"", 1000}, {"B", -2}}};
+       },
+       "   $999"},
   };
   for (const TCase& c : cases) {
     TVehicleRecord r;
@@ -97,9 +101,7 @@ class EvalGridOnWindow : public ::testing::Test {
     Form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
   }
-  QRect Cell(int col, int row) const {
-    return Grid(&Form)->visualRect(Grid(&Form)->model()->index(row - 1, col - 1));
-  }
+  QRect Cell(int col, int row) const { return Grid(&Form)->visualRect(Grid(&Form)->model()->index(row - 1, col - 1)); }
   void Click(int col, int row) {
     QTest::mouseClick(Grid(&Form)->viewport(), Qt::LeftButton, {}, Cell(col, row).center());
   }

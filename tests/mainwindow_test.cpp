@@ -3,29 +3,29 @@
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
-#include <QMenu>
 #include <QClipboard>
 #include <QImage>
+#include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
-#include <QPointer>
 #include <cerrno>
 #include <memory>
 
 #include "app/AboutDialog.h"
 #include "app/MainWindow.h"
 #include "entry/VehicleWizard.h"
+#include "output/PrintedReport.h"
 #include "platform/Application.h"
 #include "platform/InOutError.h"
 #include "platform/PrinterSetup.h"
-#include "output/PrintedReport.h"
-#include "support/MainWindowParts.h"
 #include "support/EvalSample.h"
 #include "support/HtmlHelpRecorder.h"
+#include "support/MainWindowParts.h"
 #include "support/MessageAnswers.h"
 #include "support/Widgets.h"
 #include "welcome/OptionsDialog.h"
@@ -34,7 +34,8 @@
 namespace {
 
 QStringList StatusTexts(const TMainWindow& form) {
-  return {Label(&form, "CarCountDis")->text(), Label(&form, "BestDis")->text(), Label(&form, "WorstDis")->text(), Label(&form, "ModifiedDis")->text()};
+  return {Label(&form, "CarCountDis")->text(), Label(&form, "BestDis")->text(), Label(&form, "WorstDis")->text(),
+          Label(&form, "ModifiedDis")->text()};
 }
 
 QStringList Descriptions(const TProject& project) {
@@ -99,7 +100,8 @@ TEST(MainWindow, StatusValuesAtTheLimitsShowInFull) {
   EXPECT_EQ(StatusTexts(form), QStringList({"2", "$-1568627450.98", "$1568630946.78", "No"}));
 
   int right = 0;
-  for (const QLabel* value : {Label(&form, "CarCountDis"), Label(&form, "BestDis"), Label(&form, "WorstDis"), Label(&form, "ModifiedDis")}) {
+  for (const QLabel* value :
+       {Label(&form, "CarCountDis"), Label(&form, "BestDis"), Label(&form, "WorstDis"), Label(&form, "ModifiedDis")}) {
     SCOPED_TRACE(value->objectName().toStdString());
     const QWidget* box = value->parentWidget();
     const QLabel* caption = nullptr;
@@ -178,10 +180,11 @@ TEST(MainWindow, MenuTree) {
 
 TEST(MainWindow, ToolButtonsInOrder) {
   TMainWindow form;
-  const QToolButton* buttons[] = {ToolButton(&form, "AddBtn"), ToolButton(&form, "EditBtn"), ToolButton(&form, "DeleteBtn"), ToolButton(&form, "SpeedButton1"), ToolButton(&form, "SaveBtn"),
-                                  ToolButton(&form, "PrintBtn")};
-  const char* captions[] = {"Add Vehicle", "Edit Vehicle", "Delete Vehicle", "Sort Ratings", "Save Ratings",
-                            "Print Ratings"};
+  const QToolButton* buttons[] = {ToolButton(&form, "AddBtn"),    ToolButton(&form, "EditBtn"),
+                                  ToolButton(&form, "DeleteBtn"), ToolButton(&form, "SpeedButton1"),
+                                  ToolButton(&form, "SaveBtn"),   ToolButton(&form, "PrintBtn")};
+  const char* captions[] = {"Add Vehicle",  "Edit Vehicle", "Delete Vehicle",
+                            "Sort Ratings", "Save Ratings", "Print Ratings"};
   int right = 0;
   for (int i = 0; i < 6; ++i) {
     const QToolButton* b = buttons[i];
@@ -279,7 +282,8 @@ TEST_F(MainWindowWithVehicles, SortOrdersByRatingAndAlwaysMarksModified) {
 TEST_F(MainWindowWithVehicles, AFailingCommandIsReportedAndTheProgramGoesOn) {
   Form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
-  QObject::connect(ToolButton(&Form, "SaveBtn"), &QToolButton::clicked, &Form, [] { throw EInOutError::FromErrno(ENOSPC); });
+  QObject::connect(ToolButton(&Form, "SaveBtn"), &QToolButton::clicked, &Form,
+                   [] { throw EInOutError::FromErrno(ENOSPC); });
   QTest::mouseClick(ToolButton(&Form, "SaveBtn"), Qt::LeftButton);
   ASSERT_EQ(Answers.Asked.size(), 1u);
   EXPECT_EQ(Answers.Asked[0].Text, "Disk full");
@@ -370,8 +374,10 @@ TEST(MainWindow, ExitClosesTheWindow) {
 TEST(Forms, FiveFormsMadeOnceWithTheirCaptions) {
   auto window = std::make_unique<TMainWindow>();
   const QPointer<TMainWindow> MainWindow = window.get();
-  const QPointer<QDialog> CarEditDlg = Child<TCarEditDlg>(window.get()), CarAboutDlg = Child<TCarAboutDlg>(window.get()),
-                          WelcomeDlg = Child<TWelcomeDlg>(window.get()), CarOptionsDlg = Child<TCarOptionsDlg>(window.get());
+  const QPointer<QDialog> CarEditDlg = Child<TCarEditDlg>(window.get()),
+                          CarAboutDlg = Child<TCarAboutDlg>(window.get()),
+                          WelcomeDlg = Child<TWelcomeDlg>(window.get()),
+                          CarOptionsDlg = Child<TCarOptionsDlg>(window.get());
   ASSERT_TRUE(MainWindow && CarEditDlg && CarAboutDlg && WelcomeDlg && CarOptionsDlg);
   const QDialog* dialogs[] = {CarEditDlg, CarAboutDlg, WelcomeDlg, CarOptionsDlg};
   const char* captions[] = {"Vehicle Entry Wizard", "About Velmora", "Welcome To Velmora", "Options"};

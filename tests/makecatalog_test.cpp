@@ -12,18 +12,68 @@ namespace {
 
 // Rows per make as the catalog lists them, typed independently of the rows.
 const std::pair<const char*, int> RowsPerMake[] = {
-  {"Acura", 8}, {"Alfa Romeo", 5}, {"AM General", 1}, {"AMC", 10}, {"Audi", 15},
-  {"Austin-Healey", 3}, {"Bertone", 2}, {"BMW", 28}, {"Buick", 13}, {"Cadillac", 12},
-  {"Chevrolet", 30}, {"Chevrolet/Geo", 2}, {"Chevrolet/GMC", 1}, {"Chrysler", 15},
-  {"Chrysler Van", 1}, {"Daihatsu", 2}, {"Dodge", 35}, {"Dodge/Pl", 1}, {"Dodge/Plymouth", 1},
-  {"Eagle", 5}, {"Fiat", 7}, {"Ford", 28}, {"Geo", 3}, {"GMC", 9}, {"Honda", 7}, {"Hyundai", 6},
-  {"Infiniti", 6}, {"International", 1}, {"Isuzu", 9}, {"Jaguar", 8}, {"Jeep", 9}, {"Kia", 2},
-  {"Land-Rover", 3}, {"Lexus", 10}, {"Lincoln", 8}, {"Mazda", 22}, {"Mercedes", 1},
-  {"Mercedes-Benz", 43}, {"Mercury", 15}, {"Merkur", 2}, {"MG", 2}, {"Mitsubishi", 13},
-  {"Nissan", 22}, {"Oldsmobile", 20}, {"Peugeot", 5}, {"Pininfarina", 1}, {"Plymouth", 21},
-  {"Pontiac", 17}, {"Pontiac Van", 1}, {"Porsche", 12}, {"Renault", 5}, {"Saab", 5}, {"Saturn", 4},
-  {"Sterling", 2}, {"Subaru", 16}, {"Suzuki", 5}, {"Toyota", 19}, {"Triumph", 3}, {"Volvo", 25},
-  {"VW", 14}, {"VW Van", 4}, {"Yugo", 5},
+    {"Acura", 8},
+    {"Alfa Romeo", 5},
+    {"AM General", 1},
+    {"AMC", 10},
+    {"Audi", 15},
+    {"Austin-Healey", 3},
+    {"Bertone", 2},
+    {"BMW", 28},
+    {"Buick", 13},
+    {"Cadillac", 12},
+    {"Chevrolet", 30},
+    {"Chevrolet/Geo", 2},
+    {"Chevrolet/GMC", 1},
+    {"Chrysler", 15},
+    {"Chrysler Van", 1},
+    {"Daihatsu", 2},
+    {"Dodge", 35},
+    {"Dodge/Pl", 1},
+    {"Dodge/Plymouth", 1},
+    {"Eagle", 5},
+    {"Fiat", 7},
+    {"Ford", 28},
+    {"Geo", 3},
+    {"GMC", 9},
+    {"Honda", 7},
+    {"Hyundai", 6},
+    {"Infiniti", 6},
+    {"International", 1},
+    {"Isuzu", 9},
+    {"Jaguar", 8},
+    {"Jeep", 9},
+    {"Kia", 2},
+    {"Land-Rover", 3},
+    {"Lexus", 10},
+    {"Lincoln", 8},
+    {"Mazda", 22},
+    {"Mercedes", 1},
+    {"Mercedes-Benz", 43},
+    {"Mercury", 15},
+    {"Merkur", 2},
+    {"MG", 2},
+    {"Mitsubishi", 13},
+    {"Nissan", 22},
+    {"Oldsmobile", 20},
+    {"Peugeot", 5},
+    {"Pininfarina", 1},
+    {"Plymouth", 21},
+    {"Pontiac", 17},
+    {"Pontiac Van", 1},
+    {"Porsche", 12},
+    {"Renault", 5},
+    {"Saab", 5},
+    {"Saturn", 4},
+    {"Sterling", 2},
+    {"Subaru", 16},
+    {"Suzuki", 5},
+    {"Toyota", 19},
+    {"Triumph", 3},
+    {"Volvo", 25},
+    {"VW", 14},
+    {"VW Van", 4},
+    {"Yugo", 5},
 };
 
 TEST(MakeCatalogTest, EveryMakeHasItsRowsInOneRun) {
@@ -42,9 +92,9 @@ TEST(MakeCatalogTest, EveryMakeHasItsRowsInOneRun) {
   EXPECT_EQ(total, MakeModelCount);
   // Makes in alphabetical order ignoring case, which the list search relies on.
   for (std::size_t i = 1; i < runs.size(); ++i)
-    EXPECT_LT(QString::fromStdString(runs[i - 1].first).compare(QString::fromStdString(runs[i].first),
-                                                                 Qt::CaseInsensitive),
-              0)
+    EXPECT_LT(
+        QString::fromStdString(runs[i - 1].first).compare(QString::fromStdString(runs[i].first), Qt::CaseInsensitive),
+        0)
         << runs[i].first;
 }
 
@@ -67,14 +117,10 @@ TEST(MakeCatalogTest, FillModelListMatchesTheMakeExactly) {
     const char* Last;
   };
   const Case cases[] = {
-      {"Mercedes", 1, "M-Class", "M-Class"},
-      {"Mercedes-Benz", 43, "190D", "SLK"},
-      {"Buick", 13, "Century", "Somerset"},
-      {"VW Van", 4, "Eurovan", "Vanagon"},
-      {"mercedes", 0, nullptr, nullptr},
-      {"Mercedes ", 0, nullptr, nullptr},
-      {"Saturn V", 0, nullptr, nullptr},
-      {"", 0, nullptr, nullptr},
+      {"Mercedes", 1, "M-Class", "M-Class"}, {"Mercedes-Benz", 43, "190D", "SLK"},
+      {"Buick", 13, "Century", "Somerset"},  {"VW Van", 4, "Eurovan", "Vanagon"},
+      {"mercedes", 0, nullptr, nullptr},     {"Mercedes ", 0, nullptr, nullptr},
+      {"Saturn V", 0, nullptr, nullptr},     {"", 0, nullptr, nullptr},
   };
   for (const Case& c : cases) {
     QStringList list{"left over"};
@@ -95,8 +141,10 @@ TEST(MakeCatalogTest, SelectListPrefixOnTheMakeList) {
   QListWidget box;
   box.addItems(makes);
   const std::pair<const char*, const char*> cases[] = {
-      {"v", "Volvo"},         {"vw", "VW"},           {"vw v", "VW Van"}, {"chevrolet/", "Chevrolet/Geo"},
-      {"AM", "AM General"},   {"MERCEDES-", "Mercedes-Benz"}, {"Xyz", nullptr}, {"", nullptr},
+      {"v", "Volvo"},         {"vw", "VW"},
+      {"vw v", "VW Van"},     {"chevrolet/", "Chevrolet/Geo"},
+      {"AM", "AM General"},   {"MERCEDES-", "Mercedes-Benz"},
+      {"Xyz", nullptr},       {"", nullptr},
       {"Volvo 240", nullptr},
   };
   for (const auto& [text, expected] : cases) {
@@ -122,10 +170,18 @@ TEST(MakeCatalogTest, FindMakeByModelTakesTheFirstLongestMatch) {
     const char* Model;
   };
   const Case cases[] = {
-      {"Cabrio", "Audi", "Cabriolet"}, {"civic", "Honda", "Civic"},     {"Jetta", "VW", "Jetta III"},
-      {"Mustang GT", "Ford", "Mustang II"}, {"911 Turbo", "Porsche", "911"}, {"q", "Audi", "Quattro"},
-      {"zzz", "BMW", "Z3"},            {"Rabbit", "VW", "Rabbit"},     {"x1/9", "Bertone", "X1/9"},
-      {"K", nullptr, nullptr},         {"Ukulele", nullptr, nullptr},  {" 911", nullptr, nullptr},
+      {"Cabrio", "Audi", "Cabriolet"},
+      {"civic", "Honda", "Civic"},
+      {"Jetta", "VW", "Jetta III"},
+      {"Mustang GT", "Ford", "Mustang II"},
+      {"911 Turbo", "Porsche", "911"},
+      {"q", "Audi", "Quattro"},
+      {"zzz", "BMW", "Z3"},
+      {"Rabbit", "VW", "Rabbit"},
+      {"x1/9", "Bertone", "X1/9"},
+      {"K", nullptr, nullptr},
+      {"Ukulele", nullptr, nullptr},
+      {" 911", nullptr, nullptr},
       {"", nullptr, nullptr},
   };
   for (const Case& c : cases) {

@@ -16,9 +16,8 @@
 
 TEST(Separators, FollowTheLocaleOrTheFixedPair) {
   Separators restore('.', ',');
-  SetLocaleItemReader([](TLocaleItem item) -> std::optional<std::string> {
-    return item == TLocaleItem::DecimalSeparator ? "," : ".";
-  });
+  SetLocaleItemReader(
+      [](TLocaleItem item) -> std::optional<std::string> { return item == TLocaleItem::DecimalSeparator ? "," : "."; });
   SetSeparators(true);
   EXPECT_EQ(SystemData.GetDecimalSeparator(), ',');
   EXPECT_EQ(SystemData.GetThousandSeparator(), '.');
@@ -44,24 +43,23 @@ TEST(Separators, AreOneCharacterEachAndNeverTheSame) {
   };
   const Case cases[] = {
       {".", ",", '.', ','},
-      {",", "\xe2\x80\xaf", ',', '\xA0'},          // narrow no-break space
-      {",", "\xc2\xa0", ',', '\xA0'},               // no-break space
-      {".", "\xe2\x80\x99", '.', '\x92'},          // right single quotation mark
-      {",", "\xe2\x80\x89", ',', '\xA0'},          // thin space: not in Windows-1252
-      {"\xd9\xab", "\xd9\xac", '.', ','},           // Arabic separators
+      {",", "\xe2\x80\xaf", ',', '\xA0'},  // narrow no-break space
+      {",", "\xc2\xa0", ',', '\xA0'},      // no-break space
+      {".", "\xe2\x80\x99", '.', '\x92'},  // right single quotation mark
+      {",", "\xe2\x80\x89", ',', '\xA0'},  // thin space: not in Windows-1252
+      {"\xd9\xab", "\xd9\xac", '.', ','},  // Arabic separators
       {",", ",", ',', '\xA0'},
       {".", ".", '.', ','},
       {",", "", ',', '\xA0'},
       {".", "", '.', ','},
       {std::nullopt, std::nullopt, '.', ','},
       {",,", "'", '.', '\''},
-      {"5", "e", '.', ','},                         // characters of number text
+      {"5", "e", '.', ','},  // characters of number text
       {"-", "+", '.', ','},
   };
   for (const Case& c : cases) {
-    SetLocaleItemReader([&c](TLocaleItem item) {
-      return item == TLocaleItem::DecimalSeparator ? c.Decimal : c.Thousand;
-    });
+    SetLocaleItemReader(
+        [&c](TLocaleItem item) { return item == TLocaleItem::DecimalSeparator ? c.Decimal : c.Thousand; });
     SetSeparators(true);
     EXPECT_EQ(SystemData.GetDecimalSeparator(), c.UsedDecimal) << c.Decimal.value_or("none");
     EXPECT_EQ(SystemData.GetThousandSeparator(), c.UsedThousand) << c.Thousand.value_or("none");
@@ -120,4 +118,3 @@ TEST(InOutError, PlatformTexts) {
   EXPECT_EQ(EInOutError::MessageFor(EIO), "I/O error 5");
   EXPECT_EQ(EInOutError::FromErrno(EIO).ErrorCode, EIO);
 }
-

@@ -10,9 +10,9 @@
 #include <map>
 
 #include "core/Formatting.h"
-#include "platform/LocaleSeparators.h"
 #include "output/PrintedReport.h"
 #include "platform/InOutError.h"
+#include "platform/LocaleSeparators.h"
 #include "support/EvaluationSample.h"
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
@@ -114,16 +114,18 @@ TEST_F(PrintedReportTest, LinesFontsAndPaddingOnTheCanvas) {
       Margin + "Description: Family sedan",
       Margin + "Make: Ford                   Model: Taurus                 Year: 1990",
       Margin + "Price:   $3500.00    Mileage:      85000    Rating: $1234.57/Unit",
-      Margin + "Tires: Good         Body: Average      Engine: Good         DriveTrain: Fair        "
-               " Overall: Excellent   ",
+      Margin +
+          "Tires: Good         Body: Average      Engine: Good         DriveTrain: Fair        "
+          " Overall: Excellent   ",
       Margin + "Accessories:  None",
       Margin,
       Margin + "Vehicle #: 2" + Rule + Rule,
       Margin + "Description: Red coupe",
       Margin + "Make: Honda                  Model: Civic                  Year: 1995",
       Margin + "Price:   $5200.50    Mileage:      52001    Rating: $987.65/Unit",
-      Margin + "Tires: Good         Body: Average      Engine:              DriveTrain: Fair        "
-               " Overall: Excellent   ",
+      Margin +
+          "Tires: Good         Body: Average      Engine:              DriveTrain: Fair        "
+          " Overall: Excellent   ",
       Margin + "Accessories: ",
       Margin + "Total:                          $0.00",
       Margin,

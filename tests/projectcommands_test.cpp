@@ -15,20 +15,21 @@
 #include <QToolButton>
 
 #include "app/MainWindow.h"
-#include "widgets/RecentFilesMenu.h"
 #include "core/ProjectFile.h"
 #include "platform/Application.h"
 #include "platform/Command.h"
-#include "support/MainWindowParts.h"
 #include "support/FileTraps.h"
+#include "support/MainWindowParts.h"
 #include "support/ProgramTest.h"
+#include "widgets/RecentFilesMenu.h"
 
 namespace {
 
 class ProjectCommands : public TProgramTest {
  protected:
   QStringList StatusTexts() const {
-    return {Label(Window, "CarCountDis")->text(), Label(Window, "BestDis")->text(), Label(Window, "WorstDis")->text(), Label(Window, "ModifiedDis")->text()};
+    return {Label(Window, "CarCountDis")->text(), Label(Window, "BestDis")->text(), Label(Window, "WorstDis")->text(),
+            Label(Window, "ModifiedDis")->text()};
   }
   QStringList Descriptions() const {
     QStringList list;
@@ -264,8 +265,9 @@ TEST_F(AfterAFailure, AFailedLoadChangesNothingButTheRecentList) {
     const char* Error;
   } cases[] = {{"missing.car", "File not found"},
                {"big.car", "big.car holds 101 vehicles"},
-               {"huge.car", "huge.car has a damaged vehicle #2 (\"Caf\u00e9 coup\u00e9\"): its accessory value is "
-                            "not between $-1,000,000,000 and $1,000,000,000."},
+               {"huge.car",
+                "huge.car has a damaged vehicle #2 (\"Caf\u00e9 coup\u00e9\"): its accessory value is "
+                "not between $-1,000,000,000 and $1,000,000,000."},
                {"folder.car", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -4,20 +4,20 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QMenu>
 #include <QMimeData>
-#include <QDialog>
 #include <QPushButton>
 #include <QTest>
 #include <cmath>
 
 #include "core/Formatting.h"
 #include "platform/LocaleSeparators.h"
-#include "widgets/RealSpinEdit.h"
 #include "platform/QtText.h"
 #include "support/QtPrinters.h"
 #include "support/RealLocale.h"
 #include "support/SpinWindow.h"
+#include "widgets/RealSpinEdit.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ TEST_F(TRealSpinFixture, ApplyLimitsClampsOrWrapsRound) {
       {true, true, 10, 100, -5, 85, {wmPastMinimum}},
       {true, true, 5, 5, 9, 5, {}},
       // Cases the plain arithmetic would never finish:
-      {true, true, -100, -10, 0, -10, {}},           // a maximum of 0 or below
+      {true, true, -100, -10, 0, -10, {}},            // a maximum of 0 or below
       {true, true, 10, 100, 4, 94, {wmPastMinimum}},  // between 0 and a positive minimum
       {true, true, 0, 100, INFINITY, 100, {}},
       {true, true, 0, 100, -INFINITY, 0, {}},
@@ -297,11 +297,10 @@ TEST(RealSpinDialogTest, KeepsEnterAndEscapeFromTheDialog) {
 }
 
 TEST_F(TRealSpinFixture, ALocaleChangeRewritesTheTextWithTheNewSeparators) {
-  SetLocaleItemReader([](TLocaleItem item) -> std::optional<std::string> {
-    return item == TLocaleItem::DecimalSeparator ? "," : ".";
-  });
+  SetLocaleItemReader(
+      [](TLocaleItem item) -> std::optional<std::string> { return item == TLocaleItem::DecimalSeparator ? "," : "."; });
   const std::tuple<bool, TNumberFormat, const char*> cases[] = {{true, nfStandard, "1234,5"},
-                                                                  {false, nfThousands, "1.234,5"}};
+                                                                {false, nfThousands, "1.234,5"}};
   for (const auto& [useLocale, format, shown] : cases) {
     SetSeparators(useLocale);
     spin->NumFormat = format;
@@ -373,10 +372,11 @@ TEST_F(TRealSpinFixture, PastedTextIsTakenWithoutBlanksOrRefused) {
     double Value;
   };
   const Case cases[] = {
-      {"4500\n", "4500", 4500},       {" \t4500.5\r\n", "4500.5", 4500.5}, {"1,250", "1,250", 1250},
-      {"-7e2", "-7e2", -700},         {"abc", nullptr, 10000},             {"45 00", nullptr, 10000},
-      {"12a", nullptr, 10000},        {"4500\n12", nullptr, 10000},        {"\n", nullptr, 10000},
-      {"1.2.3", nullptr, 10000},
+      {"4500\n", "4500", 4500}, {" \t4500.5\r\n", "4500.5", 4500.5},
+      {"1,250", "1,250", 1250}, {"-7e2", "-7e2", -700},
+      {"abc", nullptr, 10000},  {"45 00", nullptr, 10000},
+      {"12a", nullptr, 10000},  {"4500\n12", nullptr, 10000},
+      {"\n", nullptr, 10000},   {"1.2.3", nullptr, 10000},
   };
   QClipboard* clipboard = QGuiApplication::clipboard();
   const std::pair<const char*, std::function<void()>> paths[] = {

@@ -9,11 +9,11 @@
 #include <QTemporaryDir>
 #include <QWidget>
 
-#include "widgets/RecentFilesMenu.h"
 #include "platform/InOutError.h"
 #include "support/FileTraps.h"
-#include "support/QtPrinters.h"
 #include "support/MessageAnswers.h"
+#include "support/QtPrinters.h"
+#include "widgets/RecentFilesMenu.h"
 
 namespace {
 
@@ -71,7 +71,8 @@ TEST_F(RecentFilesMenuTest, LoadsTheListAsTheFileHasIt) {
       {"count not a number", "[FileHistory]\nCount=two\nPath0=/a.car\n", {}},
       {"missing key", "[FileHistory]\nCount=3\nPath0=/a.car\nPath2=/c.car\n", {"/a.car", "", "/c.car"}},
       {"duplicates", "[FileHistory]\nCount=3\nPath0=/a.car\nPath1=/b.car\nPath2=/A.car\n", {"/b.car", "/A.car"}},
-      {"beyond the limit", "[FileHistory]\nCount=8\nPath0=/0\nPath1=/1\nPath2=/2\nPath3=/3\nPath4=/4\nPath5=/5\nPath6=/6\nPath7=/7\n",
+      {"beyond the limit",
+       "[FileHistory]\nCount=8\nPath0=/0\nPath1=/1\nPath2=/2\nPath3=/3\nPath4=/4\nPath5=/5\nPath6=/6\nPath7=/7\n",
        {"/0", "/1", "/2", "/3", "/4", "/5", "/6", "/7"}},
   };
   for (const TCase& c : cases) {
@@ -192,8 +193,8 @@ TEST_F(RecentFilesMenuTest, SettingsFileErrorsStaySilentUnlessAsked) {
   Reopen.ShowErrors = true;
   Reopen.SaveToINI();
   ASSERT_EQ(answers.Asked.size(), 1u);
-  EXPECT_EQ(answers.Asked[0].Text, "Unable to access: " + Reopen.INIFile +
-                                       "\r\nYou may not permission to access the Windows folder");
+  EXPECT_EQ(answers.Asked[0].Text,
+            "Unable to access: " + Reopen.INIFile + "\r\nYou may not permission to access the Windows folder");
   EXPECT_EQ(answers.Asked[0].Type, TMsgDlgType::mtWarning);
   EXPECT_EQ(answers.Asked[0].Buttons, TMsgDlgButtons(mbOK));
   EXPECT_EQ(Reopen.Paths(), QStringList({"/a.car"}));

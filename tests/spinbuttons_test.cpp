@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "widgets/SpinButtons.h"
 #include "support/MessageAnswers.h"
 #include "support/QtPrinters.h"
 #include "support/SpinWindow.h"
+#include "widgets/SpinButtons.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "app/MainWindow.h"
 #include "core/Rating.h"
 #include "entry/VehicleWizard.h"
-#include "support/MainWindowParts.h"
 #include "support/EvalSample.h"
+#include "support/MainWindowParts.h"
 #include "support/MessageAnswers.h"
 #include "support/QtPrinters.h"
 #include "support/Widgets.h"
@@ -43,7 +43,8 @@ class VehicleCommands : public TWizardTest {
   }
 
   QString Status() const {
-    return Label(Window.get(), "CarCountDis")->text() + " " + Label(Window.get(), "BestDis")->text() + " " + Label(Window.get(), "ModifiedDis")->text();
+    return Label(Window.get(), "CarCountDis")->text() + " " + Label(Window.get(), "BestDis")->text() + " " +
+           Label(Window.get(), "ModifiedDis")->text();
   }
   void LoadSample() {
     FillSampleProject(*Project);
@@ -201,8 +202,10 @@ TEST_F(VehicleCommands, FinishWithValuesThatCannotBeRatedKeepsTheWizardOpen) {
     Key(Qt::Key_Return);
     ASSERT_TRUE(Dlg->isVisible());
     ASSERT_EQ(answers.Asked.size(), 1u);
-    EXPECT_EQ(answers.Asked[0].Text, "This vehicle cannot be rated: the value of accessory 1 on the page "
-                                     "\"Accessories\" " + range);
+    EXPECT_EQ(answers.Asked[0].Text,
+              "This vehicle cannot be rated: the value of accessory 1 on the page "
+              "\"Accessories\" " +
+                  range);
     EXPECT_EQ(answers.Asked[0].Type, TMsgDlgType::mtWarning);
     EXPECT_EQ(Page(), 10);
     EXPECT_EQ(Focused(), Dlg->AccessSpin1);
@@ -230,8 +233,9 @@ TEST_F(VehicleCommands, OkWithAPriceBeyondTheLimitShowsThePricePage) {
     Dlg->OKBtn->click();
     ASSERT_TRUE(Dlg->isVisible());
     ASSERT_EQ(answers.Asked.size(), 1u);
-    EXPECT_EQ(answers.Asked[0].Text, "This vehicle cannot be rated: the price on the page \"Vehicle Price\" must be "
-                                     "between $-1,000,000,000 and $1,000,000,000.");
+    EXPECT_EQ(answers.Asked[0].Text,
+              "This vehicle cannot be rated: the price on the page \"Vehicle Price\" must be "
+              "between $-1,000,000,000 and $1,000,000,000.");
     EXPECT_EQ(Page(), 3);
     EXPECT_EQ(Focused(), Dlg->PriceSpin);
     EXPECT_EQ(Dlg->PriceSpin->Value(), -2e9);

@@ -157,8 +157,8 @@ TEST_F(CarEditWizard, RadioItemsAreStoredAsFourLessTheirIndex) {
   }
   // The arrows go through the items in order, round at the ends, though
   // "  50% - Remaining" ends the first column.
-  const std::pair<Qt::Key, int> steps[] = {{Qt::Key_Down, 3}, {Qt::Key_Right, 4}, {Qt::Key_Down, 0},
-                                           {Qt::Key_Up, 4},   {Qt::Key_Left, 3}};
+  const std::pair<Qt::Key, int> steps[] = {
+      {Qt::Key_Down, 3}, {Qt::Key_Right, 4}, {Qt::Key_Down, 0}, {Qt::Key_Up, 4}, {Qt::Key_Left, 3}};
   for (const auto& [key, index] : steps) {
     QTest::keyClick(Dlg->TireRadio->Button(Dlg->TireRadio->ItemIndex()), key);
     EXPECT_EQ(Dlg->TireRadio->ItemIndex(), index);
@@ -244,8 +244,8 @@ TEST_F(CarEditWizard, TabRunsThroughThePageThenTheButtons) {
     walk(additionalPage);
   });
   Add();
-  EXPECT_EQ(makePage, QStringList({"MakeEdit", "MakeList", "ModelEdit", "ModelList", "ModelBtn", "NextBtn",
-                                   "CancelBtn", "BackBtn", "HelpBtn", "OKBtn", "MakeEdit", "MakeList"}));
+  EXPECT_EQ(makePage, QStringList({"MakeEdit", "MakeList", "ModelEdit", "ModelList", "ModelBtn", "NextBtn", "CancelBtn",
+                                   "BackBtn", "HelpBtn", "OKBtn", "MakeEdit", "MakeList"}));
   EXPECT_EQ(additionalPage.mid(0, 11),
             QStringList({"AccessEdit1", "AccessSpin1", "AccessEdit2", "AccessSpin2", "AccessEdit3", "AccessSpin3",
                          "NextBtn", "CancelBtn", "BackBtn", "HelpBtn", "AccessEdit1"}));
@@ -506,10 +506,10 @@ TEST_F(CarEditWizard, APastedYearIsStored) {
 }
 
 TEST_F(CarEditWizard, EveryPageFitsAboveTheButtons) {
-  const QStringList pages = {"Description", "Make",   "Year",   "Price",  "Mileage",   "Tires",
+  const QStringList pages = {"Description", "Make",   "Year",       "Price",  "Mileage",   "Tires",
                              "Body",        "Engine", "Drivetrain", "Rating", "Additional"};
-  const QStringList groups = {"Vechicle Description", "Makes and Models", "Vehicle Year", "Vehicle Price",
-                              "Vehicle Mileage", "Tire Wear", "Body Condition", "Engine Condition",
+  const QStringList groups = {"Vechicle Description", "Makes and Models",   "Vehicle Year",   "Vehicle Price",
+                              "Vehicle Mileage",      "Tire Wear",          "Body Condition", "Engine Condition",
                               "Drivetrain Condition", "Reliability Rating", "Accessories"};
   Dlg->ResetWizard();
   Dlg->OKBtn->show();

@@ -18,8 +18,8 @@
 #include "platform/Application.h"
 #include "platform/Command.h"
 #include "platform/Settings.h"
-#include "support/MainWindowParts.h"
 #include "support/FileTraps.h"
+#include "support/MainWindowParts.h"
 #include "support/ProgramTest.h"
 #include "support/Widgets.h"
 #include "welcome/OptionsDialog.h"
@@ -76,7 +76,9 @@ class Welcome : public TProgramTest {
       return dialog.result();
     };
   }
-  void RunFromMenu() { RunReportingErrors([this] { Window->WelcomeWizardClick(); }); }
+  void RunFromMenu() {
+    RunReportingErrors([this] { Window->WelcomeWizardClick(); });
+  }
 
   QByteArray Settings() const { return FileBytes(Config.SettingsPath()); }
   void PutSettings(const QByteArray& text) {
@@ -235,7 +237,8 @@ TEST_F(Welcome, AStoredShowBringsTheDialogBack) {
 
 TEST_F(Welcome, StartReadsTheSettingsFileOncePerCommand) {
   QByteArray text = "[FileHistory]\nCount=5\n";
-  for (int i = 0; i < 5; ++i) text += "Path" + QByteArray::number(i) + "=" + PathOf(QString("%1.car").arg(i)).toUtf8() + "\n";
+  for (int i = 0; i < 5; ++i)
+    text += "Path" + QByteArray::number(i) + "=" + PathOf(QString("%1.car").arg(i)).toUtf8() + "\n";
   PutSettings(text + "[Welcome]\nShow=1\n");
   TOpenCounter opened(Config.SettingsPath());
   StartProgram();

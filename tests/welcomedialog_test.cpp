@@ -24,9 +24,9 @@ TEST(WelcomeDialog, DialogLayout) {
   EXPECT_TRUE(w.font().bold());
   EXPECT_EQ(w.font().pointSize(), 8);
   const std::pair<QWidget*, QRect> places[] = {
-      {w.OKBtn, {268, 128, 77, 27}},   {w.CancelBtn, {268, 163, 77, 27}}, {w.HelpBtn, {268, 198, 77, 27}},
-      {w.BannerPanel, {8, 8, 337, 105}},    {w.StartGroup, {8, 128, 241, 89}},  {w.LastRadio, {8, 16, 169, 17}},
-      {w.NewRadio, {8, 40, 169, 17}},  {w.ExistRadio, {8, 64, 177, 17}},  {w.NoShowChk, {16, 224, 233, 17}}};
+      {w.OKBtn, {268, 128, 77, 27}},     {w.CancelBtn, {268, 163, 77, 27}}, {w.HelpBtn, {268, 198, 77, 27}},
+      {w.BannerPanel, {8, 8, 337, 105}}, {w.StartGroup, {8, 128, 241, 89}}, {w.LastRadio, {8, 16, 169, 17}},
+      {w.NewRadio, {8, 40, 169, 17}},    {w.ExistRadio, {8, 64, 177, 17}},  {w.NoShowChk, {16, 224, 233, 17}}};
   for (const auto& [widget, place] : places) EXPECT_EQ(widget->geometry(), place) << widget->objectName().toStdString();
   EXPECT_EQ(w.StartGroup->title(), "Options");
   EXPECT_EQ(QStringList({w.LastRadio->text(), w.NewRadio->text(), w.ExistRadio->text(), w.NoShowChk->text(),
@@ -59,7 +59,6 @@ TEST(WelcomeDialog, DialogLayout) {
   TApplication::Instance()->HelpManagerContext = nullptr;
   EXPECT_EQ(contexts, std::vector<int>({13, 13}));
 }
-
 
 std::ostream& operator<<(std::ostream& os, const TWelcomeChoice& c) {
   return os << "start " << int(c.Start) << " don't show again " << c.DontShowAgain;

@@ -4,8 +4,8 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "widgets/ProgramPictures.h"
 #include "widgets/FixedDialog.h"
+#include "widgets/ProgramPictures.h"
 
 namespace {
 
@@ -49,10 +49,10 @@ TCarAboutDlg::TCarAboutDlg(QWidget* parent) : QDialog(parent) {
   MakerLabel = MakeLabel(InfoPanel, "MakerLabel", QStringLiteral("Velmora Project"), QRect(8, 78, 265, 16), false);
   MakerLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   DescriptionLabel = MakeLabel(InfoPanel, "AddressLabel",
-                       QStringLiteral("Free software for people shopping for a used car, "
-                                      "rating every candidate by what it costs for the "
-                                      "value it has left"),
-                       QRect(16, 98, 249, 54), false);
+                               QStringLiteral("Free software for people shopping for a used car, "
+                                              "rating every candidate by what it costs for the "
+                                              "value it has left"),
+                               QRect(16, 98, 249, 54), false);
   DescriptionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   DescriptionLabel->setWordWrap(true);
 

@@ -9,11 +9,10 @@
 #include <QVBoxLayout>
 
 #include "app/AboutDialog.h"
-#include "core/GridText.h"
-#include "help/ChmHelper.h"
 #include "core/Formatting.h"
-#include "widgets/RecentFilesMenu.h"
+#include "core/GridText.h"
 #include "entry/VehicleWizard.h"
+#include "help/ChmHelper.h"
 #include "output/CarClipboard.h"
 #include "output/PrintedReport.h"
 #include "platform/Application.h"
@@ -25,6 +24,7 @@
 #include "platform/QtText.h"
 #include "welcome/OptionsDialog.h"
 #include "welcome/WelcomeDialog.h"
+#include "widgets/RecentFilesMenu.h"
 
 TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Form1"));

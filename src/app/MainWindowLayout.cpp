@@ -13,14 +13,14 @@
 #include <algorithm>
 #include <span>
 
-#include "core/GridText.h"
 #include "app/MainWindow.h"
-#include "widgets/ProgramPictures.h"
 #include "core/Formatting.h"
+#include "core/GridText.h"
 #include "core/Rating.h"
-#include "widgets/FixedDialog.h"
 #include "platform/Command.h"
 #include "platform/QtText.h"
+#include "widgets/FixedDialog.h"
+#include "widgets/ProgramPictures.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ const QColor LegendBackground(128, 128, 128);
 
 struct TMenuItemSpec {
   const char* Name;
-  const char* Caption;  // "-" for a separator
+  const char* Caption;             // "-" for a separator
   void (TMainWindow::*Handler)();  // none: the recent-files submenu
   // The desktop's usual key for the command, where it has one.
   QKeySequence::StandardKey Shortcut = QKeySequence::UnknownKey;
@@ -235,11 +235,11 @@ void TMainWindow::CreateStatusPanel() {
   int shift = 0;
   for (const TStatusBoxSpec& entry : StatusBoxes) {
     const int captionWidth = captionMetrics.horizontalAdvance(QLatin1String(entry.Caption));
-    const int valueWidth = valueMetrics.horizontalAdvance(
-        entry.WidestValue ? QLatin1String(entry.WidestValue) : WidestRatingText(valueMetrics));
+    const int valueWidth = valueMetrics.horizontalAdvance(entry.WidestValue ? QLatin1String(entry.WidestValue)
+                                                                            : WidestRatingText(valueMetrics));
     QFrame* box = MakePanel(StatusPanel, entry.BoxName, QFrame::Sunken);
-    const int needed = 2 * box->frameWidth() + StatusLeftMargin + captionWidth + StatusCaptionGap + valueWidth +
-                       StatusRightMargin;
+    const int needed =
+        2 * box->frameWidth() + StatusLeftMargin + captionWidth + StatusCaptionGap + valueWidth + StatusRightMargin;
     const int width = std::max(entry.Width, needed);
     box->setGeometry(entry.Left + shift, StatusBoxTop, width, StatusBoxHeight);
     shift += width - entry.Width;

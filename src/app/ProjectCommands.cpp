@@ -4,9 +4,7 @@
 #include <QFile>
 
 #include "app/MainWindow.h"
-#include "platform/Settings.h"
 #include "core/Formatting.h"
-#include "widgets/RecentFilesMenu.h"
 #include "core/ProjectFile.h"
 #include "output/ReportTexts.h"
 #include "platform/Command.h"
@@ -14,6 +12,8 @@
 #include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
 #include "platform/ProjectFiles.h"
+#include "platform/Settings.h"
+#include "widgets/RecentFilesMenu.h"
 
 namespace {
 
@@ -81,8 +81,9 @@ bool TMainWindow::OpenProject() {
   if (!QuerySaveChanges()) return false;
   // No folder given: the dialog opens in the current folder, the one the
   // last reopened project lies in.
-  const std::optional<QString> path = ExecFileDialog(ProjectFileDialog(
-      TFileDialogKind::Open, QStringLiteral("Open Car Rating File"), QStringLiteral("Car Rating Files|*.car|All Files|*.*")));
+  const std::optional<QString> path =
+      ExecFileDialog(ProjectFileDialog(TFileDialogKind::Open, QStringLiteral("Open Car Rating File"),
+                                       QStringLiteral("Car Rating Files|*.car|All Files|*.*")));
   if (!path) return false;
   LoadProject(*path);
   return true;
@@ -118,10 +119,8 @@ bool TMainWindow::QuerySaveChanges() {
       RunReportingErrors([&] { saved = SaveCurrentProject(); });
       return saved;
     }
-    case mrNo:
-      return true;
-    default:
-      return false;
+    case mrNo: return true;
+    default: return false;
   }
 }
 

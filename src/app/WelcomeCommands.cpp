@@ -34,12 +34,8 @@ void TMainWindow::RunWelcomeWizard() {
       // Unsaved changes are never dropped without a question.
       if (QuerySaveChanges()) LoadProject(WelcomeDlg->LastProjectPath());
       break;
-    case TWelcomeStart::NewProject:
-      NewProjectClick();
-      break;
-    case TWelcomeStart::ExistingProject:
-      OpenProject();
-      break;
+    case TWelcomeStart::NewProject: NewProjectClick(); break;
+    case TWelcomeStart::ExistingProject: OpenProject(); break;
   }
 }
 

@@ -60,8 +60,8 @@ TDigits ToDigits(double value) {
   TDigits d;
   d.Negative = std::signbit(value) && value != 0.0;
   char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific,
-                           SignificantDigits - 1);
+  auto res =
+      std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, SignificantDigits - 1);
   std::string_view s(buf, res.ptr - buf);
   const std::size_t e = s.find('e');
   d.Digits += s[0];
@@ -95,8 +95,7 @@ std::string RoundDigits(const std::string& digits, int keep, bool& carried) {
     }
     return "";
   }
-  if (keep >= static_cast<int>(digits.size()))
-    return digits + std::string(keep - digits.size(), '0');
+  if (keep >= static_cast<int>(digits.size())) return digits + std::string(keep - digits.size(), '0');
   std::string kept = digits.substr(0, keep);
   if (digits[keep] >= '5') carried = Increment(kept);
   return kept;
@@ -256,8 +255,7 @@ std::optional<double> ParseDecimalText(std::string_view text) {
   const char* first = plain.data() + (plain[0] == '+' ? 1 : 0);
   double value = 0.0;
   auto res = std::from_chars(first, plain.data() + plain.size(), value);
-  if (res.ec != std::errc() || res.ptr != plain.data() + plain.size() || !std::isfinite(value))
-    return std::nullopt;
+  if (res.ec != std::errc() || res.ptr != plain.data() + plain.size() || !std::isfinite(value)) return std::nullopt;
   return value;
 }
 
@@ -301,8 +299,8 @@ void SetAlignedFormat(int width, int decimals) {
 }
 
 std::string FloatToAlignedStr(double value) {
-  const std::string s = AlignedWidth > 0 ? FixedText(value, AlignedDecimals)
-                                         : ExponentText(value, AlignedDecimals + 1, 3);
+  const std::string s =
+      AlignedWidth > 0 ? FixedText(value, AlignedDecimals) : ExponentText(value, AlignedDecimals + 1, 3);
   const std::size_t pos = s.find(SystemData.GetDecimalSeparator());
   const int k = static_cast<int>(pos == std::string::npos ? s.size() : pos);
   if (k >= AlignedWidth) return s;

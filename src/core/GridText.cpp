@@ -7,17 +7,15 @@
 namespace {
 
 const char* const Headers[EvalGridColCount] = {
-    "#",    "Description", "Make", "Model",  "Year",      "Rating (cost/unit)", "Price",
-    "Mileage", "Tires",    "Body", "Engine", "Drivetrn.", "Reliabilty",         "Access."};
+    "#",       "Description", "Make", "Model",  "Year",      "Rating (cost/unit)", "Price",
+    "Mileage", "Tires",       "Body", "Engine", "Drivetrn.", "Reliabilty",         "Access."};
 
 // Money with whole dollars, right-justified in seven characters.
 std::string WholeDollars(double amount) { return PadLeft(MoneyText(amount, 0), 7); }
 
 }  // namespace
 
-std::string EvalGridHeader(int col) {
-  return col >= 0 && col < EvalGridColCount ? Headers[col] : std::string();
-}
+std::string EvalGridHeader(int col) { return col >= 0 && col < EvalGridColCount ? Headers[col] : std::string(); }
 
 std::string VehicleCellText(const TVehicleRecord& vehicle, int col) {
   switch (col) {
@@ -27,9 +25,7 @@ std::string VehicleCellText(const TVehicleRecord& vehicle, int col) {
     case 4: return std::to_string(vehicle.Year);
     case 5: return PadLeft(MoneyText(vehicle.Rating, 2), 20);
     case 6: return WholeDollars(vehicle.Price);
-    case 7:
-      SetAlignedFormat(6, 0);
-      return FloatToAlignedStr(vehicle.Mileage);
+    case 7: SetAlignedFormat(6, 0); return FloatToAlignedStr(vehicle.Mileage);
     // Wide arithmetic: a damaged file may hold any code.
     case 8: return std::to_string(std::int64_t{vehicle.Tires} * 25) + "%";
     case 9: return ConditionWord(vehicle.Body);

@@ -13,7 +13,7 @@ inline constexpr int EvalGridColCount = 14;
 inline constexpr int EvalGridRowCount = MaxVehicles + 1;
 inline constexpr int EvalGridRowHeight = 22;
 inline constexpr std::array<int, EvalGridColCount> EvalGridColWidths{35, 186, 71, 77, 43, 116, 56,
-                                                                     64, 64, 64, 64, 64, 79, 77};
+                                                                     64, 64,  64, 64, 64, 79,  77};
 // Every text starts this far below the top of its cell.
 inline constexpr int EvalGridTextTop = 2;
 

@@ -5,6 +5,8 @@
 #include "core/Formatting.h"
 #include "platform/QtText.h"
 
+// Laid out by hand: each make begins a line.
+// clang-format off
 const std::array<TMakeModel, MakeModelCount> MakeModelTable{{
   {"Acura", "CL"}, {"Acura", "Integra"}, {"Acura", "Legend"}, {"Acura", "NSX"}, {"Acura", "RL"},
   {"Acura", "SLX"}, {"Acura", "TL"}, {"Acura", "Vigor"},
@@ -176,6 +178,7 @@ const std::array<TMakeModel, MakeModelCount> MakeModelTable{{
   {"VW Van", "Eurovan"}, {"VW Van", "Rabbit"}, {"VW Van", "Transporter"}, {"VW Van", "Vanagon"},
   {"Yugo", "Cabrio"}, {"Yugo", "GV"}, {"Yugo", "GVL"}, {"Yugo", "GVS"}, {"Yugo", "GVX"},
 }};
+// clang-format on
 
 namespace {
 

@@ -10,15 +10,15 @@
 #include <array>
 #include <optional>
 
-#include "widgets/RealSpinEdit.h"
 #include "entry/MakeCatalog.h"
 #include "platform/Application.h"
 #include "platform/Dialogs.h"
-#include "widgets/FixedDialog.h"
 #include "platform/ModalDialogs.h"
 #include "platform/QtText.h"
-#include "widgets/RadioGroup.h"
+#include "widgets/FixedDialog.h"
 #include "widgets/IntegerSpinEdit.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/RealSpinEdit.h"
 
 TCarEditDlg::TCarEditDlg(QWidget* parent) : QDialog(parent) {
   SetUpFixedDialog(*this, "CarEditDlg", QStringLiteral("Vehicle Entry Wizard"), 344, 333);
@@ -95,7 +95,7 @@ void TCarEditDlg::StepWizardPage(bool forward) {
 }
 
 QWidget* TCarEditDlg::PageControl(int page) const {
-  QWidget* const controls[PageCount] = {DescriptEdit, MakeEdit,   YearSpin,   PriceSpin,    MileSpin,   TireRadio,
+  QWidget* const controls[PageCount] = {DescriptEdit, MakeEdit,    YearSpin,   PriceSpin,    MileSpin,   TireRadio,
                                         BodyRadio,    EngineRadio, DriveRadio, OverallRadio, AccessEdit1};
   return page >= 0 && page < PageCount ? controls[page] : nullptr;
 }
@@ -230,9 +230,7 @@ bool TCarEditDlg::IsSpinControl(const QWidget* control) const {
 bool TCarEditDlg::FormKeyDown(QWidget* control, const QKeyEvent* key) {
   const Qt::KeyboardModifiers shift = key->modifiers() & ~Qt::KeypadModifier;
   switch (key->key()) {
-    case Qt::Key_F1:
-      HelpBtnClick();
-      return true;
+    case Qt::Key_F1: HelpBtnClick(); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
       if (auto* button = qobject_cast<QPushButton*>(control); button && shift == Qt::NoModifier) {
@@ -250,8 +248,7 @@ bool TCarEditDlg::FormKeyDown(QWidget* control, const QKeyEvent* key) {
       if (shift != Qt::NoModifier) return false;
       CancelBtn->click();
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 

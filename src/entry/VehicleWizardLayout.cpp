@@ -10,13 +10,13 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "widgets/RealSpinEdit.h"
 #include "core/ValueLimits.h"
 #include "entry/VehicleWizard.h"
 #include "platform/Command.h"
 #include "widgets/FixedDialog.h"
-#include "widgets/RadioGroup.h"
 #include "widgets/IntegerSpinEdit.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/RealSpinEdit.h"
 
 namespace {
 
@@ -173,9 +173,9 @@ void TCarEditDlg::CreateNumberPages() {
     body->addWidget(spin);
     body->addStretch(1);
   };
-  QVBoxLayout* body = AddPage(
-      "Year", QStringLiteral("Vehicle Year"),
-      QStringLiteral("Enter vehicle date. You can use the up and down arrows to change the date."));
+  QVBoxLayout* body =
+      AddPage("Year", QStringLiteral("Vehicle Year"),
+              QStringLiteral("Enter vehicle date. You can use the up and down arrows to change the date."));
   YearSpin = new TSpinEdit(body->parentWidget());
   YearSpin->setObjectName(QStringLiteral("YearSpin"));
   YearSpin->setRange(1900, 2050);
@@ -211,8 +211,12 @@ void TCarEditDlg::CreateRadioPages() {
     QStringList Items;
   };
   const TRadioPage pages[] = {
-      {&TCarEditDlg::TireRadio, "TireRadio", "Tires", "Tire Wear",
-       "Select remaining tire life. If you don't have an estimate, select 50%.", "Remaining Life",
+      {&TCarEditDlg::TireRadio,
+       "TireRadio",
+       "Tires",
+       "Tire Wear",
+       "Select remaining tire life. If you don't have an estimate, select 50%.",
+       "Remaining Life",
        {QStringLiteral("100% - New"), QStringLiteral("  75% - Remaining"), QStringLiteral("  50% - Remaining"),
         QStringLiteral("  25% - Remaining"), QStringLiteral("    0% - Worn out")}},
       {&TCarEditDlg::BodyRadio, "BodyRadio", "Body", "Body Condition",
@@ -242,9 +246,9 @@ void TCarEditDlg::CreateRadioPages() {
 }
 
 void TCarEditDlg::CreateAdditionalPage() {
-  QVBoxLayout* body = AddPage(
-      "Additional", QStringLiteral("Accessories"),
-      QStringLiteral("Enter information about accessories that add to the value of the vehicle. "));
+  QVBoxLayout* body =
+      AddPage("Additional", QStringLiteral("Accessories"),
+              QStringLiteral("Enter information about accessories that add to the value of the vehicle. "));
   auto* items = new QGroupBox(QStringLiteral("Items"), body->parentWidget());
   items->setObjectName(QStringLiteral("ItemsGroup"));
   auto* grid = new QGridLayout(items);

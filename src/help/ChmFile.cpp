@@ -66,8 +66,8 @@ std::optional<QByteArray> TChmFile::Read(const QString& path) const {
   if (ui.length > MaxObjectSize) return std::nullopt;
   QByteArray data(static_cast<qsizetype>(ui.length), Qt::Uninitialized);
   if (ui.length == 0) return data;
-  const LONGINT64 got =
-      chm_retrieve_object(FHandle, &ui, reinterpret_cast<unsigned char*>(data.data()), 0, static_cast<LONGINT64>(ui.length));
+  const LONGINT64 got = chm_retrieve_object(FHandle, &ui, reinterpret_cast<unsigned char*>(data.data()), 0,
+                                            static_cast<LONGINT64>(ui.length));
   if (got != static_cast<LONGINT64>(ui.length)) return std::nullopt;
   return data;
 }
@@ -77,7 +77,8 @@ QStringList TChmFile::TopicPaths() const {
   chm_enumerate(FHandle, CHM_ENUMERATE_NORMAL | CHM_ENUMERATE_FILES, CollectPath, &all);
   QStringList topics;
   for (const QString& path : all)
-    if (path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive) || path.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive))
+    if (path.endsWith(QLatin1String(".html"), Qt::CaseInsensitive) ||
+        path.endsWith(QLatin1String(".htm"), Qt::CaseInsensitive))
       topics << path;
   return topics;
 }

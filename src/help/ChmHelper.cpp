@@ -6,8 +6,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Application.h"
 #include "help/HtmlHelp.h"
+#include "platform/Application.h"
 
 namespace {
 
@@ -140,7 +140,9 @@ TCHMHelper::TCHMHelper(QObject* owner) : QObject(owner), HtmlViewer(std::make_sh
   WinHelpTester = std::make_shared<TWinHelpMakeBehave>();
   RegisterViewer(HtmlViewer, HtmlViewer->Manager);
   if (TApplication* app = TApplication::Instance())
-    app->OnHelp = [this](quint16 command, qintptr data, bool& callHelp) { return HelpHandler(command, data, callHelp); };
+    app->OnHelp = [this](quint16 command, qintptr data, bool& callHelp) {
+      return HelpHandler(command, data, callHelp);
+    };
 }
 
 TCHMHelper::~TCHMHelper() {

@@ -108,8 +108,9 @@ std::vector<TSitemapEntry> ParseSitemap(const QByteArray& bytes) {
       }
     } else if (name == QLatin1String("object")) {
       if (!closing) {
-        inEntry = Attribute(attributes, QStringLiteral("type")).compare(QLatin1String("text/sitemap"),
-                                                                        Qt::CaseInsensitive) == 0;
+        inEntry =
+            Attribute(attributes, QStringLiteral("type")).compare(QLatin1String("text/sitemap"), Qt::CaseInsensitive) ==
+            0;
         entry = {};
       } else if (inEntry) {
         inEntry = false;

@@ -12,8 +12,8 @@ struct TSitemapTopic {
 };
 
 struct TSitemapEntry {
-  QString Name;                        // the heading or keyword shown
-  std::vector<TSitemapTopic> Topics;   // what it leads to; may be empty
+  QString Name;                       // the heading or keyword shown
+  std::vector<TSitemapTopic> Topics;  // what it leads to; may be empty
   std::vector<TSitemapEntry> Children;
 };
 

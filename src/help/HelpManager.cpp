@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/Application.h"
 #include "help/WinHelpViewer.h"
+#include "platform/Application.h"
 
 int THelpManager::RegisterViewer(std::shared_ptr<ICustomHelpViewer> viewer, IHelpManager*& manager) {
   const int id = FNextID++;
@@ -14,7 +14,8 @@ int THelpManager::RegisterViewer(std::shared_ptr<ICustomHelpViewer> viewer, IHel
 }
 
 void THelpManager::Release(int viewerID) {
-  const auto it = std::find_if(FViewers.begin(), FViewers.end(), [&](const TRegistration& r) { return r.ID == viewerID; });
+  const auto it =
+      std::find_if(FViewers.begin(), FViewers.end(), [&](const TRegistration& r) { return r.ID == viewerID; });
   if (it == FViewers.end()) return;
   // The viewer may be releasing itself: it stays alive until the erase is done.
   const std::shared_ptr<ICustomHelpViewer> keep = std::move(it->Viewer);

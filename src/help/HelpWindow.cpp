@@ -88,7 +88,8 @@ QWidget* THelpWindow::MakeContentsTab() {
   FContents->expandAll();
   const QIcon closed = style()->standardIcon(QStyle::SP_DirClosedIcon);
   const QIcon open = style()->standardIcon(QStyle::SP_DirOpenIcon);
-  connect(FContents, &QTreeWidget::itemExpanded, this, Command([open](QTreeWidgetItem* item) { item->setIcon(0, open); }));
+  connect(FContents, &QTreeWidget::itemExpanded, this,
+          Command([open](QTreeWidgetItem* item) { item->setIcon(0, open); }));
   connect(FContents, &QTreeWidget::itemCollapsed, this,
           Command([closed](QTreeWidgetItem* item) { item->setIcon(0, closed); }));
   connect(FContents, &QTreeWidget::currentItemChanged, this,
@@ -146,16 +147,19 @@ void THelpWindow::MakeToolBar() {
   bar->setMovable(false);
   bar->setFloatable(false);
   bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
-  QAction* back = bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Back"), FBrowser, &QTextBrowser::backward);
+  QAction* back =
+      bar->addAction(style()->standardIcon(QStyle::SP_ArrowBack), tr("Back"), FBrowser, &QTextBrowser::backward);
   back->setShortcut(QKeySequence::Back);
   back->setEnabled(false);
   QAction* forward =
       bar->addAction(style()->standardIcon(QStyle::SP_ArrowForward), tr("Forward"), FBrowser, &QTextBrowser::forward);
   forward->setShortcut(QKeySequence::Forward);
   forward->setEnabled(false);
-  bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("Home"), this, Command([this] { ShowTopic(QString()); }));
+  bar->addAction(style()->standardIcon(QStyle::SP_DirHomeIcon), tr("Home"), this,
+                 Command([this] { ShowTopic(QString()); }));
   bar->addSeparator();
-  QAction* print = bar->addAction(QIcon::fromTheme(QStringLiteral("document-print")), tr("Print..."), this, Command(this, &THelpWindow::Print));
+  QAction* print = bar->addAction(QIcon::fromTheme(QStringLiteral("document-print")), tr("Print..."), this,
+                                  Command(this, &THelpWindow::Print));
   print->setShortcut(QKeySequence::Print);
   auto* close = new QAction(tr("Close"), this);
   close->setShortcut(QKeySequence::Close);
@@ -177,9 +181,7 @@ void THelpWindow::FillTree(QTreeWidget* tree, QTreeWidgetItem* parent, const std
   }
 }
 
-void THelpWindow::ShowTopic(const QString& path) {
-  FBrowser->ShowTopic(path.isEmpty() ? FFile->DefaultTopic() : path);
-}
+void THelpWindow::ShowTopic(const QString& path) { FBrowser->ShowTopic(path.isEmpty() ? FFile->DefaultTopic() : path); }
 
 bool THelpWindow::HasTopic() const { return !FBrowser->CurrentTopic().isEmpty(); }
 
@@ -242,23 +244,27 @@ void THelpWindow::RunSearch() {
   FSearchStatus->clear();
   if (FSearchWords.isEmpty()) return;
   if (FSearchTopics.empty()) {
-    static const QRegularExpression title(QStringLiteral("<title>(.*?)</title>"),
-                                          QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression head(QStringLiteral("<head\\b.*?</head>"),
-                                         QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression title(
+        QStringLiteral("<title>(.*?)</title>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression head(
+        QStringLiteral("<head\\b.*?</head>"),
+        QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
     for (const QString& path : FFile->TopicPaths()) {
       QString html = DecodeHelpText(FFile->Read(path).value_or(QByteArray()));
       const QString name = QTextDocumentFragment::fromHtml(title.match(html).captured(1)).toPlainText().trimmed();
       // The head goes first: its style sheet link is nothing to search.
       html.remove(head);
-      FSearchTopics.push_back({path, name.isEmpty() ? path.mid(1) : name, QTextDocumentFragment::fromHtml(html).toPlainText()});
+      FSearchTopics.push_back(
+          {path, name.isEmpty() ? path.mid(1) : name, QTextDocumentFragment::fromHtml(html).toPlainText()});
     }
   }
   std::vector<std::pair<int, const TSearchTopic*>> found;
   for (const TSearchTopic& topic : FSearchTopics) {
     int hits = 0;
     for (const QString& word : FSearchWords) {
-      const int count = static_cast<int>(topic.Text.count(word, Qt::CaseInsensitive) + topic.Title.count(word, Qt::CaseInsensitive));
+      const int count =
+          static_cast<int>(topic.Text.count(word, Qt::CaseInsensitive) + topic.Title.count(word, Qt::CaseInsensitive));
       if (count == 0) {
         hits = 0;
         break;

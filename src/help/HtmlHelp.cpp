@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "help/ChmFile.h"
-#include "platform/Dialogs.h"
 #include "help/HelpWindow.h"
+#include "platform/Dialogs.h"
 
 namespace {
 
@@ -96,7 +96,8 @@ class THelpRequest {
 
 QWidget* KeywordLookup(THelpRequest& request, const HH_AKLINK* link) {
   if (!link || link->cbStruct < static_cast<int>(sizeof(HH_AKLINK))) return nullptr;
-  const QStringList keywords = TextAt(reinterpret_cast<qintptr>(link->pszKeywords)).split(QLatin1Char(';'), Qt::SkipEmptyParts);
+  const QStringList keywords =
+      TextAt(reinterpret_cast<qintptr>(link->pszKeywords)).split(QLatin1Char(';'), Qt::SkipEmptyParts);
   for (const QString& keyword : keywords)
     if (const QString topic = request.File()->KeywordTopic(keyword.trimmed()); !topic.isEmpty())
       return request.Present(topic, false);
@@ -107,8 +108,8 @@ QWidget* KeywordLookup(THelpRequest& request, const HH_AKLINK* link) {
   }
   if (link->pszUrl) return request.Present(TextAt(reinterpret_cast<qintptr>(link->pszUrl)), false);
   if (link->pszMsgText)
-    MessageBox(TextAt(reinterpret_cast<qintptr>(link->pszMsgText)), TextAt(reinterpret_cast<qintptr>(link->pszMsgTitle)),
-               TMsgDlgType::mtInformation, mbOK);
+    MessageBox(TextAt(reinterpret_cast<qintptr>(link->pszMsgText)),
+               TextAt(reinterpret_cast<qintptr>(link->pszMsgTitle)), TMsgDlgType::mtInformation, mbOK);
   return nullptr;
 }
 

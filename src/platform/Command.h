@@ -26,13 +26,17 @@ constexpr bool TakesLeading(std::index_sequence<I...>) {
   return std::is_invocable_v<const TCommand&, std::tuple_element_t<I, TArgs>...>;
 }
 
+template <class TCommand, class TArgs, std::size_t... I>
+void CallWith(const TCommand& command, const TArgs& args, std::index_sequence<I...>) {
+  std::invoke(command, std::get<I>(args)...);
+}
+
 // Calls the command with as many of the leading arguments as it takes, as
 // Qt calls a slot that takes fewer arguments than its signal.
 template <std::size_t N, class TCommand, class TArgs>
 void CallWithLeading(const TCommand& command, const TArgs& args) {
   if constexpr (TakesLeading<TCommand, TArgs>(std::make_index_sequence<N>{})) {
-    [&]<std::size_t... I>(std::index_sequence<I...>) { std::invoke(command, std::get<I>(args)...); }(
-        std::make_index_sequence<N>{});
+    CallWith(command, args, std::make_index_sequence<N>{});
   } else {
     static_assert(N > 0, "a command takes its signal's leading arguments");
     if constexpr (N > 0) CallWithLeading<N - 1>(command, args);

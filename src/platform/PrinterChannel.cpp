@@ -149,8 +149,7 @@ void TPrinterChannel::Close() {
   auto* printer = dynamic_cast<QPrinter*>(Device);
   Device = nullptr;
   const bool ended = Painter.end();
-  if (!ended || (printer && printer->printerState() == QPrinter::Error))
-    Fail("The print job could not be finished");
+  if (!ended || (printer && printer->printerState() == QPrinter::Error)) Fail("The print job could not be finished");
 }
 
 void TPrinterChannel::CloseQuietly() noexcept {

@@ -25,7 +25,7 @@ QPrinter& Printer();
 
 // One piece of text as the channel drew it.
 struct TPrintedPiece {
-  int Page = 0;    // counting from 0
+  int Page = 0;     // counting from 0
   QPoint Position;  // top-left corner of the text
   int Width = 0;
   int Height = 0;

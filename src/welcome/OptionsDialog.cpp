@@ -4,12 +4,12 @@
 #include <QFrame>
 #include <QPushButton>
 
-#include "platform/Settings.h"
 #include "platform/Command.h"
-#include "widgets/FixedDialog.h"
 #include "platform/ModalDialogs.h"
+#include "platform/Settings.h"
 #include "welcome/DialogPictures.h"
 #include "welcome/WelcomeHelp.h"
+#include "widgets/FixedDialog.h"
 
 TCarOptionsDlg::TCarOptionsDlg(QWidget* parent) : QDialog(parent) {
   SetUpFixedDialog(*this, "CarOptionsDlg", QStringLiteral("Options"), 307, 111);

@@ -8,10 +8,10 @@
 #include <QRadioButton>
 
 #include "platform/Command.h"
-#include "widgets/FixedDialog.h"
 #include "platform/ModalDialogs.h"
 #include "welcome/DialogPictures.h"
 #include "welcome/WelcomeHelp.h"
+#include "widgets/FixedDialog.h"
 
 namespace {
 

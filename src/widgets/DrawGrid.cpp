@@ -206,7 +206,9 @@ class TShapedTexts {
 };
 
 // Horizontal and vertical lines one pixel wide, as filled rectangles.
-void HorizontalLine(QPainter& p, int x1, int x2, int y, const QColor& c) { p.fillRect(QRect(x1, y, x2 - x1 + 1, 1), c); }
+void HorizontalLine(QPainter& p, int x1, int x2, int y, const QColor& c) {
+  p.fillRect(QRect(x1, y, x2 - x1 + 1, 1), c);
+}
 void VerticalLine(QPainter& p, int x, int y1, int y2, const QColor& c) { p.fillRect(QRect(x, y1, 1, y2 - y1 + 1), c); }
 
 }  // namespace
@@ -276,7 +278,8 @@ void TDrawGrid::paintEvent(QPaintEvent* event) {
   QPainter painter(viewport());
   const QRect area = viewport()->rect();
   if (right < area.width()) painter.fillRect(QRect(right, 0, area.width() - right, area.height()), Color);
-  if (bottom < area.height()) painter.fillRect(QRect(0, bottom, std::min(right, area.width()), area.height() - bottom), Color);
+  if (bottom < area.height())
+    painter.fillRect(QRect(0, bottom, std::min(right, area.width()), area.height() - bottom), Color);
   painter.end();
   QTableView::paintEvent(event);
 }
@@ -303,6 +306,5 @@ void TDrawGrid::mouseDoubleClickEvent(QMouseEvent* event) {
   // Only a cell that could become current: a double click on a cell the
   // grid refused must not act on the cell that stayed current.
   const QModelIndex cell = indexAt(event->position().toPoint());
-  if (event->button() == Qt::LeftButton && cell.isValid() && cell == currentIndex() && OnCellActivate)
-    OnCellActivate();
+  if (event->button() == Qt::LeftButton && cell.isValid() && cell == currentIndex() && OnCellActivate) OnCellActivate();
 }

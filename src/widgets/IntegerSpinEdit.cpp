@@ -36,8 +36,8 @@ QValidator::State TSpinEdit::validate(QString& text, int& pos) const {
     text = t;
   }
   int value = 0;
-  if (ReadInteger(t, value)) return value >= minimum() && value <= maximum() ? QValidator::Acceptable
-                                                                            : QValidator::Intermediate;
+  if (ReadInteger(t, value))
+    return value >= minimum() && value <= maximum() ? QValidator::Acceptable : QValidator::Intermediate;
   // Room to start typing a number.
   return t.isEmpty() || t == QLatin1String("-") || t == QLatin1String("+") ? QValidator::Intermediate
                                                                            : QValidator::Invalid;

@@ -68,14 +68,10 @@ void TRealSpin::AssignValue(double x) {
 QString TRealSpin::FormatValue(double x) const {
   const bool tooLong = std::fabs(x) >= 1e18;
   switch (NumFormat) {
-    case nfStandard:
-      return FromAnsi(GeneralText(x));
-    case nfScientific:
-      return FromAnsi(ExponentText(x, Digits, 1));
-    case nfFixed:
-      return FromAnsi(tooLong ? GeneralText(x) : FixedText(x, Digits));
-    case nfThousands:
-      return FromAnsi(tooLong ? GeneralText(x) : ThousandsText(x, Digits));
+    case nfStandard: return FromAnsi(GeneralText(x));
+    case nfScientific: return FromAnsi(ExponentText(x, Digits, 1));
+    case nfFixed: return FromAnsi(tooLong ? GeneralText(x) : FixedText(x, Digits));
+    case nfThousands: return FromAnsi(tooLong ? GeneralText(x) : ThousandsText(x, Digits));
   }
   return text();
 }

@@ -158,9 +158,7 @@ void TUpDownButton::focusOutEvent(QFocusEvent* e) {
 
 void TUpDownButton::keyPressEvent(QKeyEvent* e) {
   switch (e->key()) {
-    case Qt::Key_Space:
-      FActiveArrow->Click();
-      break;
+    case Qt::Key_Space: FActiveArrow->Click(); break;
     case Qt::Key_Up:
       MoveFocusMark(FUpArrowButton);
       FUpArrowButton->Click();
@@ -240,7 +238,8 @@ void TCustomSpin::SetPanelWidth(int value) {
 void TCustomSpin::SizeUnitsPanel() {
   const QString caption = FUnitsPanel->text();
   int w = 0;
-  if (!caption.isEmpty()) w = FPanelWidth != 0 ? FPanelWidth : FUnitsPanel->fontMetrics().horizontalAdvance(caption) + 6;
+  if (!caption.isEmpty())
+    w = FPanelWidth != 0 ? FPanelWidth : FUnitsPanel->fontMetrics().horizontalAdvance(caption) + 6;
   FUnitsPanel->resize(w, FUnitsPanel->height());
   LayoutChildren();
   updateGeometry();
@@ -336,15 +335,10 @@ void TCustomSpin::resizeEvent(QResizeEvent* e) {
 void TCustomSpin::changeEvent(QEvent* e) {
   TCustomEditEx::changeEvent(e);
   switch (e->type()) {
-    case QEvent::EnabledChange:
-      ShowEnabledState();
-      break;
+    case QEvent::EnabledChange: ShowEnabledState(); break;
     case QEvent::FontChange:
-    case QEvent::StyleChange:
-      SizeUnitsPanel();
-      break;
-    default:
-      break;
+    case QEvent::StyleChange: SizeUnitsPanel(); break;
+    default: break;
   }
 }
 
@@ -362,10 +356,14 @@ void TCustomSpin::focusInEvent(QFocusEvent* e) {
 bool TCustomSpin::IsLockedEditingKey(QKeyEvent* e) const {
   if (e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Paste)) return !CanEditText();
   if (EditorEnabled) return false;
-  static const QKeySequence::StandardKey editing[] = {
-      QKeySequence::Undo,           QKeySequence::Redo,         QKeySequence::Delete,
-      QKeySequence::DeleteEndOfWord, QKeySequence::DeleteStartOfWord, QKeySequence::DeleteEndOfLine,
-      QKeySequence::DeleteCompleteLine, QKeySequence::Backspace};
+  static const QKeySequence::StandardKey editing[] = {QKeySequence::Undo,
+                                                      QKeySequence::Redo,
+                                                      QKeySequence::Delete,
+                                                      QKeySequence::DeleteEndOfWord,
+                                                      QKeySequence::DeleteStartOfWord,
+                                                      QKeySequence::DeleteEndOfLine,
+                                                      QKeySequence::DeleteCompleteLine,
+                                                      QKeySequence::Backspace};
   for (QKeySequence::StandardKey k : editing)
     if (e->matches(k)) return true;
   const QString text = e->text();

@@ -12,9 +12,7 @@
 #include "widgets/DrawGrid.h"
 
 inline QAction* Action(const TMainWindow* window, const char* name) { return Child<QAction>(window, name); }
-inline QToolButton* ToolButton(const TMainWindow* window, const char* name) {
-  return Child<QToolButton>(window, name);
-}
+inline QToolButton* ToolButton(const TMainWindow* window, const char* name) { return Child<QToolButton>(window, name); }
 inline QLabel* Label(const TMainWindow* window, const char* name) { return Child<QLabel>(window, name); }
 inline QMenu* Menu(const TMainWindow* window, const char* name) { return Child<QMenu>(window, name); }
 inline TDrawGrid* Grid(const TMainWindow* window) { return Child<TDrawGrid>(window, "EvalGrid"); }
