@@ -37,12 +37,12 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   auto* column = new QVBoxLayout(client);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  column->addWidget(ToolPanel);
-  column->addWidget(EvalGrid, 1);
-  column->addWidget(StatusPanel);
+  column->addWidget(FToolPanel);
+  column->addWidget(FEvalGrid, 1);
+  column->addWidget(FStatusPanel);
   CreateMainMenu();
   PlaceWindow();
-  ChmHelper = std::make_unique<TCHMHelper>(this);
+  FChmHelper = std::make_unique<TCHMHelper>(this);
   CreateReopenMenu();
   FormCreate();
   CreateDialogs();
@@ -51,10 +51,10 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
 TMainWindow::~TMainWindow() = default;
 
 void TMainWindow::CreateDialogs() {
-  CarEditDlg = new TCarEditDlg(this);
-  CarAboutDlg = new TCarAboutDlg(this);
-  WelcomeDlg = new TWelcomeDlg(this);
-  CarOptionsDlg = new TCarOptionsDlg(this);
+  FCarEditDlg = new TCarEditDlg(this);
+  FCarAboutDlg = new TCarAboutDlg(this);
+  FWelcomeDlg = new TWelcomeDlg(this);
+  FCarOptionsDlg = new TCarOptionsDlg(this);
 }
 
 // --- The project as the user sees it ---------------------------------------
@@ -84,13 +84,13 @@ void TMainWindow::ApplyProjectChange(TProjectChange change) {
   if (change != TProjectChange::SortRatings) Project.RecalcRatings();
   ShowRatingLabels();
   SetModified(change != TProjectChange::OpenProject && change != TProjectChange::NewProject);
-  EvalGrid->InvalidateGrid();
+  FEvalGrid->InvalidateGrid();
   emit ProjectChanged(ChangeName(change));
 }
 
 void TMainWindow::SetModified(bool flag) {
   Project.ProjectModified = flag;
-  ShowStatus(ModifiedDis, flag ? QStringLiteral("Yes") : QStringLiteral("No"));
+  ShowStatus(FModifiedDis, flag ? QStringLiteral("Yes") : QStringLiteral("No"));
 }
 
 void TMainWindow::ResetProject() {
@@ -100,14 +100,14 @@ void TMainWindow::ResetProject() {
 
 void TMainWindow::ShowRatingLabels() {
   const bool any = Project.VehicleCount > 0;
-  ShowStatus(CarCountDis, QString::number(Project.VehicleCount));
-  ShowStatus(BestDis, any ? FromAnsi(MoneyText(Project.BestRating, 2)) : QStringLiteral("$0.00"));
-  ShowStatus(WorstDis, any ? FromAnsi(MoneyText(Project.WorstRating, 2)) : QStringLiteral("$0.00"));
+  ShowStatus(FCarCountDis, QString::number(Project.VehicleCount));
+  ShowStatus(FBestDis, any ? FromAnsi(MoneyText(Project.BestRating, 2)) : QStringLiteral("$0.00"));
+  ShowStatus(FWorstDis, any ? FromAnsi(MoneyText(Project.WorstRating, 2)) : QStringLiteral("$0.00"));
 }
 
-int TMainWindow::SelectedIndex() const { return EvalGrid->Row() - 1; }
+int TMainWindow::SelectedIndex() const { return FEvalGrid->Row() - 1; }
 
-int TMainWindow::SelectedColumn() const { return EvalGrid->Col(); }
+int TMainWindow::SelectedColumn() const { return FEvalGrid->Col(); }
 
 QPrinter& TMainWindow::Printer() { return ::Printer(); }
 
@@ -150,7 +150,7 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
   }
   event->accept();
   // The help windows go with the main window.
-  ChmHelper.reset();
+  FChmHelper.reset();
 }
 
 // --- Commands -------------------------------------------------------------------
@@ -175,7 +175,7 @@ void TMainWindow::AddVehicleClick() {
                TMsgDlgType::mtInformation, mbOK);
     return;
   }
-  const std::optional<TVehicleRecord> vehicle = CarEditDlg->AddVehicleWizard();
+  const std::optional<TVehicleRecord> vehicle = FCarEditDlg->AddVehicleWizard();
   if (!vehicle) return;
   Project.AppendVehicle(*vehicle);
   ApplyProjectChange(TProjectChange::AddVehicle);
@@ -185,7 +185,7 @@ void TMainWindow::EditVehicleClick() {
   const int index = SelectedIndex();
   if (!IsValidIndex(index)) return;
   TVehicleRecord& stored = Project.Vehicles[static_cast<std::size_t>(index)];
-  const std::optional<TVehicleRecord> vehicle = CarEditDlg->EditVehicleWizard(stored, SelectedColumn());
+  const std::optional<TVehicleRecord> vehicle = FCarEditDlg->EditVehicleWizard(stored, SelectedColumn());
   if (!vehicle) return;
   stored = *vehicle;
   ApplyProjectChange(TProjectChange::EditVehicle);
@@ -223,7 +223,7 @@ void TMainWindow::SearchHelpClick() { AskHelp(HELP_PARTIALKEY, reinterpret_cast<
 
 void TMainWindow::HowToUseHelpClick() { AskHelp(HELP_HELPONHELP, 0); }
 
-void TMainWindow::AboutClick() { CarAboutDlg->exec(); }
+void TMainWindow::AboutClick() { FCarAboutDlg->exec(); }
 
 // --- Grid events ------------------------------------------------------------------
 

@@ -143,23 +143,23 @@ class TMainWindow : public QMainWindow {
 
   bool FFirstActivation = false;
   // Serves the application's help requests from the help file.
-  std::unique_ptr<TCHMHelper> ChmHelper;
+  std::unique_ptr<TCHMHelper> FChmHelper;
   TRecentFilesMenu* FRecentFiles = nullptr;
 
   // The parts the window's code works with; tests and screen readers find
   // every part by its object name.
-  QFrame* ToolPanel = nullptr;
-  TDrawGrid* EvalGrid = nullptr;
-  QFrame* StatusPanel = nullptr;
-  QLabel* CarCountDis = nullptr;
-  QLabel* BestDis = nullptr;
-  QLabel* WorstDis = nullptr;
-  QLabel* ModifiedDis = nullptr;
-  QMenu* ReopenMenu = nullptr;  // filled by the recent-files list
+  QFrame* FToolPanel = nullptr;
+  TDrawGrid* FEvalGrid = nullptr;
+  QFrame* FStatusPanel = nullptr;
+  QLabel* FCarCountDis = nullptr;
+  QLabel* FBestDis = nullptr;
+  QLabel* FWorstDis = nullptr;
+  QLabel* FModifiedDis = nullptr;
+  QMenu* FReopenMenu = nullptr;  // filled by the recent-files list
 
   // The dialogs, made once with the window and kept as long as it lives.
-  TCarEditDlg* CarEditDlg = nullptr;
-  TCarAboutDlg* CarAboutDlg = nullptr;
-  TWelcomeDlg* WelcomeDlg = nullptr;
-  TCarOptionsDlg* CarOptionsDlg = nullptr;
+  TCarEditDlg* FCarEditDlg = nullptr;
+  TCarAboutDlg* FCarAboutDlg = nullptr;
+  TWelcomeDlg* FWelcomeDlg = nullptr;
+  TCarOptionsDlg* FCarOptionsDlg = nullptr;
 };

@@ -174,12 +174,12 @@ QString WidestRatingText(const QFontMetrics& metrics) {
 }  // namespace
 
 void TMainWindow::CreateToolButtons() {
-  ToolPanel = MakePanel(centralWidget(), "Panel1", QFrame::Raised);
-  ToolPanel->setFixedHeight(ToolPanelHeight);
+  FToolPanel = MakePanel(centralWidget(), "Panel1", QFrame::Raised);
+  FToolPanel->setFixedHeight(ToolPanelHeight);
   const QFont captionFont = SmallFont(font(), false);
   int left = 5;
   for (const TToolButtonSpec& entry : ToolButtons) {
-    auto* button = new QToolButton(ToolPanel);
+    auto* button = new QToolButton(FToolPanel);
     button->setObjectName(QLatin1String(entry.Name));
     button->setText(QLatin1String(entry.Caption));
     button->setIcon(ProgramPicture(QLatin1String(entry.Icon), ToolPictureSide));
@@ -194,28 +194,28 @@ void TMainWindow::CreateToolButtons() {
     connect(button, &QToolButton::clicked, this, Command(this, entry.Handler));
   }
   // As wide as the buttons need, with a margin after the last one.
-  ToolPanel->setMinimumWidth(left + 1);
+  FToolPanel->setMinimumWidth(left + 1);
 }
 
 void TMainWindow::CreateEvalGrid() {
-  EvalGrid = new TDrawGrid(centralWidget());
-  EvalGrid->setObjectName(QStringLiteral("EvalGrid"));
-  EvalGrid->setAccessibleName(QStringLiteral("Vehicle ratings"));
-  EvalGrid->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState state) {
+  FEvalGrid = new TDrawGrid(centralWidget());
+  FEvalGrid->setObjectName(QStringLiteral("EvalGrid"));
+  FEvalGrid->setAccessibleName(QStringLiteral("Vehicle ratings"));
+  FEvalGrid->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState state) {
     EvalGridDrawCell(canvas, col, row, rect, state);
   };
-  EvalGrid->OnSelectCell = [this](int col, int row, bool& canSelect) { EvalGridSelectCell(col, row, canSelect); };
-  EvalGrid->OnCellText = [this](int col, int row) { return FromAnsi(EvalGridCellText(Project, col, row)); };
-  EvalGrid->OnCellActivate = Command(this, &TMainWindow::EditVehicleClick);
-  EvalGrid->SetGridSize(EvalGridColCount, EvalGridRowCount);
-  EvalGrid->SetColWidths(EvalGridColWidths);
-  EvalGrid->SetDefaultRowHeight(EvalGridRowHeight);
-  EvalGrid->SetCurrentCell(1, 1);
+  FEvalGrid->OnSelectCell = [this](int col, int row, bool& canSelect) { EvalGridSelectCell(col, row, canSelect); };
+  FEvalGrid->OnCellText = [this](int col, int row) { return FromAnsi(EvalGridCellText(Project, col, row)); };
+  FEvalGrid->OnCellActivate = Command(this, &TMainWindow::EditVehicleClick);
+  FEvalGrid->SetGridSize(EvalGridColCount, EvalGridRowCount);
+  FEvalGrid->SetColWidths(EvalGridColWidths);
+  FEvalGrid->SetDefaultRowHeight(EvalGridRowHeight);
+  FEvalGrid->SetCurrentCell(1, 1);
 }
 
 void TMainWindow::CreateStatusPanel() {
-  StatusPanel = MakePanel(centralWidget(), "Panel2", QFrame::Raised);
-  StatusPanel->setFixedHeight(StatusPanelHeight);
+  FStatusPanel = MakePanel(centralWidget(), "Panel2", QFrame::Raised);
+  FStatusPanel->setFixedHeight(StatusPanelHeight);
   const QFont captionFont = SmallFont(font(), true);
   const QFont valueFont = SmallFont(font(), false);
   const QFontMetrics captionMetrics(captionFont);
@@ -224,10 +224,10 @@ void TMainWindow::CreateStatusPanel() {
   // The value labels are the window's own: the table lives where it may
   // name them.
   static const TStatusBoxSpec StatusBoxes[] = {
-      {&TMainWindow::CarCountDis, "Panel3", " Cars:", "CarCountDis", "100", "Number of vehicles", 7, 60},
-      {&TMainWindow::BestDis, "Panel4", " Best:", "BestDis", nullptr, "Best rating", 71, 90},
-      {&TMainWindow::WorstDis, "Panel5", "  Worst:", "WorstDis", nullptr, "Worst rating", 166, 103},
-      {&TMainWindow::ModifiedDis, "Panel9", " Modified:", "ModifiedDis", "Yes", "Unsaved changes", 274, 84},
+      {&TMainWindow::FCarCountDis, "Panel3", " Cars:", "CarCountDis", "100", "Number of vehicles", 7, 60},
+      {&TMainWindow::FBestDis, "Panel4", " Best:", "BestDis", nullptr, "Best rating", 71, 90},
+      {&TMainWindow::FWorstDis, "Panel5", "  Worst:", "WorstDis", nullptr, "Worst rating", 166, 103},
+      {&TMainWindow::FModifiedDis, "Panel9", " Modified:", "ModifiedDis", "Yes", "Unsaved changes", 274, 84},
   };
   // The boxes keep their places unless their widest value or the desktop's
   // font needs more room; then each box grows and the ones to its right
@@ -237,7 +237,7 @@ void TMainWindow::CreateStatusPanel() {
     const int captionWidth = captionMetrics.horizontalAdvance(QLatin1String(entry.Caption));
     const int valueWidth = valueMetrics.horizontalAdvance(entry.WidestValue ? QLatin1String(entry.WidestValue)
                                                                             : WidestRatingText(valueMetrics));
-    QFrame* box = MakePanel(StatusPanel, entry.BoxName, QFrame::Sunken);
+    QFrame* box = MakePanel(FStatusPanel, entry.BoxName, QFrame::Sunken);
     const int needed =
         2 * box->frameWidth() + StatusLeftMargin + captionWidth + StatusCaptionGap + valueWidth + StatusRightMargin;
     const int width = std::max(entry.Width, needed);
@@ -261,7 +261,7 @@ void TMainWindow::CreateStatusPanel() {
     this->*entry.Value = value;
   }
   for (const TLegendSpec& entry : Legend) {
-    auto* label = new QLabel(QLatin1String(entry.Caption), StatusPanel);
+    auto* label = new QLabel(QLatin1String(entry.Caption), FStatusPanel);
     label->setObjectName(QLatin1String(entry.Name));
     label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     label->setAlignment(Qt::AlignCenter);
@@ -274,7 +274,7 @@ void TMainWindow::CreateStatusPanel() {
     label->setPalette(pal);
     label->setGeometry(entry.Left + shift, StatusBoxTop, LegendWidth, StatusBoxHeight);
   }
-  StatusPanel->setMinimumWidth(Legend[2].Left + shift + LegendWidth + 4);
+  FStatusPanel->setMinimumWidth(Legend[2].Left + shift + LegendWidth + 4);
 }
 
 void TMainWindow::CreateMainMenu() {
@@ -285,8 +285,8 @@ void TMainWindow::CreateMainMenu() {
     for (const TMenuItemSpec& item : entry.Items) {
       const bool separator = qstrcmp(item.Caption, "-") == 0;
       if (!separator && !item.Handler) {
-        ReopenMenu = menu->addMenu(QLatin1String(item.Caption));
-        ReopenMenu->setObjectName(QLatin1String(item.Name));
+        FReopenMenu = menu->addMenu(QLatin1String(item.Caption));
+        FReopenMenu->setObjectName(QLatin1String(item.Name));
         continue;
       }
       QAction* action = separator ? menu->addSeparator() : menu->addAction(QLatin1String(item.Caption));
@@ -298,7 +298,7 @@ void TMainWindow::CreateMainMenu() {
 }
 
 void TMainWindow::PlaceWindow() {
-  const int width = std::max({StartClientWidth, StatusPanel->minimumWidth(), ToolPanel->minimumWidth()});
+  const int width = std::max({StartClientWidth, FStatusPanel->minimumWidth(), FToolPanel->minimumWidth()});
   resize(width, StartClientHeight);
   setMinimumWidth(width);
   if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());

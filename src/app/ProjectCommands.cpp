@@ -38,7 +38,7 @@ void TMainWindow::CreateReopenMenu() {
   FRecentFiles->setObjectName(QStringLiteral("ReopenMenu"));
   FRecentFiles->INIFile = TSettings::FileName;
   FRecentFiles->INISection = TSettings::RecentProjectsSection;
-  FRecentFiles->MenuItem = ReopenMenu;
+  FRecentFiles->MenuItem = FReopenMenu;
   FRecentFiles->OnMenuClick = [this](QObject*, const QString& path) { RecentProjectClick(path); };
 }
 

@@ -25,14 +25,14 @@ void TMainWindow::RunWelcomeWizard() {
   // Both settings in one reading of the file.
   TSettings settings;
   if (!settings.ShowWelcome()) return;
-  const std::optional<TWelcomeChoice> choice = WelcomeDlg->ChooseStart(settings.LastProject());
+  const std::optional<TWelcomeChoice> choice = FWelcomeDlg->ChooseStart(settings.LastProject());
   if (!choice) return;
   // A setting that cannot be stored stops here, before the chosen start.
   if (choice->DontShowAgain) settings.SetShowWelcome(false);
   switch (choice->Start) {
     case TWelcomeStart::LastProject:
       // Unsaved changes are never dropped without a question.
-      if (QuerySaveChanges()) LoadProject(WelcomeDlg->LastProjectPath());
+      if (QuerySaveChanges()) LoadProject(FWelcomeDlg->LastProjectPath());
       break;
     case TWelcomeStart::NewProject: NewProjectClick(); break;
     case TWelcomeStart::ExistingProject: OpenProject(); break;
@@ -41,4 +41,4 @@ void TMainWindow::RunWelcomeWizard() {
 
 void TMainWindow::WelcomeWizardClick() { RunWelcomeWizard(); }
 
-void TMainWindow::ProgramOptionsClick() { CarOptionsDlg->ShowOptionsDialog(); }
+void TMainWindow::ProgramOptionsClick() { FCarOptionsDlg->ShowOptionsDialog(); }

@@ -136,9 +136,9 @@ QString TWinHelpMakeBehave::GetDefaultHelpFile() { return {}; }
 
 // --- TCHMHelper -------------------------------------------------------------
 
-TCHMHelper::TCHMHelper(QObject* owner) : QObject(owner), HtmlViewer(std::make_shared<THTMLHelpViewer>()) {
+TCHMHelper::TCHMHelper(QObject* owner) : QObject(owner), FHtmlViewer(std::make_shared<THTMLHelpViewer>()) {
   WinHelpTester = std::make_shared<TWinHelpMakeBehave>();
-  RegisterViewer(HtmlViewer, HtmlViewer->Manager);
+  RegisterViewer(FHtmlViewer, FHtmlViewer->Manager);
   if (TApplication* app = TApplication::Instance())
     app->OnHelp = [this](quint16 command, qintptr data, bool& callHelp) {
       return HelpHandler(command, data, callHelp);
@@ -147,9 +147,9 @@ TCHMHelper::TCHMHelper(QObject* owner) : QObject(owner), HtmlViewer(std::make_sh
 
 TCHMHelper::~TCHMHelper() {
   if (TApplication* app = TApplication::Instance()) app->OnHelp = nullptr;
-  if (HtmlViewer) {
-    HtmlViewer->SoftShutDown();
-    if (HtmlViewer->Manager) HtmlViewer->Manager->Release(HtmlViewer->ViewerID);
+  if (FHtmlViewer) {
+    FHtmlViewer->SoftShutDown();
+    if (FHtmlViewer->Manager) FHtmlViewer->Manager->Release(FHtmlViewer->ViewerID);
   }
 }
 

@@ -82,9 +82,9 @@ class TCHMHelper : public QObject {
   // Help call for the application's help file, and counts as handled.
   bool HelpHandler(quint16 command, qintptr data, bool& callHelp);
 
-  const std::shared_ptr<THTMLHelpViewer>& Viewer() const { return HtmlViewer; }
+  const std::shared_ptr<THTMLHelpViewer>& Viewer() const { return FHtmlViewer; }
 
  private:
   // Shared with the help manager's registration, which the destructor ends.
-  std::shared_ptr<THTMLHelpViewer> HtmlViewer;
+  std::shared_ptr<THTMLHelpViewer> FHtmlViewer;
 };

@@ -9,10 +9,10 @@ const QString ShowWelcomeKey = QStringLiteral("Show");
 
 QString PathListKey(int index) { return QStringLiteral("Path") + QString::number(index); }
 
-TSettings::TSettings() : Ini(FileName) {}
+TSettings::TSettings() : FIni(FileName) {}
 
-QString TSettings::LastProject() const { return Ini.ReadString(RecentProjectsSection, PathListKey(0), QString()); }
+QString TSettings::LastProject() const { return FIni.ReadString(RecentProjectsSection, PathListKey(0), QString()); }
 
-bool TSettings::ShowWelcome() const { return Ini.ReadBool(WelcomeSection, ShowWelcomeKey, true); }
+bool TSettings::ShowWelcome() const { return FIni.ReadBool(WelcomeSection, ShowWelcomeKey, true); }
 
-void TSettings::SetShowWelcome(bool show) { Ini.WriteBool(WelcomeSection, ShowWelcomeKey, show); }
+void TSettings::SetShowWelcome(bool show) { FIni.WriteBool(WelcomeSection, ShowWelcomeKey, show); }

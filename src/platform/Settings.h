@@ -30,5 +30,5 @@ class TSettings {
   void SetShowWelcome(bool show);
 
  private:
-  TIniFile Ini;
+  TIniFile FIni;
 };

@@ -26,31 +26,31 @@ TAutoButton::TAutoButton(QWidget* owner) : QAbstractButton(owner) {
 void TAutoButton::Click() { emit clicked(isChecked()); }
 
 void TAutoButton::RepeatTick() {
-  if (Clock != nullptr) Clock->setInterval(RepeatDelay);
-  if (!isDown() || !LeftHeld) return;
+  if (FClock != nullptr) FClock->setInterval(RepeatDelay);
+  if (!isDown() || !FLeftHeld) return;
   Click();
 }
 
 void TAutoButton::mousePressEvent(QMouseEvent* e) {
-  PressedFlag = true;
-  if (e->button() == Qt::LeftButton) LeftHeld = true;
+  FPressed = true;
+  if (e->button() == Qt::LeftButton) FLeftHeld = true;
   QAbstractButton::mousePressEvent(e);
   // Every press belongs to the button, so none reaches the control below.
   e->accept();
   if (OnMouseDown) OnMouseDown(this, e->button());
   if (DoRepeat) {
-    if (Clock == nullptr) {
-      Clock = new QTimer(this);
-      connect(Clock, &QTimer::timeout, this, Command(this, &TAutoButton::RepeatTick));
+    if (FClock == nullptr) {
+      FClock = new QTimer(this);
+      connect(FClock, &QTimer::timeout, this, Command(this, &TAutoButton::RepeatTick));
     }
-    Clock->setInterval(InitialDelay);
-    Clock->start();
+    FClock->setInterval(InitialDelay);
+    FClock->start();
   }
 }
 
 void TAutoButton::mouseReleaseEvent(QMouseEvent* e) {
-  PressedFlag = false;
-  if (e->button() == Qt::LeftButton) LeftHeld = false;
+  FPressed = false;
+  if (e->button() == Qt::LeftButton) FLeftHeld = false;
   QAbstractButton::mouseReleaseEvent(e);
   e->accept();
   StopClock();
@@ -58,20 +58,20 @@ void TAutoButton::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void TAutoButton::StopClock() {
-  if (Clock != nullptr) Clock->stop();
+  if (FClock != nullptr) FClock->stop();
 }
 
 // A button that disappears or is disabled while held gets no release.
 void TAutoButton::hideEvent(QHideEvent* e) {
   StopClock();
-  PressedFlag = LeftHeld = false;
+  FPressed = FLeftHeld = false;
   QAbstractButton::hideEvent(e);
 }
 
 void TAutoButton::changeEvent(QEvent* e) {
   if (e->type() == QEvent::EnabledChange && !isEnabled()) {
     StopClock();
-    PressedFlag = LeftHeld = false;
+    FPressed = FLeftHeld = false;
   }
   QAbstractButton::changeEvent(e);
 }

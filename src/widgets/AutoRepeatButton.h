@@ -31,9 +31,9 @@ class TAutoButton : public QAbstractButton {
   // Clicks the button as a release over it would.
   void Click();
   // True from a mouse press (any mouse button) to its release.
-  bool IsPressed() const { return PressedFlag; }
+  bool IsPressed() const { return FPressed; }
   // The repeat timer: none before the first repeating press.
-  QTimer* RepeatClock() const { return Clock; }
+  QTimer* RepeatClock() const { return FClock; }
   // One tick of the repeat timer: clicks while the button is held down
   // with the mouse over it.
   void RepeatTick();
@@ -52,7 +52,7 @@ class TAutoButton : public QAbstractButton {
  private:
   void StopClock();
 
-  QTimer* Clock = nullptr;
-  bool PressedFlag = false;
-  bool LeftHeld = false;
+  QTimer* FClock = nullptr;
+  bool FPressed = false;
+  bool FLeftHeld = false;
 };

@@ -16,21 +16,21 @@
 // model row r and column c are grid row r + 1 and column c + 1.
 class TDrawGridModel : public QAbstractTableModel {
  public:
-  explicit TDrawGridModel(TDrawGrid* grid) : QAbstractTableModel(grid), Grid(grid) {}
+  explicit TDrawGridModel(TDrawGrid* grid) : QAbstractTableModel(grid), FGrid(grid) {}
 
   int rowCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : std::max(0, Grid->RowCount() - 1);
+    return parent.isValid() ? 0 : std::max(0, FGrid->RowCount() - 1);
   }
   int columnCount(const QModelIndex& parent = {}) const override {
-    return parent.isValid() ? 0 : std::max(0, Grid->ColCount() - 1);
+    return parent.isValid() ? 0 : std::max(0, FGrid->ColCount() - 1);
   }
   QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole || !index.isValid() || !Grid->OnCellText) return {};
-    return Grid->OnCellText(index.column() + 1, index.row() + 1);
+    if (role != Qt::DisplayRole || !index.isValid() || !FGrid->OnCellText) return {};
+    return FGrid->OnCellText(index.column() + 1, index.row() + 1);
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (role != Qt::DisplayRole || !Grid->OnCellText) return {};
-    return orientation == Qt::Horizontal ? Grid->OnCellText(section + 1, 0) : Grid->OnCellText(0, section + 1);
+    if (role != Qt::DisplayRole || !FGrid->OnCellText) return {};
+    return orientation == Qt::Horizontal ? FGrid->OnCellText(section + 1, 0) : FGrid->OnCellText(0, section + 1);
   }
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
@@ -46,7 +46,7 @@ class TDrawGridModel : public QAbstractTableModel {
   }
 
  private:
-  TDrawGrid* Grid;
+  TDrawGrid* FGrid;
 };
 
 namespace {
@@ -54,34 +54,34 @@ namespace {
 // Every change of the current cell, by mouse, keys or code, passes here.
 class TDrawGridSelection : public QItemSelectionModel {
  public:
-  TDrawGridSelection(QAbstractItemModel* model, TDrawGrid* grid) : QItemSelectionModel(model, grid), Grid(grid) {}
+  TDrawGridSelection(QAbstractItemModel* model, TDrawGrid* grid) : QItemSelectionModel(model, grid), FGrid(grid) {}
   void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override {
-    if (index.isValid() && !Grid->CanSelectCell(index.column() + 1, index.row() + 1)) return;
+    if (index.isValid() && !FGrid->CanSelectCell(index.column() + 1, index.row() + 1)) return;
     QItemSelectionModel::setCurrentIndex(index, command);
   }
 
  private:
-  TDrawGrid* Grid;
+  TDrawGrid* FGrid;
 };
 
 class TDrawGridDelegate : public QAbstractItemDelegate {
  public:
-  explicit TDrawGridDelegate(TDrawGrid* grid) : QAbstractItemDelegate(grid), Grid(grid) {}
+  explicit TDrawGridDelegate(TDrawGrid* grid) : QAbstractItemDelegate(grid), FGrid(grid) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-    Grid->PaintCell(*painter, option.rect, index.column() + 1, index.row() + 1);
+    FGrid->PaintCell(*painter, option.rect, index.column() + 1, index.row() + 1);
   }
   QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
-    return {Grid->columnWidth(index.column()), Grid->rowHeight(index.row())};
+    return {FGrid->columnWidth(index.column()), FGrid->rowHeight(index.row())};
   }
 
  private:
-  TDrawGrid* Grid;
+  TDrawGrid* FGrid;
 };
 
 // The fixed row (horizontal) and the fixed column (vertical).
 class TDrawGridHeader : public QHeaderView {
  public:
-  TDrawGridHeader(Qt::Orientation orientation, TDrawGrid* grid) : QHeaderView(orientation, grid), Grid(grid) {
+  TDrawGridHeader(Qt::Orientation orientation, TDrawGrid* grid) : QHeaderView(orientation, grid), FGrid(grid) {
     setSectionsClickable(false);
     setSectionsMovable(false);
     setHighlightSections(false);
@@ -92,15 +92,15 @@ class TDrawGridHeader : public QHeaderView {
  protected:
   void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
     if (orientation() == Qt::Horizontal)
-      Grid->PaintCell(*painter, rect, logicalIndex + 1, 0);
+      FGrid->PaintCell(*painter, rect, logicalIndex + 1, 0);
     else
-      Grid->PaintCell(*painter, rect, 0, logicalIndex + 1);
+      FGrid->PaintCell(*painter, rect, 0, logicalIndex + 1);
   }
   // The sizes are set, never measured from the texts.
   QSize sectionSizeFromContents(int) const override { return {minimumSectionSize(), minimumSectionSize()}; }
 
  private:
-  TDrawGrid* Grid;
+  TDrawGrid* FGrid;
 };
 
 const QColor FixedLineColor(0, 0, 0);
@@ -113,10 +113,10 @@ const QColor EdgeShadow(128, 128, 128);
 TDrawGrid::TDrawGrid(QWidget* parent) : QTableView(parent) {
   setHorizontalHeader(new TDrawGridHeader(Qt::Horizontal, this));
   setVerticalHeader(new TDrawGridHeader(Qt::Vertical, this));
-  Model = new TDrawGridModel(this);
-  setModel(Model);
+  FModel = new TDrawGridModel(this);
+  setModel(FModel);
   QItemSelectionModel* old = selectionModel();
-  setSelectionModel(new TDrawGridSelection(Model, this));
+  setSelectionModel(new TDrawGridSelection(FModel, this));
   delete old;
   setItemDelegate(new TDrawGridDelegate(this));
 
@@ -135,8 +135,8 @@ TDrawGrid::TDrawGrid(QWidget* parent) : QTableView(parent) {
   viewport()->setAutoFillBackground(false);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 
-  Corner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
-  if (Corner) Corner->installEventFilter(this);
+  FCorner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  if (FCorner) FCorner->installEventFilter(this);
 }
 
 TDrawGrid::~TDrawGrid() = default;
@@ -144,7 +144,7 @@ TDrawGrid::~TDrawGrid() = default;
 void TDrawGrid::SetGridSize(int colCount, int rowCount) {
   FColCount = std::max(1, colCount);
   FRowCount = std::max(1, rowCount);
-  Model->Reshape();
+  FModel->Reshape();
 }
 
 void TDrawGrid::SetColWidths(std::span<const int> widths) {
@@ -164,20 +164,20 @@ int TDrawGrid::Col() const { return currentIndex().column() + 1; }
 int TDrawGrid::Row() const { return currentIndex().row() + 1; }
 
 void TDrawGrid::SetCurrentCell(int col, int row) {
-  ForcingCurrent = true;
-  selectionModel()->setCurrentIndex(Model->index(row - 1, col - 1), QItemSelectionModel::NoUpdate);
-  ForcingCurrent = false;
+  FForcingCurrent = true;
+  selectionModel()->setCurrentIndex(FModel->index(row - 1, col - 1), QItemSelectionModel::NoUpdate);
+  FForcingCurrent = false;
 }
 
 bool TDrawGrid::CanSelectCell(int col, int row) const {
-  if (ForcingCurrent) return true;
+  if (FForcingCurrent) return true;
   bool canSelect = true;
   if (OnSelectCell) OnSelectCell(col, row, canSelect);
   return canSelect;
 }
 
 void TDrawGrid::InvalidateGrid() {
-  Model->TextsChanged();
+  FModel->TextsChanged();
   viewport()->update();
 }
 
@@ -188,21 +188,21 @@ namespace {
 class TShapedTexts {
  public:
   const QStaticText& Get(const QString& text, const QFont& font) {
-    if (font != Font) {
-      Texts.clear();
-      Font = font;
+    if (font != FFont) {
+      FTexts.clear();
+      FFont = font;
     }
-    if (auto it = Texts.constFind(text); it != Texts.constEnd()) return *it;
-    if (Texts.size() >= 4096) Texts.clear();
+    if (auto it = FTexts.constFind(text); it != FTexts.constEnd()) return *it;
+    if (FTexts.size() >= 4096) FTexts.clear();
     QStaticText shaped(text);
     shaped.setTextFormat(Qt::PlainText);
     shaped.prepare(QTransform(), font);
-    return *Texts.insert(text, shaped);
+    return *FTexts.insert(text, shaped);
   }
 
  private:
-  QFont Font;
-  QHash<QString, QStaticText> Texts;
+  QFont FFont;
+  QHash<QString, QStaticText> FTexts;
 };
 
 // Horizontal and vertical lines one pixel wide, as filled rectangles.
@@ -285,9 +285,9 @@ void TDrawGrid::paintEvent(QPaintEvent* event) {
 }
 
 bool TDrawGrid::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == Corner && event->type() == QEvent::Paint) {
-    QPainter painter(Corner);
-    PaintCell(painter, Corner->rect(), 0, 0);
+  if (watched == FCorner && event->type() == QEvent::Paint) {
+    QPainter painter(FCorner);
+    PaintCell(painter, FCorner->rect(), 0, 0);
     return true;
   }
   return QTableView::eventFilter(watched, event);

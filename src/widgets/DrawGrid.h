@@ -74,7 +74,7 @@ class TDrawGrid : public QTableView {
  private:
   int FColCount = 0;
   int FRowCount = 0;
-  TDrawGridModel* Model = nullptr;
-  QAbstractButton* Corner = nullptr;
-  bool ForcingCurrent = false;
+  TDrawGridModel* FModel = nullptr;
+  QAbstractButton* FCorner = nullptr;
+  bool FForcingCurrent = false;
 };
