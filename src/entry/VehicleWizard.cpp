@@ -12,6 +12,7 @@
 
 #include "entry/MakeCatalog.h"
 #include "platform/Application.h"
+#include "platform/Command.h"
 #include "platform/Dialogs.h"
 #include "platform/ModalDialogs.h"
 #include "platform/QtText.h"
@@ -215,9 +216,13 @@ void TCarEditDlg::WatchKeys() {
 }
 
 bool TCarEditDlg::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
-      FormKeyDown(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)))
-    return true;
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    // The dialog's keys are commands like its buttons; a key whose command
+    // failed counts as taken.
+    bool taken = true;
+    RunReportingErrors([&] { taken = FormKeyDown(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)); });
+    if (taken) return true;
+  }
   return QDialog::eventFilter(watched, event);
 }
 
