@@ -5,12 +5,13 @@
 #              UndefinedBehaviorSanitizer and run every test there
 # make fuzz  - build the fuzz targets with clang 16 and libFuzzer into
 #              build-fuzz/ and run each for FUZZ_SECONDS (default 60)
+# make format - lay out src/, tests/, bench/ and fuzz/ as .clang-format says
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = project_file settings
 
-.PHONY: all deps configure build run test bench check-sanitize fuzz clean
+.PHONY: all deps configure build run test bench check-sanitize fuzz format clean
 
 all: build
 
@@ -48,6 +49,9 @@ fuzz:
 	  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp \
 	  build-fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=build-fuzz/ \
 	    build-fuzz/corpus/$$t fuzz/corpus/$$t; done
+
+format: deps
+	find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

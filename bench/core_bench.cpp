@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "FullProject.h"
-#include "components/Formatting.h"
+#include "core/Formatting.h"
 #include "core/ProjectFile.h"
 
 namespace {

@@ -16,15 +16,18 @@
 #include <memory>
 
 #include "FullProject.h"
-#include "app/Forms.h"
-#include "app/GridText.h"
 #include "app/MainWindow.h"
-#include "app/ProgramIcon.h"
+#include "core/GridText.h"
 #include "platform/Application.h"
 #include "platform/ModalDialogs.h"
 #include "platform/QtText.h"
+#include "widgets/DrawGrid.h"
+#include "widgets/ProgramPictures.h"
 
 namespace {
+
+// The window's evaluation grid, by the name it is known by.
+TDrawGrid* Grid(const TMainWindow* window) { return window->findChild<TDrawGrid*>(QStringLiteral("EvalGrid")); }
 
 // Notes the first paint of a widget.
 class TPaintWatch : public QObject {
@@ -45,15 +48,15 @@ void WaitForPaint(const TPaintWatch& watch) {
   while (!watch.Painted) QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-// As the program starts: the five forms, then the main window shown.
-void ShowMainWindow() {
-  CreateForms();
-  Form1->Project = FullProject();
-  Form1->RecalcRatings();
-  Form1->RepaintGrid();
-  TPaintWatch watch(Form1->EvalGrid->viewport());
-  Form1->show();
+// As the program starts: the main window with its dialogs, then shown.
+std::unique_ptr<TMainWindow> ShowMainWindow() {
+  auto window = std::make_unique<TMainWindow>();
+  window->Project = FullProject();
+  window->ApplyProjectChange(TProjectChange::OpenProject);
+  TPaintWatch watch(Grid(window.get())->viewport());
+  window->show();
   WaitForPaint(watch);
+  return window;
 }
 
 // The same window a plain Qt program would build: a table of the same texts.
@@ -80,10 +83,7 @@ std::unique_ptr<QWidget> ShowBareWindow() {
 }
 
 void BM_FirstPaint_MainWindow(benchmark::State& state) {
-  for (auto _ : state) {
-    ShowMainWindow();
-    DestroyForms();
-  }
+  for (auto _ : state) ShowMainWindow();
 }
 BENCHMARK(BM_FirstPaint_MainWindow)->Unit(benchmark::kMillisecond);
 
@@ -94,12 +94,12 @@ BENCHMARK(BM_FirstPaint_BareTableWindow)->Unit(benchmark::kMillisecond);
 
 // A shown window of 100 vehicles at the given width and height (a larger
 // window shows more cells).
-std::unique_ptr<TForm1> ShownForm(int width, int height) {
-  auto form = std::make_unique<TForm1>();
+std::unique_ptr<TMainWindow> ShownForm(int width, int height) {
+  auto form = std::make_unique<TMainWindow>();
   form->Project = FullProject();
-  form->RecalcRatings();
+  form->ApplyProjectChange(TProjectChange::OpenProject);
   form->resize(width, height);
-  TPaintWatch watch(form->EvalGrid->viewport());
+  TPaintWatch watch(Grid(form.get())->viewport());
   form->show();
   WaitForPaint(watch);
   return form;
@@ -127,15 +127,16 @@ void RepaintNow(QTableView* table) {
   table->viewport()->repaint();
 }
 
-// A full repaint after a change: RepaintGrid, then every visible cell drawn,
-// the fixed ones included.
+// A full repaint after a change: the grid invalidated, then every visible
+// cell drawn, the fixed ones included.
 void BM_RepaintGrid(benchmark::State& state) {
   const auto form = ShownForm(int(state.range(0)), int(state.range(1)));
+  TDrawGrid* grid = Grid(form.get());
   long cells = 0;
-  CountCells(form->EvalGrid, state, cells);
+  CountCells(grid, state, cells);
   for (auto _ : state) {
-    form->RepaintGrid();
-    RepaintNow(form->EvalGrid);
+    grid->InvalidateGrid();
+    RepaintNow(grid);
   }
   ReportCells(state, cells);
 }
@@ -159,13 +160,13 @@ int main(int argc, char** argv) {
   // figures are the main window's.
   SetExecDialogHook([](QDialog&) { return int(QDialog::Rejected); });
   if (argc == 3 && std::strcmp(argv[1], "--first-paint") == 0) {
-    std::unique_ptr<QWidget> bare;
+    std::unique_ptr<QWidget> window;
     if (std::strcmp(argv[2], "bare") == 0) {
-      bare = ShowBareWindow();
+      window = ShowBareWindow();
     } else {
       app.setWindowIcon(ProgramIconImage());
       app.HelpFile = QStringLiteral("QUENLO.chm");
-      ShowMainWindow();
+      window = ShowMainWindow();
     }
     std::fflush(stdout);
     std::_Exit(0);  // the figure is the start-up: skip the tear-down

@@ -9,12 +9,16 @@
 
 #include "FullProject.h"
 #include "app/MainWindow.h"
-#include "components/Reopen.h"
 #include "platform/Application.h"
 #include "platform/ModalDialogs.h"
 #include "platform/ProjectFiles.h"
+#include "widgets/DrawGrid.h"
+#include "widgets/RecentFilesMenu.h"
 
 namespace {
+
+// The window's evaluation grid, by the name it is known by.
+TDrawGrid* Grid(const TMainWindow* window) { return window->findChild<TDrawGrid*>(QStringLiteral("EvalGrid")); }
 
 QTemporaryDir* Folder = nullptr;
 
@@ -25,8 +29,8 @@ QString FullProjectFile() {
   return path;
 }
 
-std::unique_ptr<TForm1> MakeForm() {
-  auto form = std::make_unique<TForm1>();
+std::unique_ptr<TMainWindow> MakeForm() {
+  auto form = std::make_unique<TMainWindow>();
   form->Project.Today = [] { return TDate{2026, 12, 15}; };
   return form;
 }
@@ -36,7 +40,7 @@ std::unique_ptr<TForm1> MakeForm() {
 void BM_LoadAndRate100(benchmark::State& state) {
   const QString path = FullProjectFile();
   const auto form = MakeForm();
-  form->ReopenMenu->INIFile.clear();
+  form->RecentFiles().INIFile.clear();
   for (auto _ : state) form->LoadProject(path);
   state.counters["vehicles"] = form->Project.VehicleCount;
 }
@@ -56,14 +60,15 @@ BENCHMARK(BM_LoadProjectCommand)->Unit(benchmark::kMicrosecond);
 void BM_LoadAndFirstPaint(benchmark::State& state) {
   const QString path = FullProjectFile();
   const auto form = MakeForm();
-  form->ReopenMenu->INIFile.clear();
+  form->RecentFiles().INIFile.clear();
   form->show();
   QCoreApplication::processEvents();
+  TDrawGrid* grid = Grid(form.get());
   for (auto _ : state) {
     form->LoadProject(path);
-    form->EvalGrid->horizontalHeader()->viewport()->update();
-    form->EvalGrid->verticalHeader()->viewport()->update();
-    form->EvalGrid->viewport()->repaint();
+    grid->horizontalHeader()->viewport()->update();
+    grid->verticalHeader()->viewport()->update();
+    grid->viewport()->repaint();
   }
 }
 BENCHMARK(BM_LoadAndFirstPaint)->Unit(benchmark::kMicrosecond);

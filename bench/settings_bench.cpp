@@ -14,7 +14,8 @@ namespace {
 
 QByteArray UsualSettings() {
   QByteArray text = "[FileHistory]\nCount=5\n";
-  for (int i = 0; i < 5; ++i) text += "Path" + QByteArray::number(i) + "=/home/user/cars/candidates " + QByteArray::number(i) + ".car\n";
+  for (int i = 0; i < 5; ++i)
+    text += "Path" + QByteArray::number(i) + "=/home/user/cars/candidates " + QByteArray::number(i) + ".car\n";
   return text + "\n[Welcome]\nShow=1\n";
 }
 
@@ -22,7 +23,8 @@ void ReadAsAtStart(const QString& path, benchmark::State& state) {
   for (auto _ : state) {
     const TIniFile recent(path);
     const int count = recent.ReadInteger("FileHistory", "Count", 0);
-    for (int i = 0; i < count; ++i) benchmark::DoNotOptimize(recent.ReadString("FileHistory", "Path" + QString::number(i), ""));
+    for (int i = 0; i < count; ++i)
+      benchmark::DoNotOptimize(recent.ReadString("FileHistory", "Path" + QString::number(i), ""));
     const TIniFile welcome(path);
     benchmark::DoNotOptimize(welcome.ReadString("FileHistory", "Path0", ""));
     benchmark::DoNotOptimize(welcome.ReadBool("Welcome", "Show", true));

@@ -16,13 +16,13 @@
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "app/GridText.h"
-#include "components/Formatting.h"
+#include "core/GridText.h"
+#include "core/Formatting.h"
 #include "core/ProjectFile.h"
 #include "core/Rating.h"
 #include "core/ValueLimits.h"
 #include "output/CarClipboard.h"
-#include "output/Carprint.h"
+#include "output/PrintedReport.h"
 #include "platform/ProjectFiles.h"
 
 namespace {

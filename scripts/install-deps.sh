@@ -20,6 +20,8 @@ PACKAGES=(
   locales
   # fonts for the windows, the report and the offscreen tests
   fonts-dejavu-core fontconfig
+  # the code's layout (make format)
+  clang-format
 )
 PACKAGES+=("$@")
 

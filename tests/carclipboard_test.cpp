@@ -5,9 +5,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
-#include "components/Formatting.h"
-#include "components/SystemData.h"
+#include "core/Formatting.h"
+#include "core/SystemData.h"
 #include "output/CarClipboard.h"
+#include "platform/LocaleSeparators.h"
 #include "platform/QtText.h"
 #include "support/EvaluationSample.h"
 
@@ -53,10 +54,8 @@ TEST_F(CarClipboardTest, AccessoriesCell) {
     TAccessory Slots[3];
     const char* Cell;
   } cases[] = {
-      {{{"", 0}, {"", 0}, {"", 0}}, "\tNone"},
-      {{{"", 0}, {"Roof rack", 0}, {"", 0}}, "\t$0.00"},
-      {{{"", 0}, {"", 75.5}, {"", 0}}, "\t$75.50"},
-      {{{"Trailer", -50}, {"", 0}, {"", 0}}, "\t$-50.00"},
+      {{{"", 0}, {"", 0}, {"", 0}}, "\tNone"},          {{{"", 0}, {"Roof rack", 0}, {"", 0}}, "\t$0.00"},
+      {{{"", 0}, {"", 75.5}, {"", 0}}, "\t$75.50"},     {{{"Trailer", -50}, {"", 0}, {"", 0}}, "\t$-50.00"},
       {{{"Radio", 25}, {"", -25}, {"", 0}}, "\t$0.00"},
   };
   for (const TCase& c : cases) {

@@ -8,10 +8,10 @@
 #include <QWidget>
 #include <memory>
 
-#include "components/ChmHelper.h"
+#include "help/ChmHelper.h"
+#include "help/HelpWindow.h"
+#include "help/HtmlHelp.h"
 #include "platform/Application.h"
-#include "platform/HelpWindow.h"
-#include "platform/HtmlHelp.h"
 #include "support/HtmlHelpRecorder.h"
 #include "support/QtPrinters.h"
 
@@ -54,11 +54,11 @@ TEST(ChmFileNameTest, ExtensionIsTestedOnTheNameAfterTheLastFolder) {
       {u".chm", true, false},
       {u"/opt/help.chm/QUENLO", false, false},  // the dot belongs to a folder
       {u"/opt/app.d/QUENLO", false, false},
-      {u"QUENLO.chm.bak", false, false},         // ".chm" in the middle
+      {u"QUENLO.chm.bak", false, false},  // ".chm" in the middle
       {u"QUENLO.chm ", false, false},
       {u"QUENLOchm", false, false},
       {u"QUENLO.chmx", false, false},
-      {u"QUENLO.\u0441hm", false, false},        // a Cyrillic letter that looks like c
+      {u"QUENLO.\u0441hm", false, false},  // a Cyrillic letter that looks like c
       {u"", false, false},
       {u"WINHELP.HLP", false, true},
       {u"/old/help/quenlo.hlp", false, true},

@@ -40,7 +40,10 @@ std::vector<std::string> Descriptions(const TProject& p) {
 }  // namespace
 
 TEST(Rating, WorkedExamples) {
-  struct Case { TVehicleRecord Record; double Expected; };
+  struct Case {
+    TVehicleRecord Record;
+    double Expected;
+  };
   const Case cases[] = {
       {Vehicle(10000, 5, 50000, 2), (10000 + 100 + 500 + 500 + 500 + 3000 / 8.55) / 15.15},
       {Vehicle(10000, 0, 0, 4), 10000.0 / 30},
@@ -52,9 +55,9 @@ TEST(Rating, WorkedExamples) {
 }
 
 TEST(Rating, FactorTableBoundaries) {
-  const std::pair<double, double> mileage[] = {
-      {0, 1.00},      {9999.99, 1.00}, {10000, 0.98},  {49999, 0.56}, {209999, 0.11},
-      {210000, 0.10}, {1e9, 0.10},     {-5000, 1.00}, {-10000, 1.00}, {-1e9, 1.00}};
+  const std::pair<double, double> mileage[] = {{0, 1.00},      {9999.99, 1.00}, {10000, 0.98}, {49999, 0.56},
+                                               {209999, 0.11}, {210000, 0.10},  {1e9, 0.10},   {-5000, 1.00},
+                                               {-10000, 1.00}, {-1e9, 1.00}};
   for (auto [m, f] : mileage) EXPECT_EQ(MileageFactor(m), f) << m;
   const std::pair<double, double> age[] = {{0, 1.00}, {5, 0.57}, {19, 0.07}, {20, 0.07}, {75, 0.07}, {-3, 1.00}};
   for (auto [a, f] : age) EXPECT_EQ(AgeFactor(a), f) << a;
@@ -90,9 +93,15 @@ TEST(RecalcRatings, ExtremesAndBands) {
 
 TEST(RecalcRatings, BandLimitTies) {
   // Limits 10 + 30/3 = 20 and 40 - 10 = 30.
-  struct Case { double Rating; TRatingBand Band; };
-  const Case cases[] = {{10, TRatingBand::Best}, {20, TRatingBand::Best}, {20.0001, TRatingBand::Average},
-                        {30, TRatingBand::Worst}, {40, TRatingBand::Worst}};
+  struct Case {
+    double Rating;
+    TRatingBand Band;
+  };
+  const Case cases[] = {{10, TRatingBand::Best},
+                        {20, TRatingBand::Best},
+                        {20.0001, TRatingBand::Average},
+                        {30, TRatingBand::Worst},
+                        {40, TRatingBand::Worst}};
   for (const Case& c : cases) EXPECT_EQ(BandOf(c.Rating, 20, 30), c.Band) << c.Rating;
   // Equal limits: on both, best wins.
   EXPECT_EQ(BandOf(7, 7, 7), TRatingBand::Best);
@@ -106,8 +115,8 @@ TEST(RecalcRatings, StaleStoredRatingsAreReplaced) {
 }
 
 TEST(DeleteVehicle, ClosesTheGapAndRatesAnew) {
-  TProject p = ProjectOf({Vehicle(9000, 3, 1, 3, 0, "a"), Vehicle(4000, 3, 1, 3, 0, "b"),
-                          Vehicle(6000, 3, 1, 3, 0, "c")});
+  TProject p =
+      ProjectOf({Vehicle(9000, 3, 1, 3, 0, "a"), Vehicle(4000, 3, 1, 3, 0, "b"), Vehicle(6000, 3, 1, 3, 0, "c")});
   p.DeleteVehicle(0);
   EXPECT_EQ(Descriptions(p), (std::vector<std::string>{"b", "c"}));
   EXPECT_TRUE(p.ProjectModified);

@@ -81,7 +81,7 @@ TEST(RecordLayout, ReadsEveryField) { EXPECT_EQ(Read(FixtureBytes()), FixtureRec
 
 TEST(RecordLayout, IgnoresFillersAndBytesPastTheLength) {
   TBytes b = FixtureBytes();
-  b[83] = 0x55;           // filler after the model
+  b[83] = 0x55;            // filler after the model
   b[132] = b[135] = 0x77;  // filler after the reliability
   b[41 + 1 + 5] = 'X';     // a byte past the make's length
   EXPECT_EQ(Read(b), FixtureRecord());
@@ -168,10 +168,14 @@ TEST(ProjectFile, DamagedFilesAreRefusedWithAReason) {
   big.resize(RecordSize * 100);
   EXPECT_EQ(DecodeProject(big).size(), 100u);
 
-  struct Case { std::size_t Offset; const char* Message; };
-  const Case cases[] = {{88, "has a damaged vehicle #1 (\"Blue family wagon\"): its price is not a number."},
-                        {96, "has a damaged vehicle #1 (\"Blue family wagon\"): its mileage is not a number."},
-                        {224, "has a damaged vehicle #1 (\"Blue family wagon\"): its accessory value is not a number."}};
+  struct Case {
+    std::size_t Offset;
+    const char* Message;
+  };
+  const Case cases[] = {
+      {88, "has a damaged vehicle #1 (\"Blue family wagon\"): its price is not a number."},
+      {96, "has a damaged vehicle #1 (\"Blue family wagon\"): its mileage is not a number."},
+      {224, "has a damaged vehicle #1 (\"Blue family wagon\"): its accessory value is not a number."}};
   for (const Case& c : cases) {
     TBytes b = FixtureBytes();
     PutDouble(b, c.Offset, std::nan(""));
@@ -190,9 +194,15 @@ TEST(ProjectFile, DamagedFilesAreRefusedWithAReason) {
 TEST(ProjectFile, VehiclesThatCannotBeRatedAreRefused) {
   const double inf = std::numeric_limits<double>::infinity();
   const std::string money = "$-1,000,000,000 and $1,000,000,000.";
-  struct Case { std::size_t Offset; double Value; const char* Description; std::string Message; };
+  struct Case {
+    std::size_t Offset;
+    double Value;
+    const char* Description;
+    std::string Message;
+  };
   const Case cases[] = {
-      {88, inf, "Blue family wagon", "has a damaged vehicle #1 (\"Blue family wagon\"): its price is not a finite number."},
+      {88, inf, "Blue family wagon",
+       "has a damaged vehicle #1 (\"Blue family wagon\"): its price is not a finite number."},
       {224, -inf, "", "has a damaged vehicle #1: its accessory value is not a finite number."},
       {88, 1e9 + 1, "   ", "has a damaged vehicle #1: its price is not between " + money},
       {160, 1e308, "Caf\xe9", "has a damaged vehicle #1 (\"Caf\xe9\"): its accessory value is not between " + money},
@@ -226,9 +236,8 @@ TEST(ProjectFile, VehiclesThatCannotBeRatedAreRefused) {
 
   // Values the earlier version could write rate sensibly and load: negative
   // amounts and mileages, and every value right at its limit.
-  const std::pair<std::size_t, double> accepted[] = {{88, -4000},  {88, 1e9},  {88, -1e9},   {96, -20000},
-                                                     {96, 1e8},    {96, -1e8}, {160, 1e9},   {192, -1e9},
-                                                     {224, -1e9}};
+  const std::pair<std::size_t, double> accepted[] = {{88, -4000}, {88, 1e9},  {88, -1e9},  {96, -20000}, {96, 1e8},
+                                                     {96, -1e8},  {160, 1e9}, {192, -1e9}, {224, -1e9}};
   for (const auto& [offset, value] : accepted) {
     TBytes b = FixtureBytes();
     PutDouble(b, offset, value);

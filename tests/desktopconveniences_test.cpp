@@ -7,18 +7,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
-#include <QProcess>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "app/Forms.h"
 #include "app/MainWindow.h"
-#include "entry/Caredit.h"
-#include "output/Carprint.h"
+#include "entry/VehicleWizard.h"
+#include "output/PrintedReport.h"
 #include "platform/Application.h"
-#include "support/ProgramTest.h"
+#include "support/MainWindowParts.h"
 #include "support/PdfText.h"
+#include "support/ProgramTest.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -36,72 +36,74 @@ class DesktopKeys : public TProgramTest {
 
 TEST_F(DesktopKeys, MenuCommandsCarryTheDesktopsKeys) {
   const std::pair<QAction*, const char*> keys[] = {
-      {Form1->New1, "Ctrl+N"},    {Form1->Open1, "Ctrl+O"},   {Form1->Save1, "Ctrl+S"},
-      {Form1->SaveAs1, "Ctrl+Shift+S"}, {Form1->Print1, "Ctrl+P"}, {Form1->Exit1, "Ctrl+Q"},
-      {Form1->Copy1, "Ctrl+C"},   {Form1->Contents1, "F1"},   {Form1->DeleteVechile1, "Del"}};
+      {Action(Window, "New1"), "Ctrl+N"},       {Action(Window, "Open1"), "Ctrl+O"},
+      {Action(Window, "Save1"), "Ctrl+S"},      {Action(Window, "SaveAs1"), "Ctrl+Shift+S"},
+      {Action(Window, "Print1"), "Ctrl+P"},     {Action(Window, "Exit1"), "Ctrl+Q"},
+      {Action(Window, "Copy1"), "Ctrl+C"},      {Action(Window, "Contents1"), "F1"},
+      {Action(Window, "DeleteVechile1"), "Del"}};
   for (auto [action, key] : keys) {
     QStringList bound;
     for (const QKeySequence& k : action->shortcuts()) bound << k.toString(QKeySequence::PortableText);
     EXPECT_TRUE(bound.contains(key)) << action->objectName().toStdString() << " has " << bound.join(", ").toStdString();
   }
-  EXPECT_EQ(Form1->DeleteVechile1->shortcuts().size(), 1);  // no Ctrl+D
-  EXPECT_EQ(Form1->Print1->text(), "&Print...");  // captions keep their letters
+  EXPECT_EQ(Action(Window, "DeleteVechile1")->shortcuts().size(), 1);  // no Ctrl+D
+  EXPECT_EQ(Action(Window, "Print1")->text(), "&Print...");            // captions keep their letters
 }
 
 TEST_F(DesktopKeys, GridKeysAndDoubleClickEditOrDelete) {
-  Form1->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-  Form1->EvalGrid->setFocus();
-  Form1->EvalGrid->SetCurrentCell(1, 2);
+  Window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
+  Grid(Window)->setFocus();
+  Grid(Window)->SetCurrentCell(1, 2);
 
-  QTest::keyClick(Form1->EvalGrid, Qt::Key_Delete);
+  QTest::keyClick(Grid(Window), Qt::Key_Delete);
   ASSERT_EQ(Answers.Asked.size(), 1u);  // answered Cancel
   EXPECT_TRUE(Answers.Asked[0].Text.endsWith(QString::fromUtf8("Caf\u00e9 coup\u00e9")));
-  EXPECT_EQ(Form1->Project.VehicleCount, 3);
+  EXPECT_EQ(Window->Project.VehicleCount, 3);
 
-  QTest::keyClick(Form1->EvalGrid, Qt::Key_Return);
+  QTest::keyClick(Grid(Window), Qt::Key_Return);
   EXPECT_EQ(WizardRuns(), 1);
 
-  const QRect row3 = Form1->EvalGrid->visualRect(Form1->EvalGrid->model()->index(2, 2));
-  QTest::mouseDClick(Form1->EvalGrid->viewport(), Qt::LeftButton, {}, row3.center());
+  const QRect row3 = Grid(Window)->visualRect(Grid(Window)->model()->index(2, 2));
+  QTest::mouseDClick(Grid(Window)->viewport(), Qt::LeftButton, {}, row3.center());
   EXPECT_EQ(WizardRuns(), 2);
-  EXPECT_EQ(Form1->SelectedIndex(), 2);
+  EXPECT_EQ(Window->SelectedIndex(), 2);
 
   // A row without a vehicle cannot become current, so nothing opens there.
-  const QRect row5 = Form1->EvalGrid->visualRect(Form1->EvalGrid->model()->index(4, 2));
-  QTest::mouseDClick(Form1->EvalGrid->viewport(), Qt::LeftButton, {}, row5.center());
+  const QRect row5 = Grid(Window)->visualRect(Grid(Window)->model()->index(4, 2));
+  QTest::mouseDClick(Grid(Window)->viewport(), Qt::LeftButton, {}, row5.center());
   EXPECT_EQ(WizardRuns(), 2);
-  EXPECT_EQ(Form1->SelectedIndex(), 2);
+  EXPECT_EQ(Window->SelectedIndex(), 2);
 }
 
 TEST_F(DesktopKeys, AProjectNamedAtStartOpensWithoutTheWelcomeWizard) {
   const QString saved = SavedSample(QStringLiteral("given.car"));
   // Without a project named, the first activation shows the welcome wizard.
-  Form1->show();
-  QApplication::setActiveWindow(Form1);
+  Window->show();
+  QApplication::setActiveWindow(Window);
   QCoreApplication::processEvents();
   ASSERT_TRUE(Dialogs.Shown.contains("WelcomeDlg"));
   Dialogs.Shown.clear();
 
   StartProgram();
   QDir::setCurrent(Dir.path());
-  Form1->OpenAtStart(QStringLiteral("given.car"));  // relative to the current folder
-  Form1->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
-  QApplication::setActiveWindow(Form1);
+  Window->OpenAtStart(QStringLiteral("given.car"));  // relative to the current folder
+  Window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
+  QApplication::setActiveWindow(Window);
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
-  EXPECT_EQ(Form1->windowTitle(), "Velmora - given.car");
-  EXPECT_EQ(QString::fromStdString(Form1->Project.ProjectFileName), saved);
-  EXPECT_EQ(Form1->Project.VehicleCount, 3);
+  EXPECT_EQ(Window->windowTitle(), "Velmora - given.car");
+  EXPECT_EQ(QString::fromStdString(Window->Project.ProjectFileName), saved);
+  EXPECT_EQ(Window->Project.VehicleCount, 3);
   EXPECT_FALSE(Dialogs.Shown.contains("WelcomeDlg"));
 
   StartProgram();
-  Form1->OpenAtStart(PathOf(QStringLiteral("missing.car")));
-  Form1->show();
+  Window->OpenAtStart(PathOf(QStringLiteral("missing.car")));
+  Window->show();
   QCoreApplication::processEvents();
   EXPECT_EQ(Errors(), QStringList{"File not found"});
-  EXPECT_EQ(Form1->windowTitle(), "Velmora");
+  EXPECT_EQ(Window->windowTitle(), "Velmora");
   EXPECT_FALSE(Dialogs.Shown.contains("WelcomeDlg"));
 }
 
@@ -120,12 +122,12 @@ TEST_F(DesktopKeys, PrintPreviewDrawsThePrintedReport) {
     }
     return int(QDialog::Rejected);
   };
-  Form1->PrintPreview1->trigger();
+  Action(Window, "PrintPreview1")->trigger();
 
   QPrinter pdf(QPrinter::HighResolution);
   pdf.setOutputFormat(QPrinter::PdfFormat);
   pdf.setOutputFileName(printed);
-  RenderReport(&pdf, Form1->Project, Form1->Project.Today());
+  RenderReport(&pdf, Window->Project, Window->Project.Today());
 
   const QStringList lines = PdfLines(previewed);
   EXPECT_TRUE(lines.contains("VELMORA EVALUATION INFORMATION")) << lines.join("\n").toStdString();
@@ -138,7 +140,7 @@ TEST_F(DesktopKeys, PrintPreviewDrawsThePrintedReport) {
 TEST(HelpFile, FoundBesideTheRealExecutableThroughALink) {
   if (qEnvironmentVariableIsSet("VELMORA_TEST_PRINT_HELP_FILE")) {
     TApplication::Instance()->HelpFile = QStringLiteral("QUENLO.chm");
-    TForm1 form;
+    TMainWindow form;
     std::printf("HELP=%s\n", qPrintable(TApplication::Instance()->HelpFile));
     return;
   }

@@ -9,10 +9,11 @@
 #include <QImage>
 #include <QTest>
 
-#include "app/GridText.h"
 #include "app/MainWindow.h"
-#include "components/Formatting.h"
+#include "core/Formatting.h"
+#include "core/GridText.h"
 #include "support/EvalSample.h"
+#include "support/MainWindowParts.h"
 
 namespace {
 
@@ -22,14 +23,14 @@ TEST(EvalGridText, ThreeVehicleProjectCellByCell) {
   TProject project;
   FillSampleProject(project);
   const std::vector<std::vector<std::string>> expected = {
-      {"#", "Description", "Make", "Model", "Year", "Rating (cost/unit)", "Price", "Mileage", "Tires", "Body",
-       "Engine", "Drivetrn.", "Reliabilty", "Access."},
+      {"#", "Description", "Make", "Model", "Year", "Rating (cost/unit)", "Price", "Mileage", "Tires", "Body", "Engine",
+       "Drivetrn.", "Reliabilty", "Access."},
       {"1", "Blue sedan", "Toyota", "Camry", "2019", Blank13 + "$788.84", " $10000", " 50000", "50%", "Average",
        "Average", "Average", "Average", "     $0"},
       {"2", "Caf\xe9 coup\xe9", "Renault", "Clio", "2024", Blank13 + "$333.33", " $10000", "     0", "100%", "New",
        "New", "New", "Excellent", "     $0"},
-      {"3", "Old estate", "Volvo", "V70", "2014", std::string(12, ' ') + "$1628.48", "  $4500", "1234567", "75%",
-       "", "Poor", "Fair", "Poor", "   $351"},
+      {"3", "Old estate", "Volvo", "V70", "2014", std::string(12, ' ') + "$1628.48", "  $4500", "1234567", "75%", "",
+       "Poor", "Fair", "Poor", "   $351"},
   };
   for (int row = 0; row < int(expected.size()); ++row)
     for (int col = 0; col < EvalGridColCount; ++col)
@@ -73,7 +74,11 @@ TEST(EvalGridText, NumberForms) {
       {8, [](TVehicleRecord& r) { r.Tires = 0; }, "0%"},
       {9, [](TVehicleRecord& r) { r.Body = 5; }, ""},
       {12, [](TVehicleRecord& r) { r.Reliability = -1; }, ""},
-      {13, [](TVehicleRecord& r) { r.Accessories = {{{"A", 0.5}, {"", 1000}, {"B", -2}}}; }, "   $999"},
+      {13,
+       [](TVehicleRecord& r) {
+         r.Accessories = {{{"A", 0.5}, {"", 1000}, {"B", -2}}};
+       },
+       "   $999"},
   };
   for (const TCase& c : cases) {
     TVehicleRecord r;
@@ -92,20 +97,17 @@ class EvalGridOnWindow : public ::testing::Test {
  protected:
   void SetUp() override {
     FillSampleProject(Form.Project);
-    Form.RecalcRatings();
-    Form.RepaintGrid();
+    Form.ApplyProjectChange(TProjectChange::OpenProject);
     Form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
   }
-  QRect Cell(int col, int row) const {
-    return Form.EvalGrid->visualRect(Form.EvalGrid->model()->index(row - 1, col - 1));
-  }
+  QRect Cell(int col, int row) const { return Grid(&Form)->visualRect(Grid(&Form)->model()->index(row - 1, col - 1)); }
   void Click(int col, int row) {
-    QTest::mouseClick(Form.EvalGrid->viewport(), Qt::LeftButton, {}, Cell(col, row).center());
+    QTest::mouseClick(Grid(&Form)->viewport(), Qt::LeftButton, {}, Cell(col, row).center());
   }
-  std::pair<int, int> Current() const { return {Form.EvalGrid->Col(), Form.EvalGrid->Row()}; }
+  std::pair<int, int> Current() const { return {Grid(&Form)->Col(), Grid(&Form)->Row()}; }
 
-  TForm1 Form;
+  TMainWindow Form;
 };
 
 // Pixels that read plainly as the colour: text cores, not the background.
@@ -122,8 +124,8 @@ int PixelsLike(const QImage& image, const QRect& rect, QColor colour) {
 }
 
 TEST_F(EvalGridOnWindow, DrawsBandColoursOverGreyAndTheCurrentCellHighlighted) {
-  const QImage image = Form.EvalGrid->viewport()->grab().toImage();
-  const QColor grey(128, 128, 128), highlight = Form.EvalGrid->palette().color(QPalette::Active, QPalette::Highlight);
+  const QImage image = Grid(&Form)->viewport()->grab().toImage();
+  const QColor grey(128, 128, 128), highlight = Grid(&Form)->palette().color(QPalette::Active, QPalette::Highlight);
   const QColor rowColour[] = {QColor(255, 255, 0), QColor(0, 255, 0), QColor(255, 0, 0)};
   for (int row = 1; row <= 4; ++row)
     for (int col = 1; col <= 4; ++col) {
@@ -136,8 +138,8 @@ TEST_F(EvalGridOnWindow, DrawsBandColoursOverGreyAndTheCurrentCellHighlighted) {
       }
     }
   // Fixed cells: silver, with text in the font's own colour.
-  const QImage header = Form.EvalGrid->horizontalHeader()->grab().toImage();
-  const QRect first(0, 0, Form.EvalGrid->columnWidth(0) - 1, header.height() - 1);
+  const QImage header = Grid(&Form)->horizontalHeader()->grab().toImage();
+  const QRect first(0, 0, Grid(&Form)->columnWidth(0) - 1, header.height() - 1);
   EXPECT_EQ(header.pixelColor(first.right() - 2, first.bottom() - 2), QColor(192, 192, 192));
   EXPECT_GT(PixelsLike(header, first, Qt::black), 0);
   for (const QColor& c : rowColour) EXPECT_EQ(PixelsLike(header, first, c), 0);
@@ -151,12 +153,12 @@ TEST_F(EvalGridOnWindow, SelectCellKeepsTheCurrentCellOnVehicleRows) {
   EXPECT_EQ(Current(), std::make_pair(3, 2));
   Click(5, 3);
   EXPECT_EQ(Current(), std::make_pair(5, 3));
-  QTest::keyClick(Form.EvalGrid, Qt::Key_Down);
+  QTest::keyClick(Grid(&Form), Qt::Key_Down);
   EXPECT_EQ(Current(), std::make_pair(5, 3));
-  QTest::keyClick(Form.EvalGrid, Qt::Key_PageDown);
+  QTest::keyClick(Grid(&Form), Qt::Key_PageDown);
   EXPECT_EQ(Current(), std::make_pair(5, 3));
-  QTest::keyClick(Form.EvalGrid, Qt::Key_Up);
-  QTest::keyClick(Form.EvalGrid, Qt::Key_Right);
+  QTest::keyClick(Grid(&Form), Qt::Key_Up);
+  QTest::keyClick(Grid(&Form), Qt::Key_Right);
   EXPECT_EQ(Current(), std::make_pair(6, 2));
   EXPECT_EQ(Form.SelectedIndex(), 1);
   EXPECT_EQ(Form.SelectedColumn(), 6);
@@ -172,22 +174,21 @@ TEST_F(EvalGridOnWindow, SelectCellKeepsTheCurrentCellOnVehicleRows) {
 
 TEST_F(EvalGridOnWindow, EmptyProjectKeepsRowOneColumnOneCurrent) {
   Form.ResetProject();
-  Form.RepaintGrid();
   Click(3, 1);
   Click(2, 2);
-  QTest::keyClick(Form.EvalGrid, Qt::Key_Right);
+  QTest::keyClick(Grid(&Form), Qt::Key_Right);
   EXPECT_EQ(Current(), std::make_pair(1, 1));
   EXPECT_EQ(Form.SelectedIndex(), 0);
   EXPECT_FALSE(Form.IsValidIndex(Form.SelectedIndex()));
 }
 
 TEST_F(EvalGridOnWindow, ScreenReadersReadCellsAndHeaders) {
-  const QAbstractItemModel* model = Form.EvalGrid->model();
+  const QAbstractItemModel* model = Grid(&Form)->model();
   EXPECT_EQ(model->data(model->index(1, 0)).toString(), QStringLiteral("Caf\u00e9 coup\u00e9"));
   EXPECT_EQ(model->headerData(4, Qt::Horizontal).toString(), QStringLiteral("Rating (cost/unit)"));
   EXPECT_EQ(model->headerData(99, Qt::Vertical).toString(), QStringLiteral("100"));
 
-  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Form.EvalGrid);
+  QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(Grid(&Form));
   ASSERT_TRUE(grid && grid->tableInterface());
   QAccessibleInterface* cell = grid->tableInterface()->cellAt(2, 11);
   ASSERT_TRUE(cell);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -13,13 +14,12 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
-#include <QListWidget>
 #include <set>
 
-#include "platform/ChmFile.h"
-#include "platform/HelpBrowser.h"
-#include "platform/HelpWindow.h"
-#include "platform/HtmlHelp.h"
+#include "help/ChmFile.h"
+#include "help/HelpBrowser.h"
+#include "help/HelpWindow.h"
+#include "help/HtmlHelp.h"
 #include "support/MessageAnswers.h"
 #include "support/QtPrinters.h"
 
@@ -40,9 +40,9 @@ TEST(HelpFileTest, ContextNumbersLeadToTheWizardPagesAndTheDialogs) {
   const auto file = TChmFile::Open(HelpPath);
   ASSERT_TRUE(file) << "the build makes " << HelpPath.toStdString();
   const std::pair<int, const char*> map[] = {
-      {1, "/page_description.html"}, {2, "/page_make.html"},        {3, "/page_year.html"},
-      {4, "/page_price.html"},       {5, "/page_mileage.html"},     {6, "/page_tires.html"},
-      {7, "/page_body.html"},        {8, "/page_engine.html"},      {9, "/page_drivetrain.html"},
+      {1, "/page_description.html"},  {2, "/page_make.html"},         {3, "/page_year.html"},
+      {4, "/page_price.html"},        {5, "/page_mileage.html"},      {6, "/page_tires.html"},
+      {7, "/page_body.html"},         {8, "/page_engine.html"},       {9, "/page_drivetrain.html"},
       {10, "/page_reliability.html"}, {11, "/page_accessories.html"}, {13, "/welcome_options.html"},
   };
   for (const auto& [context, topic] : map) EXPECT_EQ(file->ContextTopic(context), topic) << context;
@@ -92,7 +92,8 @@ TEST(HelpFileTest, StoredBuildPathsResolveByTheirTail) {
   const auto file = TChmFile::Open(HelpPath);
   ASSERT_TRUE(file);
   EXPECT_EQ(file->ResolveStoredPath(QStringLiteral("C:\\Users\\me\\help\\page_tires.html")), "/page_tires.html");
-  EXPECT_EQ(file->ResolveStoredPath(QStringLiteral("/home/build/help/stage/rating.html#example")), "/rating.html#example");
+  EXPECT_EQ(file->ResolveStoredPath(QStringLiteral("/home/build/help/stage/rating.html#example")),
+            "/rating.html#example");
   EXPECT_EQ(file->ResolveStoredPath(QStringLiteral("QUENLO.chm::/colors.html")), "/colors.html");
   EXPECT_EQ(file->ResolveStoredPath(QStringLiteral("colors.html")), "/colors.html");
   EXPECT_TRUE(file->ResolveStoredPath(QStringLiteral("/home/build/help/nothing.html")).isEmpty());
@@ -104,7 +105,8 @@ TEST(HelpSitemapTest, ReadsNestedListsAndIndexTopics) {
       "<HTML><BODY><object type=\"text/site properties\"><param name=\"Window Styles\" value=\"0x1\"></object>\n"
       "<UL><LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"Cars &amp; trucks\">"
       "<param name=\"Local\" value=\"cars.html\"></OBJECT>\n"
-      "<ul><li><object type='text/sitemap'><PARAM NAME=name VALUE=\"Tires\"><param name=local value=tires.html></object>\n"
+      "<ul><li><object type='text/sitemap'><PARAM NAME=name VALUE=\"Tires\"><param name=local "
+      "value=tires.html></object>\n"
       "</ul>\n"
       "<LI><OBJECT type=\"text/sitemap\"><param name=\"Name\" value=\"rust\">"
       "<param name=\"Name\" value=\"Body\"><param name=\"Local\" value=\"body.html\">"

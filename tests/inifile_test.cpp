@@ -30,7 +30,8 @@ class IniFileTest : public ::testing::Test {
 // Restores an environment variable when the test ends.
 class TEnvironment {
  public:
-  explicit TEnvironment(const char* name) : FName(name), FOld(qgetenv(name)), FWasSet(qEnvironmentVariableIsSet(name)) {}
+  explicit TEnvironment(const char* name)
+      : FName(name), FOld(qgetenv(name)), FWasSet(qEnvironmentVariableIsSet(name)) {}
   ~TEnvironment() {
     if (FWasSet)
       qputenv(FName, FOld);
@@ -64,12 +65,12 @@ TEST_F(IniFileTest, IntegersAndBooleansReadFromText) {
       "[S]\nPlain=12\nSpaced = -3 \nWord=abc\nEmpty=\nTrailing=12abc\nZero=0\nTwo=2\nHuge=99999999999\nHex=0x10\n");
   struct TCase {
     const char* Key;
-    int Integer;  // read with default 5
+    int Integer;   // read with default 5
     bool Boolean;  // read with default true
   };
-  const TCase cases[] = {{"Plain", 12, true},    {"Spaced", -3, true}, {"Word", 5, true},
-                         {"Empty", 5, true},     {"Trailing", 5, true}, {"Zero", 0, false},
-                         {"Two", 2, true},       {"Huge", 5, true},     {"Hex", 5, true}};
+  const TCase cases[] = {{"Plain", 12, true}, {"Spaced", -3, true},  {"Word", 5, true},
+                         {"Empty", 5, true},  {"Trailing", 5, true}, {"Zero", 0, false},
+                         {"Two", 2, true},    {"Huge", 5, true},     {"Hex", 5, true}};
   for (const TCase& c : cases) {
     EXPECT_EQ(ini.ReadInteger("S", c.Key, 5), c.Integer) << c.Key;
     EXPECT_EQ(ini.ReadBool("S", c.Key, true), c.Boolean) << c.Key;
@@ -137,7 +138,8 @@ TEST_F(IniFileTest, EraseSectionRemovesOnlyThatSection) {
   ini.EraseSection("FileHistory");
   EXPECT_EQ(FileBytes(ini.FileName()), "[A]\na=1\n\n; the welcome dialog\n[Welcome]\nShow=1\n\n");
   ini.WriteInteger("FileHistory", "Count", 1);
-  EXPECT_EQ(FileBytes(ini.FileName()), "[A]\na=1\n\n; the welcome dialog\n[Welcome]\nShow=1\n\n[FileHistory]\nCount=1\n");
+  EXPECT_EQ(FileBytes(ini.FileName()),
+            "[A]\na=1\n\n; the welcome dialog\n[Welcome]\nShow=1\n\n[FileHistory]\nCount=1\n");
 
   TIniFile missing(Path("none.ini"));
   missing.EraseSection("FileHistory");
@@ -145,7 +147,8 @@ TEST_F(IniFileTest, EraseSectionRemovesOnlyThatSection) {
 }
 
 TEST_F(IniFileTest, ReplaceSectionIsEraseThenWriteInOneGo) {
-  TIniFile ini = Edited("[FileHistory]\nCount=9\nPath8=/gone.car\n\n[Welcome]\nShow=0\n[filehistory]\nPath9=/old.car\n");
+  TIniFile ini =
+      Edited("[FileHistory]\nCount=9\nPath8=/gone.car\n\n[Welcome]\nShow=0\n[filehistory]\nPath9=/old.car\n");
   ini.ReplaceSection("FileHistory", {{"Count", "2"}, {"Path0", "/new.car"}, {"Path1", "/x\ny.car"}});
   EXPECT_EQ(FileBytes(ini.FileName()), "[Welcome]\nShow=0\n\n[FileHistory]\nCount=2\nPath0=/new.car\nPath1=/x y.car\n");
 }
@@ -201,7 +204,9 @@ TEST_F(IniFileTest, LinesNobodyTouchedKeepEveryByte) {
   // Written back as it was read, as the recent list does, the value keeps it.
   TIniFile ini(Path("quenlo.ini"));
   ini.WriteString("S", "k", ini.ReadString("S", "k", ""));
-  EXPECT_TRUE(FileBytes(ini.FileName()).startsWith("[S]\nk=\xEF\xBB\xBF" "ec\n"));
+  EXPECT_TRUE(FileBytes(ini.FileName())
+                  .startsWith("[S]\nk=\xEF\xBB\xBF"
+                              "ec\n"));
   EXPECT_EQ(TIniFile(ini.FileName()).ReadString("S", "k", ""), bomValue);
 }
 
@@ -217,7 +222,8 @@ TEST_F(IniFileTest, OnlyASmallRegularFileIsRead) {
          PutFile(path, text);
          ASSERT_EQ(truncate(QFile::encodeName(path).constData(), MaxSettingsBytes + 1), 0);
        }},
-      {"a link to a device", [](const QString& path) { ASSERT_EQ(symlink("/dev/zero", QFile::encodeName(path).constData()), 0); }},
+      {"a link to a device",
+       [](const QString& path) { ASSERT_EQ(symlink("/dev/zero", QFile::encodeName(path).constData()), 0); }},
       {"a pipe", [](const QString& path) { ASSERT_EQ(mkfifo(QFile::encodeName(path).constData(), 0600), 0); }},
       {"a folder", [](const QString& path) { ASSERT_TRUE(QDir().mkdir(path)); }},
   };

@@ -3,35 +3,39 @@
 
 #include <gtest/gtest.h>
 
-#include <QLabel>
-#include <QMenu>
 #include <QClipboard>
 #include <QImage>
+#include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <cerrno>
+#include <memory>
 
-#include "app/Carabout.h"
-#include "app/Forms.h"
+#include "app/AboutDialog.h"
 #include "app/MainWindow.h"
-#include "entry/Caredit.h"
+#include "entry/VehicleWizard.h"
+#include "output/PrintedReport.h"
 #include "platform/Application.h"
 #include "platform/InOutError.h"
 #include "platform/PrinterSetup.h"
-#include "output/Carprint.h"
 #include "support/EvalSample.h"
 #include "support/HtmlHelpRecorder.h"
+#include "support/MainWindowParts.h"
 #include "support/MessageAnswers.h"
-#include "welcome/Caroptn.h"
-#include "welcome/Carwelcm.h"
+#include "support/Widgets.h"
+#include "welcome/OptionsDialog.h"
+#include "welcome/WelcomeDialog.h"
 
 namespace {
 
-QStringList StatusTexts(const TForm1& form) {
-  return {form.CarCountDis->text(), form.BestDis->text(), form.WorstDis->text(), form.ModifiedDis->text()};
+QStringList StatusTexts(const TMainWindow& form) {
+  return {Label(&form, "CarCountDis")->text(), Label(&form, "BestDis")->text(), Label(&form, "WorstDis")->text(),
+          Label(&form, "ModifiedDis")->text()};
 }
 
 QStringList Descriptions(const TProject& project) {
@@ -42,41 +46,41 @@ QStringList Descriptions(const TProject& project) {
 
 TEST(MainWindow, StartState) {
   TApplication::Instance()->HelpFile = QStringLiteral("QUENLO.chm");
-  TForm1 form;
+  TMainWindow form;
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Velmora"));
   EXPECT_EQ(StatusTexts(form), QStringList({"0", "$0.00", "$0.00", "No"}));
   EXPECT_EQ(form.Project.VehicleCount, 0);
   EXPECT_FALSE(form.Project.ProjectModified);
-  EXPECT_EQ(form.EvalGrid->Col(), 1);
-  EXPECT_EQ(form.EvalGrid->Row(), 1);
+  EXPECT_EQ(Grid(&form)->Col(), 1);
+  EXPECT_EQ(Grid(&form)->Row(), 1);
   EXPECT_EQ(TApplication::Instance()->HelpFile, QCoreApplication::applicationDirPath() + "/QUENLO.chm");
-  EXPECT_TRUE(form.ReopenMnu->actions().isEmpty());
+  EXPECT_TRUE(Menu(&form, "ReopenMnu")->actions().isEmpty());
 
-  EXPECT_TRUE(form.FirstActivation);
+  EXPECT_TRUE(form.FirstActivation());
   form.show();
   QApplication::setActiveWindow(&form);
   ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
-  EXPECT_FALSE(form.FirstActivation);
+  EXPECT_FALSE(form.FirstActivation());
 }
 
 TEST(MainWindow, StatusLabelsFollowTheProject) {
-  TForm1 form;
+  TMainWindow form;
   FillSampleProject(form.Project);
-  form.RecalcRatings();
+  form.ApplyProjectChange(TProjectChange::OpenProject);
   EXPECT_EQ(StatusTexts(form), QStringList({"3", "$333.33", "$1628.48", "No"}));
-  EXPECT_EQ(form.BestDis->accessibleName(), "Best rating: $333.33");
+  EXPECT_EQ(Label(&form, "BestDis")->accessibleName(), "Best rating: $333.33");
   form.SetModified(true);
   EXPECT_TRUE(form.Project.ProjectModified);
-  EXPECT_EQ(form.ModifiedDis->text(), "Yes");
+  EXPECT_EQ(Label(&form, "ModifiedDis")->text(), "Yes");
   form.ResetProject();
   EXPECT_EQ(StatusTexts(form), QStringList({"0", "$0.00", "$0.00", "No"}));
   EXPECT_FALSE(form.Project.ProjectModified);
-  form.RecalcRatings();
+  form.ApplyProjectChange(TProjectChange::OpenProject);
   EXPECT_EQ(StatusTexts(form), QStringList({"0", "$0.00", "$0.00", "No"}));
 }
 
 TEST(MainWindow, StatusValuesAtTheLimitsShowInFull) {
-  TForm1 form;
+  TMainWindow form;
   form.Project.Today = SampleToday;
   // The dearest and the cheapest vehicle the limits allow.
   TVehicleRecord dearest;
@@ -90,13 +94,14 @@ TEST(MainWindow, StatusValuesAtTheLimitsShowInFull) {
   cheapest.Tires = cheapest.Body = cheapest.Engine = cheapest.Drivetrain = cheapest.Reliability = 4;
   form.Project.AppendVehicle(dearest);
   form.Project.AppendVehicle(cheapest);
-  form.RecalcRatings();
+  form.ApplyProjectChange(TProjectChange::OpenProject);
   form.show();
   QCoreApplication::processEvents();
   EXPECT_EQ(StatusTexts(form), QStringList({"2", "$-1568627450.98", "$1568630946.78", "No"}));
 
   int right = 0;
-  for (const QLabel* value : {form.CarCountDis, form.BestDis, form.WorstDis, form.ModifiedDis}) {
+  for (const QLabel* value :
+       {Label(&form, "CarCountDis"), Label(&form, "BestDis"), Label(&form, "WorstDis"), Label(&form, "ModifiedDis")}) {
     SCOPED_TRACE(value->objectName().toStdString());
     const QWidget* box = value->parentWidget();
     const QLabel* caption = nullptr;
@@ -113,8 +118,8 @@ TEST(MainWindow, StatusValuesAtTheLimitsShowInFull) {
     right = box->geometry().right();
   }
   // The legend moves along; the window stays of a usual size.
-  EXPECT_GT(form.Panel6->x(), right);
-  EXPECT_LT(form.Panel8->geometry().right(), form.width());
+  EXPECT_GT(Label(&form, "Panel6")->x(), right);
+  EXPECT_LT(Label(&form, "Panel8")->geometry().right(), form.width());
   EXPECT_LE(form.width(), 700);
 }
 
@@ -137,7 +142,7 @@ QStringList MenuTree(const QMenuBar* bar) {
 }
 
 TEST(MainWindow, MenuTree) {
-  TForm1 form;
+  TMainWindow form;
   const QStringList expected = {
       "File1 &File",
       "  New1 &New Project",
@@ -169,16 +174,17 @@ TEST(MainWindow, MenuTree) {
       "  HowtoUseHelp1 &How to Use Help",
       "  About1 &About...",
   };
-  EXPECT_EQ(MenuTree(form.MainMenu1), expected);
-  EXPECT_EQ(form.MainMenu1, form.menuBar());
+  EXPECT_EQ(MenuTree(Child<QMenuBar>(&form, "MainMenu1")), expected);
+  EXPECT_EQ(Child<QMenuBar>(&form, "MainMenu1"), form.menuBar());
 }
 
 TEST(MainWindow, ToolButtonsInOrder) {
-  TForm1 form;
-  const QToolButton* buttons[] = {form.AddBtn, form.EditBtn, form.DeleteBtn, form.SpeedButton1, form.SaveBtn,
-                                  form.PrintBtn};
-  const char* captions[] = {"Add Vehicle", "Edit Vehicle", "Delete Vehicle", "Sort Ratings", "Save Ratings",
-                            "Print Ratings"};
+  TMainWindow form;
+  const QToolButton* buttons[] = {ToolButton(&form, "AddBtn"),    ToolButton(&form, "EditBtn"),
+                                  ToolButton(&form, "DeleteBtn"), ToolButton(&form, "SpeedButton1"),
+                                  ToolButton(&form, "SaveBtn"),   ToolButton(&form, "PrintBtn")};
+  const char* captions[] = {"Add Vehicle",  "Edit Vehicle", "Delete Vehicle",
+                            "Sort Ratings", "Save Ratings", "Print Ratings"};
   int right = 0;
   for (int i = 0; i < 6; ++i) {
     const QToolButton* b = buttons[i];
@@ -191,32 +197,32 @@ TEST(MainWindow, ToolButtonsInOrder) {
     EXPECT_GT(b->geometry().left(), right);
     right = b->geometry().right();
   }
-  EXPECT_EQ(form.AddBtn->geometry().left(), 5);
+  EXPECT_EQ(ToolButton(&form, "AddBtn")->geometry().left(), 5);
 
   // The Sort button and menu item carry out the same command.
-  QTest::mouseClick(form.SpeedButton1, Qt::LeftButton);
-  EXPECT_EQ(form.ModifiedDis->text(), "Yes");
+  QTest::mouseClick(ToolButton(&form, "SpeedButton1"), Qt::LeftButton);
+  EXPECT_EQ(Label(&form, "ModifiedDis")->text(), "Yes");
   form.SetModified(false);
-  form.SortRatings1->trigger();
-  EXPECT_EQ(form.ModifiedDis->text(), "Yes");
+  Action(&form, "SortRatings1")->trigger();
+  EXPECT_EQ(Label(&form, "ModifiedDis")->text(), "Yes");
 }
 
 class MainWindowWithVehicles : public ::testing::Test {
  protected:
   void SetUp() override {
     FillSampleProject(Form.Project);
-    Form.RecalcRatings();
+    Form.ApplyProjectChange(TProjectChange::OpenProject);
   }
-  void SelectRow(int row) { Form.EvalGrid->SetCurrentCell(1, row); }
+  void SelectRow(int row) { Grid(&Form)->SetCurrentCell(1, row); }
 
-  TForm1 Form;
+  TMainWindow Form;
   TMessageAnswers Answers;
 };
 
 TEST_F(MainWindowWithVehicles, DeleteAsksAndRemovesOnOk) {
   SelectRow(2);
   Answers.Answer({mrOk});
-  QTest::mouseClick(Form.DeleteBtn, Qt::LeftButton);
+  QTest::mouseClick(ToolButton(&Form, "DeleteBtn"), Qt::LeftButton);
   ASSERT_EQ(Answers.Asked.size(), 1u);
   EXPECT_EQ(Answers.Asked[0].Text, QStringLiteral("Do Really Want To Delete: \n\rCaf\u00e9 coup\u00e9"));
   EXPECT_EQ(Answers.Asked[0].Type, TMsgDlgType::mtWarning);
@@ -230,7 +236,7 @@ TEST_F(MainWindowWithVehicles, DeleteAsksAndRemovesOnOk) {
 TEST_F(MainWindowWithVehicles, DeleteCancelledChangesNothing) {
   SelectRow(3);
   Answers.Answer({mrCancel});
-  Form.DeleteVechile1->trigger();
+  Action(&Form, "DeleteVechile1")->trigger();
   ASSERT_EQ(Answers.Asked.size(), 1u);
   EXPECT_EQ(Descriptions(Form.Project), QStringList({"Blue sedan", "Caf\u00e9 coup\u00e9", "Old estate"}));
   EXPECT_EQ(StatusTexts(Form), QStringList({"3", "$333.33", "$1628.48", "No"}));
@@ -240,7 +246,7 @@ TEST_F(MainWindowWithVehicles, DeleteShowsTheWholeLongDescription) {
   const std::string forty(40, 'x');
   Form.Project.Vehicles[0].Description = forty;
   Answers.Answer({mrCancel});
-  Form.DeleteVechile1Click();
+  Form.DeleteVehicleClick();
   ASSERT_EQ(Answers.Asked.size(), 1u);
   EXPECT_EQ(Answers.Asked[0].Text, "Do Really Want To Delete: \n\r" + QString::fromStdString(forty));
 }
@@ -248,47 +254,48 @@ TEST_F(MainWindowWithVehicles, DeleteShowsTheWholeLongDescription) {
 TEST_F(MainWindowWithVehicles, EditAndDeleteIgnoreARowPastTheLastVehicle) {
   SelectRow(3);
   Answers.Answer({mrOk});
-  Form.DeleteVechile1Click();
+  Form.DeleteVehicleClick();
   ASSERT_EQ(Form.Project.VehicleCount, 2);
   Form.SetModified(false);
   // Row 3 is still current but holds no vehicle now.
-  Form.DeleteVechile1Click();
-  Form.EditBtnClick();
+  Form.DeleteVehicleClick();
+  Form.EditVehicleClick();
   EXPECT_EQ(Answers.Asked.size(), 1u);
   EXPECT_EQ(Form.Project.VehicleCount, 2);
-  EXPECT_EQ(Form.ModifiedDis->text(), "No");
+  EXPECT_EQ(Label(&Form, "ModifiedDis")->text(), "No");
 }
 
 TEST_F(MainWindowWithVehicles, SortOrdersByRatingAndAlwaysMarksModified) {
-  Form.SortRatings1Click();
+  Form.SortRatingsClick();
   EXPECT_EQ(Descriptions(Form.Project), QStringList({"Caf\u00e9 coup\u00e9", "Blue sedan", "Old estate"}));
-  EXPECT_EQ(Form.ModifiedDis->text(), "Yes");
+  EXPECT_EQ(Label(&Form, "ModifiedDis")->text(), "Yes");
   Form.SetModified(false);
-  Form.SortRatings1Click();  // already in order
+  Form.SortRatingsClick();  // already in order
   EXPECT_EQ(Descriptions(Form.Project), QStringList({"Caf\u00e9 coup\u00e9", "Blue sedan", "Old estate"}));
-  EXPECT_EQ(Form.ModifiedDis->text(), "Yes");
+  EXPECT_EQ(Label(&Form, "ModifiedDis")->text(), "Yes");
   Form.ResetProject();
-  Form.SortRatings1Click();  // empty
-  EXPECT_EQ(Form.ModifiedDis->text(), "Yes");
+  Form.SortRatingsClick();  // empty
+  EXPECT_EQ(Label(&Form, "ModifiedDis")->text(), "Yes");
   EXPECT_EQ(Form.Project.VehicleCount, 0);
 }
 
 TEST_F(MainWindowWithVehicles, AFailingCommandIsReportedAndTheProgramGoesOn) {
   Form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
-  QObject::connect(Form.SaveBtn, &QToolButton::clicked, &Form, [] { throw EInOutError::FromErrno(ENOSPC); });
-  QTest::mouseClick(Form.SaveBtn, Qt::LeftButton);
+  QObject::connect(ToolButton(&Form, "SaveBtn"), &QToolButton::clicked, &Form,
+                   [] { throw EInOutError::FromErrno(ENOSPC); });
+  QTest::mouseClick(ToolButton(&Form, "SaveBtn"), Qt::LeftButton);
   ASSERT_EQ(Answers.Asked.size(), 1u);
   EXPECT_EQ(Answers.Asked[0].Text, "Disk full");
   EXPECT_EQ(Answers.Asked[0].Type, TMsgDlgType::mtError);
   EXPECT_TRUE(Form.isVisible());
-  QTest::mouseClick(Form.SpeedButton1, Qt::LeftButton);
-  EXPECT_EQ(Form.ModifiedDis->text(), "Yes");
+  QTest::mouseClick(ToolButton(&Form, "SpeedButton1"), Qt::LeftButton);
+  EXPECT_EQ(Label(&Form, "ModifiedDis")->text(), "Yes");
   EXPECT_EQ(Form.Project.VehicleCount, 3);
 }
 
 TEST(MainWindow, HelpCommandsGoToTheHelpChannel) {
-  TForm1 form;
+  TMainWindow form;
   TApplication* app = TApplication::Instance();
   std::vector<std::pair<quint16, QByteArray>> asked;
   app->OnHelp = [&](quint16 command, qintptr data, bool& callHelp) {
@@ -296,9 +303,9 @@ TEST(MainWindow, HelpCommandsGoToTheHelpChannel) {
     callHelp = false;
     return true;
   };
-  form.Contents1->trigger();
-  form.SearchforHelpOn1->trigger();
-  form.HowtoUseHelp1->trigger();
+  Action(&form, "Contents1")->trigger();
+  Action(&form, "SearchforHelpOn1")->trigger();
+  Action(&form, "HowtoUseHelp1")->trigger();
   app->OnHelp = nullptr;
   const std::vector<std::pair<quint16, QByteArray>> expected = {
       {HELP_CONTENTS, "(none)"}, {HELP_PARTIALKEY, ""}, {HELP_HELPONHELP, "(none)"}};
@@ -306,7 +313,7 @@ TEST(MainWindow, HelpCommandsGoToTheHelpChannel) {
 }
 
 TEST_F(MainWindowWithVehicles, PrintAndCopyTakeTheWindowsProject) {
-  Form.Copy1->trigger();
+  Action(&Form, "Copy1")->trigger();
   const QString copied = QGuiApplication::clipboard()->text();
   EXPECT_TRUE(copied.startsWith("VELMORA EVALUATION INFORMATION\r\n")) << copied.toStdString();
   EXPECT_TRUE(copied.contains("\n1\tBlue sedan\t")) << copied.toStdString();
@@ -317,9 +324,9 @@ TEST_F(MainWindowWithVehicles, PrintAndCopyTakeTheWindowsProject) {
     EXPECT_EQ(parent, &Form);
     return ++asked == 1 ? nullptr : &page;
   });
-  Form.Print1->trigger();  // cancelled
+  Action(&Form, "Print1")->trigger();  // cancelled
   EXPECT_TRUE(ReportChannel().Pieces().empty());
-  Form.PrintBtn->click();
+  ToolButton(&Form, "PrintBtn")->click();
   SetPrintDialogFunc(nullptr);
   EXPECT_EQ(asked, 2);
   bool printedFirstVehicle = false;
@@ -330,9 +337,9 @@ TEST_F(MainWindowWithVehicles, PrintAndCopyTakeTheWindowsProject) {
 TEST(MainWindow, HelpWindowsGoWithTheMainWindow) {
   THtmlHelpRecorder help;
   {
-    TForm1 form;
+    TMainWindow form;
     form.show();
-    form.Contents1->trigger();
+    Action(&form, "Contents1")->trigger();
     ASSERT_FALSE(help.Calls.empty());
     EXPECT_EQ(help.Calls.back().Command, unsigned(HH_DISPLAY_TOC));
     EXPECT_EQ(help.Calls.back().File, TApplication::Instance()->HelpFile);
@@ -342,7 +349,7 @@ TEST(MainWindow, HelpWindowsGoWithTheMainWindow) {
 }
 
 TEST(MainWindow, PrintSetupAdjustsTheWindowsPrinter) {
-  TForm1 form;
+  TMainWindow form;
   QPrinter* seen = nullptr;
   SetPrinterSetupHook([&](QPrinter& printer, QWidget* parent) {
     seen = &printer;
@@ -350,23 +357,28 @@ TEST(MainWindow, PrintSetupAdjustsTheWindowsPrinter) {
     printer.setPageOrientation(QPageLayout::Landscape);
     return int(mrOk);
   });
-  form.PrintSetup1->trigger();
+  Action(&form, "PrintSetup1")->trigger();
   SetPrinterSetupHook(nullptr);
   EXPECT_EQ(seen, &form.Printer());
   EXPECT_EQ(form.Printer().pageLayout().orientation(), QPageLayout::Landscape);
 }
 
 TEST(MainWindow, ExitClosesTheWindow) {
-  TForm1 form;
+  TMainWindow form;
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
-  form.Exit1->trigger();
+  Action(&form, "Exit1")->trigger();
   EXPECT_FALSE(form.isVisible());
 }
 
 TEST(Forms, FiveFormsMadeOnceWithTheirCaptions) {
-  CreateForms();
-  ASSERT_TRUE(Form1 && CarEditDlg && CarAboutDlg && WelcomeDlg && CarOptionsDlg);
+  auto window = std::make_unique<TMainWindow>();
+  const QPointer<TMainWindow> MainWindow = window.get();
+  const QPointer<QDialog> CarEditDlg = Child<TCarEditDlg>(window.get()),
+                          CarAboutDlg = Child<TCarAboutDlg>(window.get()),
+                          WelcomeDlg = Child<TWelcomeDlg>(window.get()),
+                          CarOptionsDlg = Child<TCarOptionsDlg>(window.get());
+  ASSERT_TRUE(MainWindow && CarEditDlg && CarAboutDlg && WelcomeDlg && CarOptionsDlg);
   const QDialog* dialogs[] = {CarEditDlg, CarAboutDlg, WelcomeDlg, CarOptionsDlg};
   const char* captions[] = {"Vehicle Entry Wizard", "About Velmora", "Welcome To Velmora", "Options"};
   const QSize sizes[] = {{344, 333}, {298, 213}, {357, 258}, {307, 111}};
@@ -376,8 +388,8 @@ TEST(Forms, FiveFormsMadeOnceWithTheirCaptions) {
     EXPECT_EQ(dialogs[i]->minimumSize(), dialogs[i]->maximumSize());
     EXPECT_FALSE(dialogs[i]->isVisible());
   }
-  DestroyForms();
-  EXPECT_FALSE(Form1 || CarEditDlg || CarAboutDlg || WelcomeDlg || CarOptionsDlg);
+  window.reset();
+  EXPECT_FALSE(MainWindow || CarEditDlg || CarAboutDlg || WelcomeDlg || CarOptionsDlg);
 }
 
 TEST(Forms, AboutBoxOpensWithOkFocusedAndOkClosesIt) {

@@ -10,32 +10,35 @@
 #include <QFile>
 #include <QLabel>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 
-#include "app/Forms.h"
 #include "app/MainWindow.h"
-#include "components/Reopen.h"
 #include "core/ProjectFile.h"
 #include "platform/Application.h"
+#include "platform/Command.h"
 #include "support/FileTraps.h"
+#include "support/MainWindowParts.h"
 #include "support/ProgramTest.h"
+#include "widgets/RecentFilesMenu.h"
 
 namespace {
 
 class ProjectCommands : public TProgramTest {
  protected:
   QStringList StatusTexts() const {
-    return {Form1->CarCountDis->text(), Form1->BestDis->text(), Form1->WorstDis->text(), Form1->ModifiedDis->text()};
+    return {Label(Window, "CarCountDis")->text(), Label(Window, "BestDis")->text(), Label(Window, "WorstDis")->text(),
+            Label(Window, "ModifiedDis")->text()};
   }
   QStringList Descriptions() const {
     QStringList list;
-    for (int i = 0; i < Form1->Project.VehicleCount; ++i)
-      list << QString::fromLatin1(Form1->Project.Vehicles[i].Description);
+    for (int i = 0; i < Window->Project.VehicleCount; ++i)
+      list << QString::fromLatin1(Window->Project.Vehicles[i].Description);
     return list;
   }
-  QString FileName() const { return QString::fromStdString(Form1->Project.ProjectFileName); }
-  QStringList Recent() const { return Form1->ReopenMenu->Paths(); }
+  QString FileName() const { return QString::fromStdString(Window->Project.ProjectFileName); }
+  QStringList Recent() const { return Window->RecentFiles().Paths(); }
   // Runs a command as the program does: what it throws goes to the error report.
   static void Run(const std::function<void()>& command) { RunReportingErrors(command); }
 };
@@ -48,7 +51,7 @@ TEST_F(ProjectCommands, SaveAsThenOpenRoundTrip) {
   // A name typed without an extension is used as typed.
   const QString path = PathOf("ratings");
   Files.Answer(path);
-  Form1->SaveBtn->click();
+  ToolButton(Window, "SaveBtn")->click();
   ASSERT_EQ(Files.Asked.size(), 1u);
   const TFileDialogRequest& save = Files.Asked[0];
   EXPECT_EQ(save.Kind, TFileDialogKind::Save);
@@ -58,20 +61,20 @@ TEST_F(ProjectCommands, SaveAsThenOpenRoundTrip) {
   EXPECT_TRUE(save.OverwritePrompt);
   EXPECT_TRUE(save.DefaultExt.isEmpty());
   EXPECT_EQ(QFileInfo(path).size(), 3 * 232);
-  EXPECT_EQ(Form1->windowTitle(), "Velmora - ratings");
+  EXPECT_EQ(Window->windowTitle(), "Velmora - ratings");
   EXPECT_EQ(FileName(), path);
-  EXPECT_EQ(Form1->ModifiedDis->text(), "No");
+  EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "No");
   EXPECT_EQ(Recent(), QStringList({path}));
 
   // A new project drops the name but not the recent list.
-  Form1->NewProject();
-  EXPECT_EQ(Form1->windowTitle(), "Velmora");
+  Window->NewProject();
+  EXPECT_EQ(Window->windowTitle(), "Velmora");
   EXPECT_TRUE(FileName().isEmpty());
   EXPECT_EQ(StatusTexts(), QStringList({"0", "$0.00", "$0.00", "No"}));
   EXPECT_EQ(Recent(), QStringList({path}));
 
   Files.Answer(path);
-  Form1->Open1->trigger();
+  Action(Window, "Open1")->trigger();
   ASSERT_EQ(Files.Asked.size(), 2u);
   const TFileDialogRequest& open = Files.Asked[1];
   EXPECT_EQ(open.Kind, TFileDialogKind::Open);
@@ -82,16 +85,16 @@ TEST_F(ProjectCommands, SaveAsThenOpenRoundTrip) {
   EXPECT_TRUE(open.InitialDir.isEmpty());
   EXPECT_EQ(Descriptions(), SampleDescriptions);
   EXPECT_EQ(StatusTexts(), SampleStatus);
-  EXPECT_EQ(Form1->windowTitle(), "Velmora - ratings");
+  EXPECT_EQ(Window->windowTitle(), "Velmora - ratings");
   // Nothing was unsaved, so nothing was asked.
   EXPECT_TRUE(Answers.Asked.empty());
 }
 
 TEST_F(ProjectCommands, FileSizesAndStaleRatings) {
   // An empty project is a file of no bytes, and loads as one.
-  Form1->SaveProject(PathOf("empty.car"));
+  Window->SaveProject(PathOf("empty.car"));
   EXPECT_EQ(QFileInfo(PathOf("empty.car")).size(), 0);
-  Form1->LoadProject(PathOf("empty.car"));
+  Window->LoadProject(PathOf("empty.car"));
   EXPECT_EQ(StatusTexts(), QStringList({"0", "$0.00", "$0.00", "No"}));
 
   // Two records whose stored ratings are wrong, and one stray byte.
@@ -103,35 +106,35 @@ TEST_F(ProjectCommands, FileSizesAndStaleRatings) {
   const std::vector<std::uint8_t> bytes = EncodeProject(stale);
   PutFile(PathOf("two.car"), QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())) + 'x');
   ASSERT_EQ(QFileInfo(PathOf("two.car")).size(), 465);
-  Form1->LoadProject(PathOf("two.car"));
+  Window->LoadProject(PathOf("two.car"));
   EXPECT_EQ(Descriptions(), QStringList({"Blue sedan", "Caf\u00e9 coup\u00e9"}));
   EXPECT_EQ(StatusTexts(), QStringList({"2", "$333.33", "$788.84", "No"}));
-  EXPECT_NEAR(Form1->Project.Vehicles[0].Rating, 788.84, 0.005);
+  EXPECT_NEAR(Window->Project.Vehicles[0].Rating, 788.84, 0.005);
 }
 
 TEST_F(ProjectCommands, RecentListFollowsEverySave) {
   const QString a = SavedSample("a.car");
   Files.Answer(PathOf("b.car"));
-  Form1->SaveAs1->trigger();
-  EXPECT_EQ(Form1->windowTitle(), "Velmora - b.car");
+  Action(Window, "SaveAs1")->trigger();
+  EXPECT_EQ(Window->windowTitle(), "Velmora - b.car");
   EXPECT_EQ(Recent(), QStringList({PathOf("b.car"), a}));
   EXPECT_EQ(FileBytes(Config.SettingsPath()),
             ("[FileHistory]\nCount=2\nPath0=" + PathOf("b.car") + "\nPath1=" + a + "\n").toUtf8());
 
   // Opened from the third entry, then saved: the entry moves to the top.
-  Form1->SaveProject(PathOf("c.car"));
+  Window->SaveProject(PathOf("c.car"));
   ASSERT_EQ(Recent(), QStringList({PathOf("c.car"), PathOf("b.car"), a}));
-  Form1->ReopenMnu->actions()[2]->trigger();
-  EXPECT_EQ(Form1->windowTitle(), "Velmora - a.car");
+  Menu(Window, "ReopenMnu")->actions()[2]->trigger();
+  EXPECT_EQ(Window->windowTitle(), "Velmora - a.car");
   EXPECT_EQ(QDir::currentPath(), Dir.path());
-  Run([&] { Form1->LoadProject(PathOf("gone.car")); });
+  Run([&] { Window->LoadProject(PathOf("gone.car")); });
   ASSERT_EQ(Recent(), QStringList({PathOf("gone.car"), a, PathOf("c.car"), PathOf("b.car")}));
   // The failed load left the project named after a; a plain Save puts it on top.
-  Form1->SetModified(true);
-  Form1->Save1->trigger();
+  Window->SetModified(true);
+  Action(Window, "Save1")->trigger();
   EXPECT_EQ(Recent(), QStringList({a, PathOf("gone.car"), PathOf("c.car"), PathOf("b.car")}));
   EXPECT_EQ(Files.Asked.size(), 1u);
-  EXPECT_EQ(Form1->ModifiedDis->text(), "No");
+  EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "No");
 }
 
 struct TQueryCase {
@@ -152,13 +155,13 @@ class QuerySaveChanges : public ProjectCommands, public ::testing::WithParamInte
 TEST_P(QuerySaveChanges, AnswersAndSaves) {
   const TQueryCase& c = GetParam();
   FillSample();
-  if (c.Named) Form1->SaveProject(PathOf("named.car"));
+  if (c.Named) Window->SaveProject(PathOf("named.car"));
   QFile::remove(PathOf("named.car"));
-  Form1->SetModified(c.Modified);
+  Window->SetModified(c.Modified);
   Answers.Answer({c.Answer});
   if (c.SaveAsAnswered) Files.Answer(PathOf("named.car"));
 
-  EXPECT_EQ(Form1->QuerySaveChanges(), c.Result);
+  EXPECT_EQ(Window->QuerySaveChanges(), c.Result);
   if (*c.Question) {
     ASSERT_EQ(Answers.Asked.size(), 1u);
     EXPECT_EQ(Answers.Asked[0].Text, c.Question);
@@ -168,8 +171,8 @@ TEST_P(QuerySaveChanges, AnswersAndSaves) {
     EXPECT_TRUE(Answers.Asked.empty());
   }
   EXPECT_EQ(QFile::exists(PathOf("named.car")), c.Saved);
-  EXPECT_EQ(Form1->Project.ProjectModified, c.Modified && !c.Saved);
-  EXPECT_EQ(Form1->Project.VehicleCount, 3);
+  EXPECT_EQ(Window->Project.ProjectModified, c.Modified && !c.Saved);
+  EXPECT_EQ(Window->Project.VehicleCount, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,24 +187,48 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProjectCommands, NewAfterCancelKeepsTheProjectAndStillOpensTheWizard) {
   const QString path = SavedSample("kept.car");
-  Form1->SetModified(true);
+  Window->SetModified(true);
   Answers.Answer({mrCancel});
-  Form1->New1->trigger();
+  Action(Window, "New1")->trigger();
   EXPECT_EQ(Answers.Asked.size(), 1u);
   EXPECT_EQ(Descriptions(), SampleDescriptions);
   EXPECT_EQ(FileName(), path);
-  EXPECT_EQ(Form1->windowTitle(), "Velmora - kept.car");
-  EXPECT_EQ(Form1->ModifiedDis->text(), "Yes");
+  EXPECT_EQ(Window->windowTitle(), "Velmora - kept.car");
+  EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "Yes");
   EXPECT_EQ(Dialogs.Shown, QStringList({"CarEditDlg"}));
 
   Answers.Answer({mrNo});
-  Form1->New1->trigger();
-  EXPECT_EQ(Form1->Project.VehicleCount, 0);
+  Action(Window, "New1")->trigger();
+  EXPECT_EQ(Window->Project.VehicleCount, 0);
   EXPECT_TRUE(FileName().isEmpty());
-  EXPECT_EQ(Form1->windowTitle(), "Velmora");
+  EXPECT_EQ(Window->windowTitle(), "Velmora");
   EXPECT_EQ(StatusTexts(), QStringList({"0", "$0.00", "$0.00", "No"}));
   EXPECT_EQ(Recent(), QStringList({path}));
   EXPECT_EQ(Dialogs.Shown, QStringList({"CarEditDlg", "CarEditDlg"}));
+}
+
+// Every command that changes the project announces it once, by its name,
+// through the one function that applies a change; a command that changes
+// nothing announces nothing.
+TEST_F(ProjectCommands, EveryChangeIsAnnouncedOnceByItsCommand) {
+  const QString path = SavedSample("a.car");
+  QSignalSpy changes(Window, &TMainWindow::ProjectChanged);
+  Dialogs.Handler = [](QDialog&) { return int(QDialog::Accepted); };  // the wizard's OK
+  Action(Window, "AddNewVehicle1")->trigger();
+  Action(Window, "EditVehilce1")->trigger();
+  Answers.Answer({mrOk, mrCancel});
+  Action(Window, "DeleteVechile1")->trigger();
+  Action(Window, "DeleteVechile1")->trigger();
+  Action(Window, "SortRatings1")->trigger();
+  Action(Window, "Save1")->trigger();
+  Files.Answer(path);
+  Action(Window, "Open1")->trigger();
+  Action(Window, "New1")->trigger();
+  QStringList announced;
+  for (const QList<QVariant>& change : changes) announced << change.at(0).toString();
+  EXPECT_EQ(announced, QStringList({"Add Vehicle", "Edit Vehicle", "Delete Vehicle", "Sort Ratings", "Open Project",
+                                    "New Project", "Add Vehicle"}));
+  EXPECT_EQ(Errors(), QStringList());
 }
 
 // --- Nothing is lost ----------------------------------------------------------------
@@ -212,14 +239,14 @@ class AfterAFailure : public ProjectCommands {
   void SetUp() override {
     ProjectCommands::SetUp();
     Loaded = SavedSample("a.car");
-    Form1->LoadProject(Loaded);
-    Form1->SetModified(true);
+    Window->LoadProject(Loaded);
+    Window->SetModified(true);
   }
   void ExpectProjectKept() const {
     EXPECT_EQ(Descriptions(), SampleDescriptions);
     EXPECT_EQ(StatusTexts(), QStringList({"3", "$333.33", "$1628.48", "Yes"}));
     EXPECT_EQ(FileName(), Loaded);
-    EXPECT_EQ(Form1->windowTitle(), "Velmora - a.car");
+    EXPECT_EQ(Window->windowTitle(), "Velmora - a.car");
   }
   QString Loaded;
 };
@@ -238,13 +265,14 @@ TEST_F(AfterAFailure, AFailedLoadChangesNothingButTheRecentList) {
     const char* Error;
   } cases[] = {{"missing.car", "File not found"},
                {"big.car", "big.car holds 101 vehicles"},
-               {"huge.car", "huge.car has a damaged vehicle #2 (\"Caf\u00e9 coup\u00e9\"): its accessory value is "
-                            "not between $-1,000,000,000 and $1,000,000,000."},
+               {"huge.car",
+                "huge.car has a damaged vehicle #2 (\"Caf\u00e9 coup\u00e9\"): its accessory value is "
+                "not between $-1,000,000,000 and $1,000,000,000."},
                {"folder.car", ""}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     Answers.Asked.clear();
-    Run([&] { Form1->LoadProject(PathOf(c.Name)); });
+    Run([&] { Window->LoadProject(PathOf(c.Name)); });
     ASSERT_EQ(Errors().size(), 1u);
     EXPECT_TRUE(Errors()[0].startsWith(c.Error)) << Errors()[0].toStdString();
     ExpectProjectKept();
@@ -256,38 +284,38 @@ TEST_F(AfterAFailure, AReadOnlyFileOpens) {
   const QString path = SavedSample("locked.car");
   const TImmutable locked(path);
   if (!locked.Available()) GTEST_SKIP() << "no immutable flag here";
-  Form1->ResetProject();
-  Form1->LoadProject(path);
+  Window->ResetProject();
+  Window->LoadProject(path);
   EXPECT_EQ(Descriptions(), SampleDescriptions);
-  EXPECT_EQ(Form1->windowTitle(), "Velmora - locked.car");
+  EXPECT_EQ(Window->windowTitle(), "Velmora - locked.car");
 }
 
 TEST_F(AfterAFailure, AFailedSaveKeepsTheOldFileAndTheChanges) {
   const QByteArray before = FileBytes(Loaded);
-  Form1->Project.DeleteVehicle(0);
-  Form1->SetModified(true);
+  Window->Project.DeleteVehicle(0);
+  Window->SetModified(true);
   const TImmutable locked(Dir.path());
   if (!locked.Available()) GTEST_SKIP() << "no immutable flag here";
-  Run([&] { Form1->Save1Click(); });
+  Run([&] { Window->SaveProjectClick(); });
   EXPECT_EQ(Errors().size(), 1u);
   EXPECT_EQ(FileBytes(Loaded), before);
-  EXPECT_EQ(Form1->ModifiedDis->text(), "Yes");
+  EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "Yes");
 
   // Asked on closing, Yes and a failed save: the error shows and nothing is discarded.
   Answers.Answer({mrYes});
-  EXPECT_FALSE(Form1->QuerySaveChanges());
+  EXPECT_FALSE(Window->QuerySaveChanges());
   EXPECT_EQ(Errors().size(), 2u);
   EXPECT_EQ(FileBytes(Loaded), before);
-  EXPECT_EQ(Form1->Project.VehicleCount, 2);
+  EXPECT_EQ(Window->Project.VehicleCount, 2);
 }
 
 TEST_F(AfterAFailure, AReadOnlyProjectIsNotReplacedAndStaysUnsaved) {
   const QByteArray before = FileBytes(Loaded);
-  Form1->Project.DeleteVehicle(0);
+  Window->Project.DeleteVehicle(0);
   ASSERT_EQ(chmod(QFile::encodeName(Loaded).constData(), 0444), 0);
   const std::string outcome = AsUnprivilegedUser(Dir.path(), [&] {
-    Run([&] { Form1->Save1Click(); });
-    return (Errors().join('|') + " / Modified: " + Form1->ModifiedDis->text()).toStdString();
+    Run([&] { Window->SaveProjectClick(); });
+    return (Errors().join('|') + " / Modified: " + Label(Window, "ModifiedDis")->text()).toStdString();
   });
   EXPECT_EQ(outcome, "File access denied / Modified: Yes");
   EXPECT_EQ(FileBytes(Loaded), before);
@@ -297,16 +325,37 @@ TEST_F(AfterAFailure, AReadOnlyProjectIsNotReplacedAndStaysUnsaved) {
 TEST_F(AfterAFailure, SavingIntoAFolderThatIsAFile) {
   const QString path = PathOf("a.car/inside.car");
   Files.Answer(path);
-  Run([&] { Form1->SaveAs1Click(); });
+  Run([&] { Window->SaveProjectAsClick(); });
   ASSERT_EQ(Errors().size(), 1u);
-  EXPECT_EQ(Form1->ModifiedDis->text(), "Yes");
+  EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "Yes");
   EXPECT_EQ(QFileInfo(Loaded).size(), 3 * 232);
+}
+
+// A command reports its own error where it is connected: the menu entry's
+// trigger comes back, the error report has been shown, the program goes on
+// and the project is as the command left it (named after the file it could
+// not write, its changes still unsaved).
+TEST_F(AfterAFailure, AFailedSaveFromTheMenuIsReportedAndTheProgramGoesOn) {
+  Window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
+  QDir().mkdir(PathOf("folder.car"));
+  Files.Answer(PathOf("folder.car"));
+  Action(Window, "SaveAs1")->trigger();
+  EXPECT_EQ(Errors(), QStringList({"File access denied"}));
+  EXPECT_TRUE(Window->isVisible());
+  EXPECT_EQ(Descriptions(), SampleDescriptions);
+  EXPECT_EQ(FileName(), PathOf("folder.car"));
+  EXPECT_EQ(Window->windowTitle(), "Velmora - folder.car");
+  EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "Yes");
+  EXPECT_EQ(FileBytes(Loaded).size(), 3 * 232);
+  Action(Window, "SortRatings1")->trigger();
+  EXPECT_EQ(Descriptions(), QStringList({"Caf\u00e9 coup\u00e9", "Blue sedan", "Old estate"}));
 }
 
 TEST_F(AfterAFailure, OpenAndReopenAskFirstAndCancelKeepsAll) {
   Answers.Answer({mrCancel, mrCancel});
-  Form1->Open1->trigger();
-  Form1->ReopenMnu->actions()[0]->trigger();
+  Action(Window, "Open1")->trigger();
+  Menu(Window, "ReopenMnu")->actions()[0]->trigger();
   ASSERT_EQ(Answers.Asked.size(), 2u);
   EXPECT_EQ(Answers.Asked[0].Text, "Save Changes To a.car?");
   // Asked before the Open dialog, which then never showed.
@@ -319,12 +368,12 @@ TEST_F(AfterAFailure, ReopeningAMissingFileOrFolder) {
   // The file is gone but its folder is there: the error shows, the project stays.
   QDir().mkdir(PathOf("sub"));
   const QString gone = PathOf("sub/gone.car");
-  Form1->SaveProject(gone);
-  Form1->SaveProject(Loaded);
-  Form1->SetModified(true);
+  Window->SaveProject(gone);
+  Window->SaveProject(Loaded);
+  Window->SetModified(true);
   QFile::remove(gone);
   Answers.Answer({mrNo});
-  Form1->ReopenMnu->actions()[1]->trigger();
+  Menu(Window, "ReopenMnu")->actions()[1]->trigger();
   EXPECT_EQ(Errors(), QStringList({"File not found"}));
   ExpectProjectKept();
   EXPECT_EQ(Recent().value(0), gone);
@@ -336,7 +385,7 @@ TEST_F(AfterAFailure, ReopeningAMissingFileOrFolder) {
   Answers.Asked.clear();
   Answers.Answer({mrNo});
   const QStringList recent = Recent();
-  Form1->ReopenMnu->actions()[0]->trigger();
+  Menu(Window, "ReopenMnu")->actions()[0]->trigger();
   EXPECT_EQ(Errors(), QStringList({"File not found"}));
   EXPECT_EQ(Recent(), recent);
   EXPECT_EQ(QDir::currentPath(), StartFolder);
@@ -344,15 +393,15 @@ TEST_F(AfterAFailure, ReopeningAMissingFileOrFolder) {
 }
 
 TEST_F(AfterAFailure, ClosingWithUnsavedChangesAsksAndCancelKeepsTheWindowOpen) {
-  Form1->show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Form1));
+  Window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
   Answers.Answer({mrCancel});
-  EXPECT_FALSE(Form1->close());
-  EXPECT_TRUE(Form1->isVisible());
+  EXPECT_FALSE(Window->close());
+  EXPECT_TRUE(Window->isVisible());
   ExpectProjectKept();
   Answers.Answer({mrNo});
-  Form1->Exit1->trigger();
-  EXPECT_FALSE(Form1->isVisible());
+  Action(Window, "Exit1")->trigger();
+  EXPECT_FALSE(Window->isVisible());
   EXPECT_EQ(Answers.Asked.size(), 2u);
 }
 

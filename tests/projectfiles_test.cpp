@@ -173,13 +173,15 @@ TEST_F(ProjectFilesTest, DamagedFileIsNamedInTheMessage) {
   // The description is Windows-1252 in the file and UTF-8 in the message.
   const std::pair<QByteArray, std::string> cases[] = {
       {QByteArray(101 * 232, '\0'), "big.car holds 101 vehicles; a project holds at most 100."},
-      {RecordBytes(badPrice), "big.car has a damaged vehicle #2 (\"Caf\u00e9 racer no. 1\"): its price is not a number."},
+      {RecordBytes(badPrice),
+       "big.car has a damaged vehicle #2 (\"Caf\u00e9 racer no. 1\"): its price is not a number."},
       {RecordBytes(badMileage),
        "big.car has a damaged vehicle #1 (\"Caf\u00e9 racer no. 0\"): its mileage is not a finite number."},
       {RecordBytes(badAccessory),
        "big.car has a damaged vehicle #3 (\"Caf\u00e9 racer no. 2\"): its accessory value is not a number."},
-      {RecordBytes(hugeAccessories), "big.car has a damaged vehicle #2 (\"Caf\u00e9 racer no. 1\"): its accessory "
-                                     "value is not between $-1,000,000,000 and $1,000,000,000."},
+      {RecordBytes(hugeAccessories),
+       "big.car has a damaged vehicle #2 (\"Caf\u00e9 racer no. 1\"): its accessory "
+       "value is not between $-1,000,000,000 and $1,000,000,000."},
       {RecordBytes(hugePrice),
        "big.car has a damaged vehicle #1: its price is not between $-1,000,000,000 and $1,000,000,000."},
   };
@@ -251,8 +253,9 @@ TEST_F(ProjectFilesTest, AFileThatMayNotBeWrittenIsNotReplaced) {
   const QByteArray old = Bytes(EncodeProject(Project(2)));
   PutFile(Dir.filePath("locked.car"), old);
   ASSERT_EQ(chmod(Path("locked.car").c_str(), 0444), 0);
-  EXPECT_EQ(AsUnprivilegedUser(Dir.path(),
-                               [&] { return ErrorText<EInOutError>([&] { WriteProjectFile(Path("locked.car"), Project(1)); }); }),
+  EXPECT_EQ(AsUnprivilegedUser(
+                Dir.path(),
+                [&] { return ErrorText<EInOutError>([&] { WriteProjectFile(Path("locked.car"), Project(1)); }); }),
             "File access denied");
   EXPECT_EQ(FileBytes(Dir.filePath("locked.car")), old);
   EXPECT_EQ(Files("."), QStringList({"locked.car"}));
@@ -295,8 +298,8 @@ TEST_F(ProjectFilesTest, ASaveKilledAnyMomentLeavesOneWholeFileAndNothingElse) {
 TEST_F(ProjectFilesTest, ASaveRemovesOnlyItsOwnTemporaryFilesThatNoSaveHolds) {
   PutFile(Dir.filePath("cars.car"), "old");
   const QStringList stale = {".cars.car.0.tmp", ".cars.car.123456789.tmp"};
-  const QStringList others = {".cars.car.1.tmp.bak", ".cars.car..tmp", ".cars.car.12x.tmp", ".other.car.1.tmp",
-                              "cars.car.1.tmp", ".cars.car.9.tmp.d", "precious"};
+  const QStringList others = {".cars.car.1.tmp.bak", ".cars.car..tmp",    ".cars.car.12x.tmp", ".other.car.1.tmp",
+                              "cars.car.1.tmp",      ".cars.car.9.tmp.d", "precious"};
   for (const QString& name : stale + others) PutFile(Dir.filePath(name), "left over");
   QDir(Dir.path()).mkdir(".cars.car.5.tmp");
   ASSERT_EQ(symlink(Path("precious").c_str(), Path(".cars.car.6.tmp").c_str()), 0);

@@ -12,10 +12,10 @@
 #include <QVBoxLayout>
 #include <stdexcept>
 
-#include "components/SpinButtons.h"
 #include "support/MessageAnswers.h"
 #include "support/QtPrinters.h"
 #include "support/SpinWindow.h"
+#include "widgets/SpinButtons.h"
 
 namespace {
 

@@ -8,23 +8,25 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
-#include "app/Carabout.h"
-#include "app/Forms.h"
-#include "app/GridText.h"
-#include "components/ChmHelper.h"
-#include "components/Formatting.h"
-#include "components/Reopen.h"
-#include "entry/Caredit.h"
+#include "app/AboutDialog.h"
+#include "core/Formatting.h"
+#include "core/GridText.h"
+#include "entry/VehicleWizard.h"
+#include "help/ChmHelper.h"
 #include "output/CarClipboard.h"
-#include "output/Carprint.h"
+#include "output/PrintedReport.h"
 #include "platform/Application.h"
+#include "platform/Command.h"
 #include "platform/Dialogs.h"
 #include "platform/ModalDialogs.h"
 #include "platform/PrinterChannel.h"
 #include "platform/PrinterSetup.h"
 #include "platform/QtText.h"
+#include "welcome/OptionsDialog.h"
+#include "welcome/WelcomeDialog.h"
+#include "widgets/RecentFilesMenu.h"
 
-TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
+TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Velmora"));
   auto* client = new QWidget(this);
@@ -35,17 +37,25 @@ TForm1::TForm1(QWidget* parent) : QMainWindow(parent) {
   auto* column = new QVBoxLayout(client);
   column->setContentsMargins(0, 0, 0, 0);
   column->setSpacing(0);
-  column->addWidget(Panel1);
-  column->addWidget(EvalGrid, 1);
-  column->addWidget(Panel2);
+  column->addWidget(FToolPanel);
+  column->addWidget(FEvalGrid, 1);
+  column->addWidget(FStatusPanel);
   CreateMainMenu();
   PlaceWindow();
-  CHMHelper1 = std::make_unique<TCHMHelper>(this);
+  FChmHelper = std::make_unique<TCHMHelper>(this);
   CreateReopenMenu();
   FormCreate();
+  CreateDialogs();
 }
 
-TForm1::~TForm1() = default;
+TMainWindow::~TMainWindow() = default;
+
+void TMainWindow::CreateDialogs() {
+  FCarEditDlg = new TCarEditDlg(this);
+  FCarAboutDlg = new TCarAboutDlg(this);
+  FWelcomeDlg = new TWelcomeDlg(this);
+  FCarOptionsDlg = new TCarOptionsDlg(this);
+}
 
 // --- The project as the user sees it ---------------------------------------
 
@@ -58,68 +68,80 @@ void ShowStatus(QLabel* value, const QString& text) {
 }
 }  // namespace
 
-void TForm1::SetModified(bool flag) {
+QString ChangeName(TProjectChange change) {
+  switch (change) {
+    case TProjectChange::AddVehicle: return QStringLiteral("Add Vehicle");
+    case TProjectChange::EditVehicle: return QStringLiteral("Edit Vehicle");
+    case TProjectChange::DeleteVehicle: return QStringLiteral("Delete Vehicle");
+    case TProjectChange::SortRatings: return QStringLiteral("Sort Ratings");
+    case TProjectChange::OpenProject: return QStringLiteral("Open Project");
+    case TProjectChange::NewProject: return QStringLiteral("New Project");
+  }
+  return {};
+}
+
+void TMainWindow::ApplyProjectChange(TProjectChange change) {
+  if (change != TProjectChange::SortRatings) Project.RecalcRatings();
+  ShowRatingLabels();
+  SetModified(change != TProjectChange::OpenProject && change != TProjectChange::NewProject);
+  FEvalGrid->InvalidateGrid();
+  emit ProjectChanged(ChangeName(change));
+}
+
+void TMainWindow::SetModified(bool flag) {
   Project.ProjectModified = flag;
-  ShowStatus(ModifiedDis, flag ? QStringLiteral("Yes") : QStringLiteral("No"));
+  ShowStatus(FModifiedDis, flag ? QStringLiteral("Yes") : QStringLiteral("No"));
 }
 
-void TForm1::ResetProject() {
-  SetModified(false);
+void TMainWindow::ResetProject() {
   Project.ResetProject();
-  ShowRatingLabels();
+  ApplyProjectChange(TProjectChange::NewProject);
 }
 
-void TForm1::RecalcRatings() {
-  Project.RecalcRatings();
-  ShowRatingLabels();
-}
-
-void TForm1::ShowRatingLabels() {
+void TMainWindow::ShowRatingLabels() {
   const bool any = Project.VehicleCount > 0;
-  ShowStatus(CarCountDis, QString::number(Project.VehicleCount));
-  ShowStatus(BestDis, any ? FromAnsi(MoneyText(Project.BestRating, 2)) : QStringLiteral("$0.00"));
-  ShowStatus(WorstDis, any ? FromAnsi(MoneyText(Project.WorstRating, 2)) : QStringLiteral("$0.00"));
+  ShowStatus(FCarCountDis, QString::number(Project.VehicleCount));
+  ShowStatus(FBestDis, any ? FromAnsi(MoneyText(Project.BestRating, 2)) : QStringLiteral("$0.00"));
+  ShowStatus(FWorstDis, any ? FromAnsi(MoneyText(Project.WorstRating, 2)) : QStringLiteral("$0.00"));
 }
 
-void TForm1::RepaintGrid() { EvalGrid->InvalidateGrid(); }
+int TMainWindow::SelectedIndex() const { return FEvalGrid->Row() - 1; }
 
-int TForm1::SelectedIndex() const { return EvalGrid->Row() - 1; }
+int TMainWindow::SelectedColumn() const { return FEvalGrid->Col(); }
 
-int TForm1::SelectedColumn() const { return EvalGrid->Col(); }
-
-QPrinter& TForm1::Printer() { return ::Printer(); }
+QPrinter& TMainWindow::Printer() { return ::Printer(); }
 
 // --- Window events ------------------------------------------------------------
 
-void TForm1::FormCreate() {
-  FirstActivation = true;
+void TMainWindow::FormCreate() {
+  FFirstActivation = true;
   ResetProject();
-  ReopenMenu->LoadFromINI();
+  FRecentFiles->LoadFromINI();
   if (TApplication* app = TApplication::Instance())
     app->HelpFile = QString::fromStdString(
         FixedHelpFilePath(QCoreApplication::applicationDirPath().toStdString(), app->HelpFile.toStdString()));
 }
 
-void TForm1::FormActivate() {
-  if (!FirstActivation) return;
+void TMainWindow::FormActivate() {
+  if (!FFirstActivation) return;
   // Cleared first: closing a dialog of the welcome flow activates the window again.
-  FirstActivation = false;
+  FFirstActivation = false;
   RunWelcomeAtStart();
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void TMainWindow::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   // Ask for the focus at start: without a window manager nothing else
   // activates the window, and the first activation starts the welcome flow.
-  if (FirstActivation) activateWindow();
+  if (FFirstActivation) activateWindow();
 }
 
-void TForm1::changeEvent(QEvent* event) {
+void TMainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void TMainWindow::closeEvent(QCloseEvent* event) {
   bool canClose = true;
   FormClose(canClose);
   if (!canClose) {
@@ -128,55 +150,63 @@ void TForm1::closeEvent(QCloseEvent* event) {
   }
   event->accept();
   // The help windows go with the main window.
-  CHMHelper1.reset();
+  FChmHelper.reset();
 }
 
 // --- Commands -------------------------------------------------------------------
 
-void TForm1::PrintSetup1Click() { ExecPrinterSetup(Printer(), this); }
+void TMainWindow::PrintSetupClick() { ExecPrinterSetup(Printer(), this); }
 
-void TForm1::Print1Click() { PrintReport(Project, Project.Today(), this); }
+void TMainWindow::PrintClick() { PrintReport(Project, Project.Today(), this); }
 
-void TForm1::PrintPreview1Click() {
+void TMainWindow::PrintPreviewClick() {
   QPrintPreviewDialog preview(&Printer(), this);
   preview.setWindowTitle(QStringLiteral("Print Preview"));
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* printer) {
-    RunReportingErrors([&] { RenderReport(printer, Project, Project.Today()); });
-  });
+  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
+          Command([this](QPrinter* printer) { RenderReport(printer, Project, Project.Today()); }));
   ExecDialog(preview);
 }
 
-void TForm1::Exit1Click() { close(); }
+void TMainWindow::ExitClick() { close(); }
 
-void TForm1::AddNewVehicle1Click() {
-  if (CarEditDlg) CarEditDlg->AddVehicleWizard();
+void TMainWindow::AddVehicleClick() {
+  if (Project.IsFull()) {
+    MessageDlg(QStringLiteral("This project already holds 100 vehicles, the most a project can hold."),
+               TMsgDlgType::mtInformation, mbOK);
+    return;
+  }
+  const std::optional<TVehicleRecord> vehicle = FCarEditDlg->AddVehicleWizard();
+  if (!vehicle) return;
+  Project.AppendVehicle(*vehicle);
+  ApplyProjectChange(TProjectChange::AddVehicle);
 }
 
-void TForm1::EditBtnClick() {
+void TMainWindow::EditVehicleClick() {
   const int index = SelectedIndex();
   if (!IsValidIndex(index)) return;
-  if (CarEditDlg) CarEditDlg->EditVehicleWizard(index, SelectedColumn());
+  TVehicleRecord& stored = Project.Vehicles[static_cast<std::size_t>(index)];
+  const std::optional<TVehicleRecord> vehicle = FCarEditDlg->EditVehicleWizard(stored, SelectedColumn());
+  if (!vehicle) return;
+  stored = *vehicle;
+  ApplyProjectChange(TProjectChange::EditVehicle);
 }
 
-void TForm1::DeleteVechile1Click() {
+void TMainWindow::DeleteVehicleClick() {
   const int index = SelectedIndex();
   if (!IsValidIndex(index)) return;
   const QString question = QStringLiteral("Do Really Want To Delete: ") + QChar(10) + QChar(13) +
                            FromAnsi(Project.Vehicles[index].Description);
   if (MessageDlg(question, TMsgDlgType::mtWarning, mbOK | mbCancel) != mrOk) return;
   Project.DeleteVehicle(index);
-  ShowRatingLabels();
-  SetModified(true);
-  RepaintGrid();
+  ApplyProjectChange(TProjectChange::DeleteVehicle);
 }
 
-void TForm1::Copy1Click() { CopyEvaluation(Project, Project.Today()); }
+void TMainWindow::CopyClick() { CopyEvaluation(Project, Project.Today()); }
 
-void TForm1::SortRatings1Click() {
+void TMainWindow::SortRatingsClick() {
   // Ratings are current after every change: sorting only reorders.
   Project.SortByRating(0, Project.VehicleCount - 1);
-  SetModified(true);
-  RepaintGrid();
+  ApplyProjectChange(TProjectChange::SortRatings);
 }
 
 namespace {
@@ -187,19 +217,17 @@ void AskHelp(quint16 command, qintptr data) {
 const char EmptyKeyword[] = "";
 }  // namespace
 
-void TForm1::Contents1Click() { AskHelp(HELP_CONTENTS, 0); }
+void TMainWindow::HelpContentsClick() { AskHelp(HELP_CONTENTS, 0); }
 
-void TForm1::SearchforHelpOn1Click() { AskHelp(HELP_PARTIALKEY, reinterpret_cast<qintptr>(EmptyKeyword)); }
+void TMainWindow::SearchHelpClick() { AskHelp(HELP_PARTIALKEY, reinterpret_cast<qintptr>(EmptyKeyword)); }
 
-void TForm1::HowtoUseHelp1Click() { AskHelp(HELP_HELPONHELP, 0); }
+void TMainWindow::HowToUseHelpClick() { AskHelp(HELP_HELPONHELP, 0); }
 
-void TForm1::About1Click() {
-  if (CarAboutDlg) CarAboutDlg->exec();
-}
+void TMainWindow::AboutClick() { FCarAboutDlg->exec(); }
 
 // --- Grid events ------------------------------------------------------------------
 
-void TForm1::EvalGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState) {
+void TMainWindow::EvalGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState) {
   if (const auto band = EvalGridCellBand(Project, col, row)) {
     const TRgb rgb = BandColor(*band);
     canvas.setPen(QColor(rgb.Red, rgb.Green, rgb.Blue));
@@ -208,6 +236,6 @@ void TForm1::EvalGridDrawCell(QPainter& canvas, int col, int row, const QRect& r
                       FromAnsi(EvalGridCellText(Project, col, row)));
 }
 
-void TForm1::EvalGridSelectCell(int, int row, bool& canSelect) {
+void TMainWindow::EvalGridSelectCell(int, int row, bool& canSelect) {
   canSelect = row > 0 && row <= Project.VehicleCount;
 }

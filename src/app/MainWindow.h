@@ -6,37 +6,46 @@
 #include <QMainWindow>
 #include <memory>
 
-#include "components/DrawGrid.h"
 #include "core/Project.h"
+#include "widgets/DrawGrid.h"
 
-class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
-class QMenuBar;
 class QPrinter;
 class TCHMHelper;
-class QToolButton;
-class TReopenMenu;
+class TCarAboutDlg;
+class TCarEditDlg;
+class TCarOptionsDlg;
+class TRecentFilesMenu;
+class TWelcomeDlg;
 
-class TForm1 : public QMainWindow {
+// What changed the project: the command that did it.
+enum class TProjectChange { AddVehicle, EditVehicle, DeleteVehicle, SortRatings, OpenProject, NewProject };
+// The command's name as the user knows it: "Add Vehicle", "Open Project", ...
+QString ChangeName(TProjectChange change);
+
+class TMainWindow : public QMainWindow {
   Q_OBJECT
 
  public:
-  explicit TForm1(QWidget* parent = nullptr);
-  ~TForm1() override;
+  explicit TMainWindow(QWidget* parent = nullptr);
+  ~TMainWindow() override;
 
   TProject Project;
 
-  // Stores the flag in the project and shows it as "Yes" or "No".
+  // Every change of the project ends here, named by the command that made
+  // it: the vehicles are rated anew (a reordering keeps the ratings), the
+  // status shows the count and the extremes, the modified flag is set (an
+  // opened or a new project has nothing unsaved), the whole grid is
+  // redrawn, and ProjectChanged tells whoever follows the project.
+  void ApplyProjectChange(TProjectChange change);
+  // The one writer of the modified flag: stores it in the project and shows
+  // it as "Yes" or "No".
   void SetModified(bool flag);
   // No vehicles, nothing unsaved; the status labels read "0", "$0.00",
-  // "$0.00", "No". The grid is left for the caller to repaint.
+  // "$0.00", "No".
   void ResetProject();
-  // Rates every vehicle anew and shows the count and the extremes.
-  void RecalcRatings();
-  // Redraws the whole grid after a change to the project.
-  void RepaintGrid();
   // The vehicle under the grid's current row; may lie past the last vehicle.
   int SelectedIndex() const;
   // The grid's current column, 1..13.
@@ -44,10 +53,10 @@ class TForm1 : public QMainWindow {
   bool IsValidIndex(int index) const { return index >= 0 && index < Project.VehicleCount; }
   // The printer the setup dialog adjusts and the report prints on.
   QPrinter& Printer();
-  // Serves the application's help requests from the help file.
-  std::unique_ptr<TCHMHelper> CHMHelper1;
   // The recent projects under "&Reopen Project", kept in the settings file.
-  TReopenMenu* ReopenMenu = nullptr;
+  TRecentFilesMenu& RecentFiles() { return *FRecentFiles; }
+  // True until the first activation, which starts the welcome flow.
+  bool FirstActivation() const { return FFirstActivation; }
 
   // Project files. Errors (EInOutError, EDamagedProjectFile) pass on to the
   // caller; the project is then as it was before, except as noted.
@@ -73,61 +82,10 @@ class TForm1 : public QMainWindow {
   bool QuerySaveChanges();
   // An empty project without a name, once the save question allows it.
   void NewProject();
-
-  bool FirstActivation = false;
-
-  // Components.
-  QFrame* Panel1 = nullptr;
-  QToolButton* AddBtn = nullptr;
-  QToolButton* EditBtn = nullptr;
-  QToolButton* DeleteBtn = nullptr;
-  QToolButton* SpeedButton1 = nullptr;
-  QToolButton* SaveBtn = nullptr;
-  QToolButton* PrintBtn = nullptr;
-  TDrawGrid* EvalGrid = nullptr;
-  QFrame* Panel2 = nullptr;
-  QFrame* Panel3 = nullptr;
-  QFrame* Panel4 = nullptr;
-  QFrame* Panel5 = nullptr;
-  QFrame* Panel9 = nullptr;
-  QLabel* CarCountDis = nullptr;
-  QLabel* BestDis = nullptr;
-  QLabel* WorstDis = nullptr;
-  QLabel* ModifiedDis = nullptr;
-  QLabel* Panel6 = nullptr;
-  QLabel* Panel7 = nullptr;
-  QLabel* Panel8 = nullptr;
-
-  QMenuBar* MainMenu1 = nullptr;
-  QMenu* File1 = nullptr;
-  QAction* New1 = nullptr;
-  QAction* Open1 = nullptr;
-  QMenu* ReopenMnu = nullptr;  // filled by the recent-files list
-  QAction* Save1 = nullptr;
-  QAction* SaveAs1 = nullptr;
-  QAction* N2 = nullptr;
-  QAction* PrintSetup1 = nullptr;
-  QAction* Print1 = nullptr;
-  QAction* PrintPreview1 = nullptr;
-  QAction* N1 = nullptr;
-  QAction* WelcomeWizard1 = nullptr;
-  QAction* N4 = nullptr;
-  QAction* Exit1 = nullptr;
-  QMenu* Edit1 = nullptr;
-  QAction* AddNewVehicle1 = nullptr;
-  QAction* EditVehilce1 = nullptr;
-  QAction* DeleteVechile1 = nullptr;
-  QAction* N5 = nullptr;
-  QAction* Copy1 = nullptr;
-  QAction* N3 = nullptr;
-  QAction* SortRatings1 = nullptr;
-  QMenu* Options1 = nullptr;
-  QAction* Options2 = nullptr;
-  QMenu* Help1 = nullptr;
-  QAction* Contents1 = nullptr;
-  QAction* SearchforHelpOn1 = nullptr;
-  QAction* HowtoUseHelp1 = nullptr;
-  QAction* About1 = nullptr;
+  // The welcome flow: unless switched off, the welcome dialog with the last
+  // project on offer, then the chosen start. A failed write of the switch
+  // stops it before the start.
+  void RunWelcomeWizard();
 
   // Window events.
   void FormCreate();
@@ -135,30 +93,34 @@ class TForm1 : public QMainWindow {
   void FormClose(bool& canClose);
 
   // Commands.
-  void New1Click();
-  void Open1Click();
-  void ReopenMenuMenuClick(const QString& fileName);
-  void Save1Click();
-  void SaveAs1Click();
-  void PrintSetup1Click();
-  void Print1Click();
-  void PrintPreview1Click();
-  void WelcomeWizard1Click();
-  void Exit1Click();
-  void AddNewVehicle1Click();
-  void EditBtnClick();
-  void DeleteVechile1Click();
-  void Copy1Click();
-  void SortRatings1Click();
-  void Options2Click();
-  void Contents1Click();
-  void SearchforHelpOn1Click();
-  void HowtoUseHelp1Click();
-  void About1Click();
+  void NewProjectClick();
+  void OpenProjectClick();
+  void RecentProjectClick(const QString& fileName);
+  void SaveProjectClick();
+  void SaveProjectAsClick();
+  void PrintSetupClick();
+  void PrintClick();
+  void PrintPreviewClick();
+  void WelcomeWizardClick();
+  void ExitClick();
+  void AddVehicleClick();
+  void EditVehicleClick();
+  void DeleteVehicleClick();
+  void CopyClick();
+  void SortRatingsClick();
+  void ProgramOptionsClick();
+  void HelpContentsClick();
+  void SearchHelpClick();
+  void HowToUseHelpClick();
+  void AboutClick();
 
   // Grid events.
   void EvalGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState state);
   void EvalGridSelectCell(int col, int row, bool& canSelect);
+
+ signals:
+  // The project changed; `command` names what changed it (ChangeName).
+  void ProjectChanged(const QString& command);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -172,9 +134,32 @@ class TForm1 : public QMainWindow {
   void CreateMainMenu();
   void PlaceWindow();
   void CreateReopenMenu();
+  void CreateDialogs();
   void ShowRatingLabels();
   void ShowProjectName(const QString& path);
   void RememberProjectPath(const QString& path);
   // The welcome flow of the first activation.
   void RunWelcomeAtStart();
+
+  bool FFirstActivation = false;
+  // Serves the application's help requests from the help file.
+  std::unique_ptr<TCHMHelper> FChmHelper;
+  TRecentFilesMenu* FRecentFiles = nullptr;
+
+  // The parts the window's code works with; tests and screen readers find
+  // every part by its object name.
+  QFrame* FToolPanel = nullptr;
+  TDrawGrid* FEvalGrid = nullptr;
+  QFrame* FStatusPanel = nullptr;
+  QLabel* FCarCountDis = nullptr;
+  QLabel* FBestDis = nullptr;
+  QLabel* FWorstDis = nullptr;
+  QLabel* FModifiedDis = nullptr;
+  QMenu* FReopenMenu = nullptr;  // filled by the recent-files list
+
+  // The dialogs, made once with the window and kept as long as it lives.
+  TCarEditDlg* FCarEditDlg = nullptr;
+  TCarAboutDlg* FCarAboutDlg = nullptr;
+  TWelcomeDlg* FWelcomeDlg = nullptr;
+  TCarOptionsDlg* FCarOptionsDlg = nullptr;
 };

@@ -3,18 +3,17 @@
 
 #include <QFile>
 
-#include "app/Forms.h"
 #include "app/MainWindow.h"
-#include "app/ProgramSettings.h"
-#include "components/Formatting.h"
-#include "components/Reopen.h"
+#include "core/Formatting.h"
 #include "core/ProjectFile.h"
-#include "entry/Caredit.h"
 #include "output/ReportTexts.h"
-#include "platform/Application.h"
+#include "platform/Command.h"
+#include "platform/CurrentFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
 #include "platform/ProjectFiles.h"
+#include "platform/Settings.h"
+#include "widgets/RecentFilesMenu.h"
 
 namespace {
 
@@ -34,45 +33,43 @@ TFileDialogRequest ProjectFileDialog(TFileDialogKind kind, const QString& title,
 
 }  // namespace
 
-void TForm1::CreateReopenMenu() {
-  ReopenMenu = new TReopenMenu(this);
-  ReopenMenu->setObjectName(QStringLiteral("ReopenMenu"));
-  ReopenMenu->INIFile = SettingsFileName;
-  ReopenMenu->INISection = FileHistorySection;
-  ReopenMenu->MenuItem = ReopenMnu;
-  ReopenMenu->OnMenuClick = [this](QObject*, const QString& path) { ReopenMenuMenuClick(path); };
+void TMainWindow::CreateReopenMenu() {
+  FRecentFiles = new TRecentFilesMenu(this);
+  FRecentFiles->setObjectName(QStringLiteral("ReopenMenu"));
+  FRecentFiles->INIFile = TSettings::FileName;
+  FRecentFiles->INISection = TSettings::RecentProjectsSection;
+  FRecentFiles->MenuItem = FReopenMenu;
+  FRecentFiles->OnMenuClick = [this](QObject*, const QString& path) { RecentProjectClick(path); };
 }
 
 // --- Project files -------------------------------------------------------------
 
-void TForm1::ShowProjectName(const QString& path) {
+void TMainWindow::ShowProjectName(const QString& path) {
   Project.ProjectFileName = path.toStdString();
   setWindowTitle(ProgramCaption + QStringLiteral(" - ") + ProjectFileTitle(Project));
 }
 
-void TForm1::RememberProjectPath(const QString& path) {
-  ReopenMenu->AddPath(path);
-  ReopenMenu->SaveToINI();
+void TMainWindow::RememberProjectPath(const QString& path) {
+  FRecentFiles->AddPath(path);
+  FRecentFiles->SaveToINI();
 }
 
-void TForm1::SetProjectFileName(const QString& path) {
+void TMainWindow::SetProjectFileName(const QString& path) {
   ShowProjectName(path);
   RememberProjectPath(path);
 }
 
-void TForm1::LoadProject(const QString& path) {
+void TMainWindow::LoadProject(const QString& path) {
   // Listed first, so a file that fails to load is at hand to try again; the
   // project itself changes only once the whole file has been read.
   RememberProjectPath(path);
   const std::vector<TVehicleRecord> records = ReadProjectFile(FileSystemPath(path));
   ReplaceVehicles(Project, records);
   ShowProjectName(path);
-  ShowRatingLabels();
-  RepaintGrid();
-  SetModified(false);
+  ApplyProjectChange(TProjectChange::OpenProject);
 }
 
-void TForm1::SaveProject(const QString& path) {
+void TMainWindow::SaveProject(const QString& path) {
   SetProjectFileName(path);
   // Written beside the file and renamed over it: a failed save leaves the
   // previous file whole, and the changes stay marked unsaved.
@@ -80,18 +77,19 @@ void TForm1::SaveProject(const QString& path) {
   SetModified(false);
 }
 
-bool TForm1::OpenProject() {
+bool TMainWindow::OpenProject() {
   if (!QuerySaveChanges()) return false;
   // No folder given: the dialog opens in the current folder, the one the
   // last reopened project lies in.
-  const std::optional<QString> path = ExecFileDialog(ProjectFileDialog(
-      TFileDialogKind::Open, QStringLiteral("Open Car Rating File"), QStringLiteral("Car Rating Files|*.car|All Files|*.*")));
+  const std::optional<QString> path =
+      ExecFileDialog(ProjectFileDialog(TFileDialogKind::Open, QStringLiteral("Open Car Rating File"),
+                                       QStringLiteral("Car Rating Files|*.car|All Files|*.*")));
   if (!path) return false;
   LoadProject(*path);
   return true;
 }
 
-bool TForm1::SaveProjectAs() {
+bool TMainWindow::SaveProjectAs() {
   TFileDialogRequest request = ProjectFileDialog(TFileDialogKind::Save, QStringLiteral("Save Car Rating As"),
                                                  QStringLiteral("Car Rating Files|*.car"));
   // No default extension: a name typed without one is used as typed.
@@ -102,13 +100,13 @@ bool TForm1::SaveProjectAs() {
   return true;
 }
 
-bool TForm1::SaveCurrentProject() {
+bool TMainWindow::SaveCurrentProject() {
   if (Project.ProjectFileName.empty()) return SaveProjectAs();
   SaveProject(QString::fromStdString(Project.ProjectFileName));
   return true;
 }
 
-bool TForm1::QuerySaveChanges() {
+bool TMainWindow::QuerySaveChanges() {
   if (!Project.ProjectModified) return true;
   const QString question = Project.ProjectFileName.empty()
                                ? QStringLiteral("Save Changes?")
@@ -121,36 +119,33 @@ bool TForm1::QuerySaveChanges() {
       RunReportingErrors([&] { saved = SaveCurrentProject(); });
       return saved;
     }
-    case mrNo:
-      return true;
-    default:
-      return false;
+    case mrNo: return true;
+    default: return false;
   }
 }
 
-void TForm1::NewProject() {
+void TMainWindow::NewProject() {
   if (!QuerySaveChanges()) return;
-  ResetProject();
-  RepaintGrid();
-  setWindowTitle(ProgramCaption);
   Project.ProjectFileName.clear();
+  setWindowTitle(ProgramCaption);
+  ResetProject();
 }
 
 // --- Commands --------------------------------------------------------------------
 
-void TForm1::New1Click() {
+void TMainWindow::NewProjectClick() {
   NewProject();
   // Also after Cancel: the vehicle then joins the project that was kept.
-  if (CarEditDlg) CarEditDlg->AddVehicleWizard();
+  AddVehicleClick();
 }
 
-void TForm1::Open1Click() { OpenProject(); }
+void TMainWindow::OpenProjectClick() { OpenProject(); }
 
-void TForm1::Save1Click() { SaveCurrentProject(); }
+void TMainWindow::SaveProjectClick() { SaveCurrentProject(); }
 
-void TForm1::SaveAs1Click() { SaveProjectAs(); }
+void TMainWindow::SaveProjectAsClick() { SaveProjectAs(); }
 
-void TForm1::ReopenMenuMenuClick(const QString& fileName) {
+void TMainWindow::RecentProjectClick(const QString& fileName) {
   if (!QuerySaveChanges()) return;
   // The project's folder becomes the current one, where the Open dialog
   // starts; a folder that has gone stops the command here.
@@ -158,4 +153,4 @@ void TForm1::ReopenMenuMenuClick(const QString& fileName) {
   LoadProject(fileName);
 }
 
-void TForm1::FormClose(bool& canClose) { canClose = QuerySaveChanges(); }
+void TMainWindow::FormClose(bool& canClose) { canClose = QuerySaveChanges(); }

@@ -3,29 +3,42 @@
 #include <QFileInfo>
 #include <QMetaObject>
 
-#include "app/Forms.h"
 #include "app/MainWindow.h"
-#include "welcome/Caroptn.h"
-#include "welcome/Carwelcm.h"
+#include "platform/Command.h"
+#include "platform/Settings.h"
+#include "welcome/OptionsDialog.h"
+#include "welcome/WelcomeDialog.h"
 
-void TForm1::RunWelcomeAtStart() {
+void TMainWindow::RunWelcomeAtStart() {
   // Once the activation is through: the dialog's own event loop must not
-  // run inside the window's activation. Errors reach the standard report.
-  QMetaObject::invokeMethod(
-      this, [this] { WelcomeWizard1Click(); }, Qt::QueuedConnection);
+  // run inside the window's activation.
+  QMetaObject::invokeMethod(this, Command(this, &TMainWindow::WelcomeWizardClick), Qt::QueuedConnection);
 }
 
-void TForm1::OpenAtStart(const QString& path) {
-  FirstActivation = false;
+void TMainWindow::OpenAtStart(const QString& path) {
+  FFirstActivation = false;
   const QString fullPath = QFileInfo(path).absoluteFilePath();
-  QMetaObject::invokeMethod(
-      this, [this, fullPath] { LoadProject(fullPath); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, Command([this, fullPath] { LoadProject(fullPath); }), Qt::QueuedConnection);
 }
 
-void TForm1::WelcomeWizard1Click() {
-  if (WelcomeDlg) WelcomeDlg->RunWelcomeWizard(*this);
+void TMainWindow::RunWelcomeWizard() {
+  // Both settings in one reading of the file.
+  TSettings settings;
+  if (!settings.ShowWelcome()) return;
+  const std::optional<TWelcomeChoice> choice = FWelcomeDlg->ChooseStart(settings.LastProject());
+  if (!choice) return;
+  // A setting that cannot be stored stops here, before the chosen start.
+  if (choice->DontShowAgain) settings.SetShowWelcome(false);
+  switch (choice->Start) {
+    case TWelcomeStart::LastProject:
+      // Unsaved changes are never dropped without a question.
+      if (QuerySaveChanges()) LoadProject(FWelcomeDlg->LastProjectPath());
+      break;
+    case TWelcomeStart::NewProject: NewProjectClick(); break;
+    case TWelcomeStart::ExistingProject: OpenProject(); break;
+  }
 }
 
-void TForm1::Options2Click() {
-  if (CarOptionsDlg) CarOptionsDlg->ShowOptionsDialog();
-}
+void TMainWindow::WelcomeWizardClick() { RunWelcomeWizard(); }
+
+void TMainWindow::ProgramOptionsClick() { FCarOptionsDlg->ShowOptionsDialog(); }

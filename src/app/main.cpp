@@ -1,20 +1,17 @@
-#include "app/Forms.h"
 #include "app/MainWindow.h"
-#include "app/ProgramIcon.h"
 #include "platform/Application.h"
 #include "platform/SystemClock.h"
+#include "widgets/ProgramPictures.h"
 
 int main(int argc, char* argv[]) {
   TApplication app(argc, argv);
   app.setWindowIcon(ProgramIconImage());
   app.HelpFile = QStringLiteral("QUENLO.chm");
-  CreateForms();
-  Form1->Project.Today = SystemToday;
-  Form1->show();
+  TMainWindow window;
+  window.Project.Today = SystemToday;
+  window.show();
   // A project handed over by the desktop ("Open with", a double click).
   const QStringList arguments = QCoreApplication::arguments();
-  if (arguments.size() > 1) Form1->OpenAtStart(arguments.at(1));
-  const int result = app.exec();
-  DestroyForms();
-  return result;
+  if (arguments.size() > 1) window.OpenAtStart(arguments.at(1));
+  return app.exec();
 }

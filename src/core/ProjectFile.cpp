@@ -32,8 +32,8 @@ std::string VehicleName(std::size_t index, const TVehicleRecord& r) {
 
 void CheckRatable(std::size_t index, const TVehicleRecord& r) {
   if (const auto bad = FindUnratableValue(r))
-    throw EProjectFileError("has a damaged vehicle " + VehicleName(index, r) + ": its " + FieldName(bad->Field) +
-                            " " + FaultText(*bad) + ".");
+    throw EProjectFileError("has a damaged vehicle " + VehicleName(index, r) + ": its " + FieldName(bad->Field) + " " +
+                            FaultText(*bad) + ".");
 }
 
 }  // namespace
@@ -41,8 +41,7 @@ void CheckRatable(std::size_t index, const TVehicleRecord& r) {
 std::vector<std::uint8_t> EncodeProject(const TProject& project) {
   std::vector<std::uint8_t> bytes(RecordSize * static_cast<std::size_t>(project.VehicleCount));
   for (int i = 0; i < project.VehicleCount; ++i)
-    WriteRecord(project.Vehicles[i],
-                std::span<std::uint8_t, RecordSize>(bytes.data() + RecordSize * i, RecordSize));
+    WriteRecord(project.Vehicles[i], std::span<std::uint8_t, RecordSize>(bytes.data() + RecordSize * i, RecordSize));
   return bytes;
 }
 
@@ -59,8 +58,7 @@ std::vector<TVehicleRecord> DecodeProject(std::span<const std::uint8_t> bytes) {
   std::vector<TVehicleRecord> records;
   records.reserve(count);
   for (std::size_t i = 0; i < count; ++i) {
-    TVehicleRecord r =
-        ReadRecord(std::span<const std::uint8_t, RecordSize>(bytes.data() + RecordSize * i, RecordSize));
+    TVehicleRecord r = ReadRecord(std::span<const std::uint8_t, RecordSize>(bytes.data() + RecordSize * i, RecordSize));
     CheckRatable(i, r);
     records.push_back(std::move(r));
   }

@@ -7,12 +7,15 @@
 
 namespace {
 
+// Laid out by hand, seven entries a line.
+// clang-format off
 constexpr double MileageTable[21] = {1.00, 0.98, 0.87, 0.71, 0.56, 0.44, 0.36,
                                      0.32, 0.28, 0.25, 0.23, 0.21, 0.20, 0.18,
                                      0.16, 0.15, 0.14, 0.13, 0.12, 0.12, 0.11};
 constexpr double AgeTable[20] = {1.00, 0.95, 0.86, 0.76, 0.67, 0.57, 0.48,
                                  0.42, 0.36, 0.30, 0.25, 0.21, 0.18, 0.16,
                                  0.14, 0.12, 0.11, 0.09, 0.08, 0.07};
+// clang-format on
 // Past the tables' ends; the tables never go lower.
 constexpr double MileageFactorBeyond = 0.10;
 constexpr double AgeFactorBeyond = 0.07;

@@ -59,9 +59,7 @@ const char* const ReliabilityWords[] = {"Poor", "Fair", "Average", "Good", "Exce
 
 }  // namespace
 
-std::string ShortText(std::string_view text, std::size_t capacity) {
-  return std::string(text.substr(0, capacity));
-}
+std::string ShortText(std::string_view text, std::size_t capacity) { return std::string(text.substr(0, capacity)); }
 
 void WriteRecord(const TVehicleRecord& r, std::span<std::uint8_t, RecordSize> out) {
   std::uint8_t* p = out.data();
@@ -108,13 +106,9 @@ TVehicleRecord ReadRecord(std::span<const std::uint8_t, RecordSize> in) {
   return r;
 }
 
-std::string ConditionWord(std::int32_t code) {
-  return code >= 0 && code <= 4 ? ConditionWords[code] : "";
-}
+std::string ConditionWord(std::int32_t code) { return code >= 0 && code <= 4 ? ConditionWords[code] : ""; }
 
-std::string ReliabilityWord(std::int32_t code) {
-  return code >= 0 && code <= 4 ? ReliabilityWords[code] : "";
-}
+std::string ReliabilityWord(std::int32_t code) { return code >= 0 && code <= 4 ? ReliabilityWords[code] : ""; }
 
 double AccessoriesTotal(const TVehicleRecord& record) {
   double total = 0.0;

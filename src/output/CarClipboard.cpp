@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <stdexcept>
 
-#include "components/Formatting.h"
+#include "core/Formatting.h"
 #include "output/ReportTexts.h"
 #include "platform/QtText.h"
 
@@ -29,8 +29,9 @@ void CopyEvaluation(const TProject& project, const TDate& today) {
 std::string BuildEvaluationText(const TProject& project, const TDate& today) {
   std::string text;
   AppendEvaluationHeader(project, today, text);
-  text += "#\tDescription\tMake\tModel\tYear\tPrice\tMileage\tRating\tTires\tBody\tEngine\tDriveTrain\tOverall"
-          "\tAccessories";
+  text +=
+      "#\tDescription\tMake\tModel\tYear\tPrice\tMileage\tRating\tTires\tBody\tEngine\tDriveTrain\tOverall"
+      "\tAccessories";
   text += LineEnd;
   for (int i = 0; i < project.VehicleCount; ++i) {
     text += std::to_string(i + 1);

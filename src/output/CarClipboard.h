@@ -1,5 +1,5 @@
 #pragma once
-// CarClipboard: the whole evaluation as tab-separated plain text on the
+// The whole evaluation as tab-separated plain text on the
 // clipboard, ready to paste into a spreadsheet. The text is built as
 // Windows-1252 bytes, every line ending in "\r\n"; nothing is padded,
 // quoted or escaped.

@@ -1,6 +1,6 @@
 #include "output/ReportTexts.h"
 
-#include "components/Formatting.h"
+#include "core/Formatting.h"
 
 QString ProjectFileTitle(const TProject& project) {
   return QString::fromStdString(ExtractFileName(project.ProjectFileName));

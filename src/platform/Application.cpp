@@ -1,12 +1,15 @@
 #include "platform/Application.h"
 
-#include "platform/Dialogs.h"
+#include "platform/Command.h"
+#include "platform/LocaleSeparators.h"
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("velmora"));
   // No display name: the desktop would add it to every window's caption
   // ("Velmora - family.car — Velmora"); the captions name the program already.
   setOrganizationName(QStringLiteral("velmora"));
+  // Numbers are written and read as the user's locale has them.
+  SetSeparators(UseLocaleSeparators);
 }
 
 TApplication::~TApplication() = default;
@@ -28,23 +31,8 @@ bool TApplication::HelpContext(int context) {
 bool TApplication::notify(QObject* receiver, QEvent* event) {
   try {
     return QApplication::notify(receiver, event);
-  } catch (const std::exception& e) {
-    ShowException(e);
   } catch (...) {
-    ShowException(std::runtime_error("Unknown error"));
+    ReportCurrentException();
   }
   return false;
-}
-
-void TApplication::ShowException(const std::exception& e) { ShowErrorReport(QString::fromUtf8(e.what())); }
-
-void RunReportingErrors(const std::function<void()>& command) {
-  try {
-    command();
-  } catch (const std::exception& e) {
-    if (TApplication* app = TApplication::Instance())
-      app->ShowException(e);
-    else
-      ShowErrorReport(QString::fromUtf8(e.what()));
-  }
 }

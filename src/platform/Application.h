@@ -1,7 +1,6 @@
 #pragma once
-// The application object: the help file name, the help hooks and the
-// standard error report. An exception thrown by any command stops that
-// command, is shown in a message box, and the program goes on.
+// The application object: the help file name, the help hooks, and the last
+// resort for an exception that escaped its command (platform/Command.h).
 
 #include <QApplication>
 #include <QString>
@@ -50,11 +49,7 @@ class TApplication : public QApplication {
   // A context request (Help buttons, F1): straight to the help manager.
   bool HelpContext(int context);
 
+  // Shows the standard error report for an exception that escaped an event
+  // handler. Commands never let one get here (Command, RunReportingErrors).
   bool notify(QObject* receiver, QEvent* event) override;
-  // The standard error report for an exception that stopped a command.
-  void ShowException(const std::exception& e);
 };
-
-// Runs a command and reports whatever it throws, for code that runs outside
-// Qt's event delivery (the start-up, timers driven by hand in tests).
-void RunReportingErrors(const std::function<void()>& command);

@@ -17,7 +17,11 @@ int ShowMessageBox(const TMessageRequest& r) {
     case TMsgDlgType::mtConfirmation: box.setIcon(QMessageBox::Question); break;
     case TMsgDlgType::mtCustom: box.setIcon(QMessageBox::NoIcon); break;
   }
-  struct TButton { TMsgDlgBtn Flag; QMessageBox::StandardButton Std; int Result; };
+  struct TButton {
+    TMsgDlgBtn Flag;
+    QMessageBox::StandardButton Std;
+    int Result;
+  };
   const TButton buttons[] = {{mbYes, QMessageBox::Yes, mrYes},
                              {mbNo, QMessageBox::No, mrNo},
                              {mbOK, QMessageBox::Ok, mrOk},
@@ -32,8 +36,7 @@ int ShowMessageBox(const TMessageRequest& r) {
       box.setDefaultButton(b.Std);
       break;
     }
-  if (r.Buttons & mbCancel)
-    box.setEscapeButton(QMessageBox::Cancel);
+  if (r.Buttons & mbCancel) box.setEscapeButton(QMessageBox::Cancel);
   const int answer = box.exec();
   for (const TButton& b : buttons)
     if (answer == b.Std) return b.Result;
@@ -71,9 +74,7 @@ int MessageDlg(const QString& text, TMsgDlgType type, TMsgDlgButtons buttons) {
   return MessageBox(text, TypeCaption(type), type, buttons);
 }
 
-void ShowErrorReport(const QString& text) {
-  MessageBox(text, ProgramName, TMsgDlgType::mtError, mbOK);
-}
+void ShowErrorReport(const QString& text) { MessageBox(text, ProgramName, TMsgDlgType::mtError, mbOK); }
 
 QString DisplayText(const QString& text) {
   QString t = text;

@@ -5,19 +5,15 @@
 std::string EInOutError::MessageFor(int e) {
   switch (e) {
     case ENOENT:
-    case ENOTDIR:
-      return "File not found";
+    case ENOTDIR: return "File not found";
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
-    case ETXTBSY:
-      return "File access denied";
+    case ETXTBSY: return "File access denied";
     case ENOSPC:
-    case EDQUOT:
-      return "Disk full";
-    default:
-      return "I/O error " + std::to_string(e);
+    case EDQUOT: return "Disk full";
+    default: return "I/O error " + std::to_string(e);
   }
 }
 

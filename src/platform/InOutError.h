@@ -7,8 +7,7 @@
 
 class EInOutError : public std::runtime_error {
  public:
-  EInOutError(const std::string& message, int errorCode)
-      : std::runtime_error(message), ErrorCode(errorCode) {}
+  EInOutError(const std::string& message, int errorCode) : std::runtime_error(message), ErrorCode(errorCode) {}
   // "File not found", "File access denied", "Disk full" or "I/O error %d".
   static EInOutError FromErrno(int errnoValue);
   static std::string MessageFor(int errnoValue);

@@ -15,8 +15,8 @@
 #include <QString>
 #include <cstddef>
 #include <memory>
-#include <utility>
 #include <stdexcept>
+#include <utility>
 
 inline constexpr std::size_t MaxSettingsBytes = 1024 * 1024;
 

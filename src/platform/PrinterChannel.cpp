@@ -63,10 +63,10 @@ TPrinterChannel::~TPrinterChannel() { CloseQuietly(); }
 
 void TPrinterChannel::Open(QPaintDevice* device) {
   if (IsOpen()) Fail("The printer is already printing");
-  if (device == nullptr || !Painter.begin(device)) Fail("The print job could not be started");
-  Device = device;
-  X = Y = Height = Page = 0;
-  Drawn.clear();
+  if (device == nullptr || !FPainter.begin(device)) Fail("The print job could not be started");
+  FDevice = device;
+  FX = FY = FHeight = FPage = 0;
+  FDrawn.clear();
   CheckOutput();
 }
 
@@ -76,7 +76,7 @@ void TPrinterChannel::RequireOpen() const {
 
 QFontMetrics TPrinterChannel::Metrics() const {
   RequireOpen();
-  return QFontMetrics(Font, Device);
+  return QFontMetrics(Font, FDevice);
 }
 
 int TPrinterChannel::TextWidth(const QString& text) const { return Metrics().horizontalAdvance(text); }
@@ -85,26 +85,26 @@ int TPrinterChannel::FontHeight() const { return Metrics().height(); }
 
 int TPrinterChannel::PrintableWidth() const {
   RequireOpen();
-  return Device->width();
+  return FDevice->width();
 }
 
 int TPrinterChannel::PageHeight() const {
   RequireOpen();
-  return Device->height();
+  return FDevice->height();
 }
 
 void TPrinterChannel::Write(const QString& text) {
   const QFontMetrics fm = Metrics();
-  Painter.setFont(Font);
+  FPainter.setFont(Font);
   QString rest = text;
   while (!rest.isEmpty()) {
-    if (X + fm.horizontalAdvance(rest) <= PrintableWidth()) {
+    if (FX + fm.horizontalAdvance(rest) <= PrintableWidth()) {
       Draw(rest, fm);
       break;
     }
-    int n = FittingLength(rest, PrintableWidth() - X, fm);
+    int n = FittingLength(rest, PrintableWidth() - FX, fm);
     // A character wider than the whole line still goes somewhere.
-    if (n == 0 && X == 0) n = FirstCharacterLength(rest);
+    if (n == 0 && FX == 0) n = FirstCharacterLength(rest);
     if (n > 0) Draw(rest.left(n), fm);
     EndLine();
     rest.remove(0, n);
@@ -115,42 +115,41 @@ void TPrinterChannel::Write(const QString& text) {
 void TPrinterChannel::Draw(const QString& piece, const QFontMetrics& fm) {
   const int width = fm.horizontalAdvance(piece);
   const int height = fm.height();
-  Painter.drawText(X, Y + fm.ascent(), piece);
-  Drawn.push_back({Page, QPoint(X, Y), width, height, piece, Font});
-  X += width;
-  if (height > Height) Height = height + 2;
+  FPainter.drawText(FX, FY + fm.ascent(), piece);
+  FDrawn.push_back({FPage, QPoint(FX, FY), width, height, piece, Font});
+  FX += width;
+  if (height > FHeight) FHeight = height + 2;
 }
 
 void TPrinterChannel::EndLine() {
-  const int step = Height > 0 ? Height : FontHeight();
-  X = 0;
-  Y += step;
-  if (Y > PageHeight() - 2 * Height) NewPage();
-  Height = 0;
+  const int step = FHeight > 0 ? FHeight : FontHeight();
+  FX = 0;
+  FY += step;
+  if (FY > PageHeight() - 2 * FHeight) NewPage();
+  FHeight = 0;
   CheckOutput();
 }
 
 void TPrinterChannel::NewPage() {
-  if (auto* paged = dynamic_cast<QPagedPaintDevice*>(Device)) {
+  if (auto* paged = dynamic_cast<QPagedPaintDevice*>(FDevice)) {
     if (!paged->newPage()) Fail("The printer could not start a new page");
   }
-  ++Page;
-  Y = 0;
+  ++FPage;
+  FY = 0;
 }
 
 void TPrinterChannel::CheckOutput() const {
-  if (!Painter.isActive()) Fail("The printer stopped printing");
-  if (auto* printer = dynamic_cast<QPrinter*>(Device); printer && printer->printerState() == QPrinter::Error)
+  if (!FPainter.isActive()) Fail("The printer stopped printing");
+  if (auto* printer = dynamic_cast<QPrinter*>(FDevice); printer && printer->printerState() == QPrinter::Error)
     Fail("The printer reported an error");
 }
 
 void TPrinterChannel::Close() {
   if (!IsOpen()) return;
-  auto* printer = dynamic_cast<QPrinter*>(Device);
-  Device = nullptr;
-  const bool ended = Painter.end();
-  if (!ended || (printer && printer->printerState() == QPrinter::Error))
-    Fail("The print job could not be finished");
+  auto* printer = dynamic_cast<QPrinter*>(FDevice);
+  FDevice = nullptr;
+  const bool ended = FPainter.end();
+  if (!ended || (printer && printer->printerState() == QPrinter::Error)) Fail("The print job could not be finished");
 }
 
 void TPrinterChannel::CloseQuietly() noexcept {

@@ -25,7 +25,7 @@ QPrinter& Printer();
 
 // One piece of text as the channel drew it.
 struct TPrintedPiece {
-  int Page = 0;    // counting from 0
+  int Page = 0;     // counting from 0
   QPoint Position;  // top-left corner of the text
   int Width = 0;
   int Height = 0;
@@ -58,20 +58,20 @@ class TPrinterChannel {
   // Ends the job without reporting failures: for paths that already carry
   // an error.
   void CloseQuietly() noexcept;
-  bool IsOpen() const { return Device != nullptr; }
+  bool IsOpen() const { return FDevice != nullptr; }
 
   // Measured on the open device in the canvas font.
   int TextWidth(const QString& text) const;
   int AverageCharWidth() const;
   int FontHeight() const;
 
-  QPoint Position() const { return {X, Y}; }
-  int LineHeight() const { return Height; }
-  int PageNumber() const { return Page; }
+  QPoint Position() const { return {FX, FY}; }
+  int LineHeight() const { return FHeight; }
+  int PageNumber() const { return FPage; }
   int PrintableWidth() const;
   int PageHeight() const;
   // Every piece drawn since the job was opened, in order.
-  const std::vector<TPrintedPiece>& Pieces() const { return Drawn; }
+  const std::vector<TPrintedPiece>& Pieces() const { return FDrawn; }
 
  private:
   QFontMetrics Metrics() const;
@@ -81,11 +81,11 @@ class TPrinterChannel {
   // Throws when the printer has gone into its error state.
   void CheckOutput() const;
 
-  QPaintDevice* Device = nullptr;
-  QPainter Painter;
-  int X = 0;
-  int Y = 0;
-  int Height = 0;
-  int Page = 0;
-  std::vector<TPrintedPiece> Drawn;
+  QPaintDevice* FDevice = nullptr;
+  QPainter FPainter;
+  int FX = 0;
+  int FY = 0;
+  int FHeight = 0;
+  int FPage = 0;
+  std::vector<TPrintedPiece> FDrawn;
 };

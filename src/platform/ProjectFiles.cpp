@@ -1,9 +1,9 @@
 #include "platform/ProjectFiles.h"
 
-#include "components/Formatting.h"
+#include "core/Formatting.h"
 #include "core/ProjectFile.h"
+#include "core/Win1252.h"
 #include "platform/WholeFile.h"
-#include "platform/Win1252.h"
 
 std::vector<TVehicleRecord> ReadProjectFile(const std::string& path) {
   // One record more than a project holds is enough to tell that a file is
@@ -18,6 +18,4 @@ std::vector<TVehicleRecord> ReadProjectFile(const std::string& path) {
   }
 }
 
-void WriteProjectFile(const std::string& path, const TProject& project) {
-  ReplaceFile(path, EncodeProject(project));
-}
+void WriteProjectFile(const std::string& path, const TProject& project) { ReplaceFile(path, EncodeProject(project)); }

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/Win1252.h"
+#include "core/Win1252.h"
 
 inline QString FromAnsi(std::string_view bytes) { return QString::fromStdString(Win1252ToUtf8(bytes)); }
 inline std::string ToAnsi(const QString& text) { return Utf8ToWin1252(text.toStdString()); }

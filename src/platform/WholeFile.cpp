@@ -13,7 +13,7 @@
 #include <random>
 #include <string_view>
 
-#include "components/Formatting.h"
+#include "core/Formatting.h"
 #include "platform/InOutError.h"
 
 namespace {
@@ -44,10 +44,12 @@ class TFileHandle {
 TFileContents ReadOpenFile(TFileHandle& file, const struct stat& st, std::size_t maxBytes) {
   TFileContents contents;
   const bool regular = S_ISREG(st.st_mode);
-  contents.Bytes.resize(regular ? std::min<std::uint64_t>(st.st_size, maxBytes) : std::min<std::size_t>(maxBytes, 65536));
+  contents.Bytes.resize(regular ? std::min<std::uint64_t>(st.st_size, maxBytes)
+                                : std::min<std::size_t>(maxBytes, 65536));
   std::size_t used = 0;
   while (used < maxBytes) {
-    if (used == contents.Bytes.size()) contents.Bytes.resize(std::min(maxBytes, used + std::max<std::size_t>(used, 4096)));
+    if (used == contents.Bytes.size())
+      contents.Bytes.resize(std::min(maxBytes, used + std::max<std::size_t>(used, 4096)));
     const ssize_t n = ::read(file.Fd, contents.Bytes.data() + used, contents.Bytes.size() - used);
     if (n < 0) {
       if (errno == EINTR) continue;

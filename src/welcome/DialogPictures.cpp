@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/ProgramIcon.h"
+#include "widgets/ProgramPictures.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-#include "platform/HtmlHelp.h"
+#include "help/HtmlHelp.h"
 
 struct THtmlHelpCallRecord {
   QWidget* Owner = nullptr;

@@ -27,8 +27,7 @@ inline QStringList PdfLines(const QString& path) {
 
 inline int PdfPageCount(const QString& path) {
   const QString info = RunPoppler(QStringLiteral("pdfinfo"), {path});
-  const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"),
-                                                       QRegularExpression::MultilineOption)
-                                        .match(info);
+  const QRegularExpressionMatch m =
+      QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"), QRegularExpression::MultilineOption).match(info);
   return m.hasMatch() ? m.captured(1).toInt() : -1;
 }

@@ -1,14 +1,14 @@
 #pragma once
-// A test of the program as a whole: its five forms made as at start, its own
-// settings folder and project folder, and every question, file dialog and
-// modal dialog answered by the test.
+// A test of the program as a whole: the main window made as at start (it
+// makes its dialogs), its own settings folder and project folder, and every
+// question, file dialog and modal dialog answered by the test.
 
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <memory>
 
-#include "app/Forms.h"
 #include "app/MainWindow.h"
 #include "support/DialogAnswers.h"
 #include "support/EvalSample.h"
@@ -18,27 +18,28 @@ class TProgramTest : public ::testing::Test {
  protected:
   void SetUp() override { StartProgram(); }
   void TearDown() override {
-    DestroyForms();
+    Program.reset();
+    Window = nullptr;
     QDir::setCurrent(StartFolder);
   }
 
-  // The forms made afresh, as at a start of the program.
+  // The main window made afresh, as at a start of the program.
   void StartProgram() {
-    DestroyForms();
-    CreateForms();
-    Form1->Project.Today = SampleToday;
+    Program.reset();
+    Program = std::make_unique<TMainWindow>();
+    Window = Program.get();
+    Window->Project.Today = SampleToday;
   }
   QString PathOf(const QString& name) const { return Dir.filePath(name); }
   // The three sample vehicles in the main window, rated, with unsaved changes.
   void FillSample() {
-    FillSampleProject(Form1->Project);
-    Form1->RecalcRatings();
-    Form1->SetModified(true);
+    FillSampleProject(Window->Project);
+    Window->ApplyProjectChange(TProjectChange::AddVehicle);
   }
   // The sample saved under `name`, nothing left unsaved.
   QString SavedSample(const QString& name) {
     FillSample();
-    Form1->SaveProject(PathOf(name));
+    Window->SaveProject(PathOf(name));
     return PathOf(name);
   }
   QStringList Errors() const { return Answers.Errors(); }
@@ -49,4 +50,6 @@ class TProgramTest : public ::testing::Test {
   TMessageAnswers Answers;
   TFileDialogAnswers Files;
   TDialogRecorder Dialogs;
+  std::unique_ptr<TMainWindow> Program;
+  TMainWindow* Window = nullptr;
 };

@@ -1,6 +1,6 @@
 #pragma once
 // Runs part of a test as a user of one of the real locales compiled into the
-// build tree (tests/locales.cmake): LOCPATH and LC_ALL name it, and the
+// build tree (tests/CMakeLists.txt): LOCPATH and LC_ALL name it, and the
 // separators are read from it through the program's own locale reader.
 // Everything is put back when the object goes.
 
@@ -10,8 +10,9 @@
 #include <optional>
 #include <string>
 
-#include "components/Formatting.h"
-#include "components/SystemData.h"
+#include "core/Formatting.h"
+#include "core/SystemData.h"
+#include "platform/LocaleSeparators.h"
 
 // The locales compiled for the tests, with the separators the program must
 // take from each: the locale's own where Windows-1252 holds them (the narrow
@@ -22,10 +23,10 @@ struct TLocaleSeparators {
   char Thousand;
 };
 inline constexpr TLocaleSeparators RealLocales[] = {
-    {"en_US.UTF-8", '.', ','},     {"de_DE.UTF-8", ',', '.'},     {"fr_FR.UTF-8", ',', '\xA0'},
-    {"ru_RU.UTF-8", ',', '\xA0'},  {"sv_SE.UTF-8", ',', '\xA0'},  {"pl_PL.UTF-8", ',', '\xA0'},
-    {"cs_CZ.UTF-8", ',', '\xA0'},  {"it_IT.UTF-8", ',', '.'},     {"pt_BR.UTF-8", ',', '.'},
-    {"ps_AF.UTF-8", '.', ','},     {"de_CH.UTF-8", '.', '\x92'},  {"fr_FR.ISO-8859-1", ',', '\xA0'},
+    {"en_US.UTF-8", '.', ','},    {"de_DE.UTF-8", ',', '.'},    {"fr_FR.UTF-8", ',', '\xA0'},
+    {"ru_RU.UTF-8", ',', '\xA0'}, {"sv_SE.UTF-8", ',', '\xA0'}, {"pl_PL.UTF-8", ',', '\xA0'},
+    {"cs_CZ.UTF-8", ',', '\xA0'}, {"it_IT.UTF-8", ',', '.'},    {"pt_BR.UTF-8", ',', '.'},
+    {"ps_AF.UTF-8", '.', ','},    {"de_CH.UTF-8", '.', '\x92'}, {"fr_FR.ISO-8859-1", ',', '\xA0'},
 };
 
 class TRealLocale {

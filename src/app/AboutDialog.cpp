@@ -1,0 +1,69 @@
+#include "app/AboutDialog.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+#include "widgets/FixedDialog.h"
+#include "widgets/ProgramPictures.h"
+
+namespace {
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const QRect& geometry, bool bold) {
+  auto* label = new QLabel(text, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setGeometry(geometry);
+  label->setFont(SmallFont(label->font(), bold));
+  QPalette pal = label->palette();
+  pal.setColor(QPalette::WindowText, Qt::black);
+  label->setPalette(pal);
+  return label;
+}
+
+}  // namespace
+
+TCarAboutDlg::TCarAboutDlg(QWidget* parent) : QDialog(parent) {
+  SetUpFixedDialog(*this, "CarAboutDlg", QStringLiteral("About Velmora"), 298, 213);
+
+  // A lowered outer edge around a raised inner one.
+  InfoPanel = new QFrame(this);
+  InfoPanel->setObjectName(QStringLiteral("Panel1"));
+  InfoPanel->setGeometry(8, 8, 281, 161);
+  InfoPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  auto* inner = new QFrame(InfoPanel);
+  inner->setGeometry(1, 1, 279, 159);
+  inner->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+  ProgramIcon = new QLabel(InfoPanel);
+  ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+  ProgramIcon->setGeometry(8, 8, 65, 57);
+  ProgramIcon->setAlignment(Qt::AlignCenter);
+  ProgramIcon->setAccessibleName(QStringLiteral("Velmora program icon"));
+
+  ProductName = MakeLabel(InfoPanel, "ProductName", QStringLiteral("Velmora"), QRect(88, 12, 185, 34), true);
+  QFont big = ProductName->font();
+  big.setPixelSize(24);
+  ProductName->setFont(big);
+  Version = MakeLabel(InfoPanel, "Version", QStringLiteral("Version: 1.2"), QRect(88, 48, 185, 16), true);
+
+  MakerLabel = MakeLabel(InfoPanel, "MakerLabel", QStringLiteral("Velmora Project"), QRect(8, 78, 265, 16), false);
+  MakerLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  DescriptionLabel = MakeLabel(InfoPanel, "AddressLabel",
+                               QStringLiteral("Free software for people shopping for a used car, "
+                                              "rating every candidate by what it costs for the "
+                                              "value it has left"),
+                               QRect(16, 98, 249, 54), false);
+  DescriptionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  DescriptionLabel->setWordWrap(true);
+
+  OKButton = MakeButton(this, "OKButton", QStringLiteral("OK"), QRect(111, 178, 77, 27));
+  OKButton->setDefault(true);
+  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TCarAboutDlg::showEvent(QShowEvent* event) {
+  // Drawn when first needed: the box is made at start but seldom opened.
+  if (ProgramIcon->pixmap().isNull()) ProgramIcon->setPixmap(ProgramIconPixmap(57, devicePixelRatioF()));
+  QDialog::showEvent(event);
+  OKButton->setFocus();
+}

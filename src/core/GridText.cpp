@@ -1,0 +1,65 @@
+#include "core/GridText.h"
+
+#include <cstdint>
+
+#include "core/Formatting.h"
+
+namespace {
+
+const char* const Headers[EvalGridColCount] = {
+    "#",       "Description", "Make", "Model",  "Year",      "Rating (cost/unit)", "Price",
+    "Mileage", "Tires",       "Body", "Engine", "Drivetrn.", "Reliabilty",         "Access."};
+
+// Money with whole dollars, right-justified in seven characters.
+std::string WholeDollars(double amount) { return PadLeft(MoneyText(amount, 0), 7); }
+
+}  // namespace
+
+std::string EvalGridHeader(int col) { return col >= 0 && col < EvalGridColCount ? Headers[col] : std::string(); }
+
+std::string VehicleCellText(const TVehicleRecord& vehicle, int col) {
+  switch (col) {
+    case 1: return vehicle.Description;
+    case 2: return vehicle.Make;
+    case 3: return vehicle.Model;
+    case 4: return std::to_string(vehicle.Year);
+    case 5: return PadLeft(MoneyText(vehicle.Rating, 2), 20);
+    case 6: return WholeDollars(vehicle.Price);
+    case 7: SetAlignedFormat(6, 0); return FloatToAlignedStr(vehicle.Mileage);
+    // Wide arithmetic: a damaged file may hold any code.
+    case 8: return std::to_string(std::int64_t{vehicle.Tires} * 25) + "%";
+    case 9: return ConditionWord(vehicle.Body);
+    case 10: return ConditionWord(vehicle.Engine);
+    case 11: return ConditionWord(vehicle.Drivetrain);
+    case 12: return ReliabilityWord(vehicle.Reliability);
+    case 13: return WholeDollars(AccessoriesTotal(vehicle));
+    default: return {};
+  }
+}
+
+std::string EvalGridCellText(const TProject& project, int col, int row) {
+  if (row < 0 || col < 0) return {};
+  if (row == 0) return EvalGridHeader(col);
+  if (col == 0) return std::to_string(row);
+  if (row > project.VehicleCount || row > MaxVehicles) return {};
+  return VehicleCellText(project.Vehicles[row - 1], col);
+}
+
+int EvalGridTextLeft(int col) {
+  // The rating and the condition columns start at the very edge.
+  return col == 5 || (col >= 8 && col <= 12) ? 0 : 2;
+}
+
+std::optional<TRatingBand> EvalGridCellBand(const TProject& project, int col, int row) {
+  if (row < 1 || col < 1 || row > project.VehicleCount || row > MaxVehicles) return std::nullopt;
+  return BandOf(project.Vehicles[row - 1].Rating, project.BestBandLimit, project.WorstBandLimit);
+}
+
+TRgb BandColor(TRatingBand band) {
+  switch (band) {
+    case TRatingBand::Best: return {0, 255, 0};
+    case TRatingBand::Average: return {255, 255, 0};
+    case TRatingBand::Worst: return {255, 0, 0};
+  }
+  return {0, 0, 0};
+}

@@ -1,0 +1,385 @@
+#include "entry/VehicleWizard.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStackedWidget>
+#include <array>
+#include <optional>
+
+#include "entry/MakeCatalog.h"
+#include "platform/Application.h"
+#include "platform/Command.h"
+#include "platform/Dialogs.h"
+#include "platform/ModalDialogs.h"
+#include "platform/QtText.h"
+#include "widgets/FixedDialog.h"
+#include "widgets/IntegerSpinEdit.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/RealSpinEdit.h"
+
+TCarEditDlg::TCarEditDlg(QWidget* parent) : QDialog(parent) {
+  SetUpFixedDialog(*this, "CarEditDlg", QStringLiteral("Vehicle Entry Wizard"), 344, 333);
+
+  Pages = new QStackedWidget(this);
+  Pages->setObjectName(QStringLiteral("Notebook1"));
+  Pages->setGeometry(rect());
+  CreateDescriptionPage();
+  CreateMakePage();
+  CreateNumberPages();
+  CreateRadioPages();
+  CreateAdditionalPage();
+  CreateButtons();
+  WatchKeys();
+  FormCreate();
+}
+
+void TCarEditDlg::FormCreate() {
+  QStringList makes;
+  FillMakeList(makes);
+  MakeList->addItems(makes);
+}
+
+// --- Entry points ---------------------------------------------------------------
+
+std::optional<TVehicleRecord> TCarEditDlg::AddVehicleWizard() {
+  ResetWizard();
+  SetWizardPage(0);
+  OKBtn->hide();
+  return RunWizard(TVehicleRecord{});
+}
+
+std::optional<TVehicleRecord> TCarEditDlg::EditVehicleWizard(const TVehicleRecord& vehicle, int column) {
+  RecordToWizard(vehicle);
+  SetWizardPage(PageForColumn(column));
+  OKBtn->show();
+  return RunWizard(vehicle);
+}
+
+std::optional<TVehicleRecord> TCarEditDlg::RunWizard(TVehicleRecord vehicle) {
+  if (ExecDialog(*this) != QDialog::Accepted) return std::nullopt;
+  WizardToRecord(vehicle);
+  return vehicle;
+}
+
+int TCarEditDlg::PageForColumn(int column) {
+  // Row number, Description, Make, Model, Year, Rating, Price, Mileage,
+  // Tires, Body, Engine, Drivetrain, Reliability, Accessories.
+  static constexpr std::array<int, 14> pages = {0, 0, 1, 1, 2, 0, 3, 4, 5, 6, 7, 8, 9, 10};
+  return column >= 0 && column < static_cast<int>(pages.size()) ? pages[static_cast<std::size_t>(column)] : 0;
+}
+
+// --- Pages ------------------------------------------------------------------------
+
+void TCarEditDlg::SetWizardPage(int page) {
+  if (page >= 0 && page < Pages->count()) Pages->setCurrentIndex(page);
+  const int current = Pages->currentIndex();
+  BackBtn->setEnabled(current > 0);
+  const bool last = current >= Pages->count() - 1;
+  NextBtn->setText(last ? QStringLiteral("Finish") : QStringLiteral("Next >>"));
+  NextBtn->setProperty("tag", last ? 1 : 0);
+}
+
+int TCarEditDlg::NextBtnTag() const { return NextBtn->property("tag").toInt(); }
+
+void TCarEditDlg::StepWizardPage(bool forward) {
+  int page = Pages->currentIndex();
+  if (forward && page < Pages->count() - 1)
+    ++page;
+  else if (!forward && page > 0)
+    --page;
+  SetWizardPage(page);
+  FocusPageControl();
+}
+
+QWidget* TCarEditDlg::PageControl(int page) const {
+  QWidget* const controls[PageCount] = {DescriptEdit, MakeEdit,    YearSpin,   PriceSpin,    MileSpin,   TireRadio,
+                                        BodyRadio,    EngineRadio, DriveRadio, OverallRadio, AccessEdit1};
+  return page >= 0 && page < PageCount ? controls[page] : nullptr;
+}
+
+void TCarEditDlg::FocusPageControl() {
+  QWidget* control = PageControl(Pages->currentIndex());
+  if (!control) return;
+  // Lists chosen from while they were hidden show their choice now.
+  for (QListWidget* list : {MakeList, ModelList})
+    if (list->isVisible() && list->currentItem()) list->scrollToItem(list->currentItem());
+  if (auto* radio = qobject_cast<TRadioGroup*>(control))
+    radio->FocusItem();
+  else
+    control->setFocus(Qt::TabFocusReason);
+  // Selected here as well: a window that is not active yet gives the focus
+  // only later, and not by Tab.
+  if (auto* edit = qobject_cast<QLineEdit*>(control))
+    edit->selectAll();
+  else if (auto* spin = qobject_cast<QAbstractSpinBox*>(control))
+    spin->selectAll();
+}
+
+void TCarEditDlg::FormActivate() { FocusPageControl(); }
+
+void TCarEditDlg::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  FocusPageControl();
+  FActivatePending = true;
+  // Without a window manager nothing else would give the dialog the keyboard.
+  activateWindow();
+}
+
+bool TCarEditDlg::event(QEvent* event) {
+  // The page's control is focused once per opening; coming back to the
+  // dialog later (from a message box or another program) keeps the focus
+  // where the user left it.
+  if (event->type() == QEvent::WindowActivate && FActivatePending) {
+    FActivatePending = false;
+    FormActivate();
+  }
+  return QDialog::event(event);
+}
+
+// --- Buttons and keys -----------------------------------------------------------
+
+void TCarEditDlg::BackBtnClick() { StepWizardPage(false); }
+
+void TCarEditDlg::NextBtnClick() {
+  if (NextBtnTag() == 1)
+    accept();
+  else
+    StepWizardPage(true);
+}
+
+namespace {
+QString ValueWords(const TUnratableValue& value) {
+  switch (value.Field) {
+    case TRatedField::Price: return QStringLiteral("the price");
+    case TRatedField::Mileage: return QStringLiteral("the mileage");
+    case TRatedField::AccessoryValue: break;
+  }
+  return QStringLiteral("the value of accessory %1").arg(value.Accessory + 1);
+}
+}  // namespace
+
+void TCarEditDlg::accept() {
+  TVehicleRecord record;
+  WizardToRecord(record);
+  const std::optional<TUnratableValue> bad = FindUnratableValue(record);
+  if (!bad) {
+    QDialog::accept();
+    return;
+  }
+  TRealSpin* box = ValueBox(*bad);
+  const int page = PageOf(box);
+  MessageDlg(QStringLiteral("This vehicle cannot be rated: %1 on the page \"%2\" must be between %3.")
+                 .arg(ValueWords(*bad), PageCaption(page), QString::fromStdString(AllowedRangeText(bad->Field))),
+             TMsgDlgType::mtWarning, mbOK);
+  // The user's entries stay; the wrong one is shown, ready to be typed over.
+  SetWizardPage(page);
+  box->setFocus(Qt::OtherFocusReason);
+  box->selectAll();
+}
+
+int TCarEditDlg::PageOf(const QWidget* control) const {
+  for (int page = 0; page < Pages->count(); ++page)
+    if (Pages->widget(page)->isAncestorOf(control)) return page;
+  return -1;
+}
+
+QString TCarEditDlg::PageCaption(int page) const {
+  // Pages have no tabs: the user knows a page by the title of its group.
+  const QWidget* widget = Pages->widget(page);
+  const auto* group = widget ? widget->findChild<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  return group ? group->title() : QString();
+}
+
+TRealSpin* TCarEditDlg::ValueBox(const TUnratableValue& value) const {
+  switch (value.Field) {
+    case TRatedField::Price: return PriceSpin;
+    case TRatedField::Mileage: return MileSpin;
+    case TRatedField::AccessoryValue: break;
+  }
+  TRealSpin* const accessories[AccessoryCount] = {AccessSpin1, AccessSpin2, AccessSpin3};
+  return accessories[value.Accessory];
+}
+
+void TCarEditDlg::HelpBtnClick() {
+  if (TApplication* app = TApplication::Instance()) app->HelpContext(Pages->currentIndex() + 1);
+}
+
+void TCarEditDlg::WatchKeys() {
+  // Spin edits keep Enter and Escape from the dialog, so the dialog's look
+  // at a key must come before any control's: every control reports to it.
+  installEventFilter(this);
+  for (QWidget* child : findChildren<QWidget*>()) child->installEventFilter(this);
+}
+
+bool TCarEditDlg::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && watched->isWidgetType()) {
+    // The dialog's keys are commands like its buttons; a key whose command
+    // failed counts as taken.
+    bool taken = true;
+    RunReportingErrors([&] { taken = FormKeyDown(static_cast<QWidget*>(watched), static_cast<QKeyEvent*>(event)); });
+    if (taken) return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+bool TCarEditDlg::IsSpinControl(const QWidget* control) const {
+  for (const QWidget* w = control; w && w != this; w = w->parentWidget())
+    if (qobject_cast<const TCustomSpin*>(w) || qobject_cast<const QAbstractSpinBox*>(w)) return true;
+  return false;
+}
+
+bool TCarEditDlg::FormKeyDown(QWidget* control, const QKeyEvent* key) {
+  const Qt::KeyboardModifiers shift = key->modifiers() & ~Qt::KeypadModifier;
+  switch (key->key()) {
+    case Qt::Key_F1: HelpBtnClick(); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (auto* button = qobject_cast<QPushButton*>(control); button && shift == Qt::NoModifier) {
+        button->click();
+      } else if (!IsSpinControl(control) && !OKBtn->isHidden() && shift == Qt::NoModifier) {
+        OKBtn->click();
+      } else {
+        // Taken here, so a spin edit does not also beep at it.
+        NextBtnClick();
+      }
+      return true;
+    case Qt::Key_Escape:
+      // A spin edit keeps Escape and does nothing with it.
+      if (IsSpinControl(control)) return true;
+      if (shift != Qt::NoModifier) return false;
+      CancelBtn->click();
+      return true;
+    default: return false;
+  }
+}
+
+// --- Reset, load and store ----------------------------------------------------
+
+namespace {
+
+std::array<TRadioGroup*, 5> RadioGroups(const TCarEditDlg& d) {
+  return {d.TireRadio, d.BodyRadio, d.EngineRadio, d.DriveRadio, d.OverallRadio};
+}
+
+// A code outside 0..4 (from a damaged file) checks no item.
+int ItemForCode(std::int32_t code) { return code >= 0 && code <= 4 ? 4 - code : -1; }
+
+std::string StoredText(const QLineEdit* edit, std::size_t capacity) {
+  return ShortText(ToAnsi(edit->text()), capacity);
+}
+
+}  // namespace
+
+void TCarEditDlg::ResetWizard() {
+  DescriptEdit->clear();
+  MakeEdit->clear();
+  ModelEdit->clear();
+  YearSpin->setValue(1990);
+  PriceSpin->AssignValue(10000);
+  MileSpin->AssignValue(50000);
+  for (TRadioGroup* radio : RadioGroups(*this)) radio->SetItemIndex(2);
+  AccessEdit1->clear();
+  AccessSpin1->AssignValue(0);
+  AccessEdit2->clear();
+  AccessSpin2->AssignValue(0);
+  AccessEdit3->clear();
+  AccessSpin3->AssignValue(0);
+}
+
+void TCarEditDlg::RecordToWizard(const TVehicleRecord& r) {
+  DescriptEdit->setText(FromAnsi(r.Description));
+  // The make first: its change fills the model list the model is looked up in.
+  MakeEdit->setText(FromAnsi(r.Make));
+  ModelEdit->setText(FromAnsi(r.Model));
+  YearSpin->setValue(r.Year);
+  PriceSpin->AssignValue(r.Price);
+  MileSpin->AssignValue(r.Mileage);
+  const std::array<std::int32_t, 5> codes = {r.Tires, r.Body, r.Engine, r.Drivetrain, r.Reliability};
+  const auto radios = RadioGroups(*this);
+  for (std::size_t i = 0; i < radios.size(); ++i) radios[i]->SetItemIndex(ItemForCode(codes[i]));
+  AccessEdit1->setText(FromAnsi(r.Accessories[0].Name));
+  AccessSpin1->AssignValue(r.Accessories[0].Value);
+  AccessEdit2->setText(FromAnsi(r.Accessories[1].Name));
+  AccessSpin2->AssignValue(r.Accessories[1].Value);
+  AccessEdit3->setText(FromAnsi(r.Accessories[2].Name));
+  AccessSpin3->AssignValue(r.Accessories[2].Value);
+}
+
+void TCarEditDlg::WizardToRecord(TVehicleRecord& r) const {
+  r.Description = StoredText(DescriptEdit, DescriptionCapacity);
+  r.Make = StoredText(MakeEdit, MakeCapacity);
+  r.Model = StoredText(ModelEdit, ModelCapacity);
+  r.Year = YearSpin->Value();
+  r.Price = PriceSpin->Value();
+  r.Mileage = MileSpin->Value();
+  std::int32_t* codes[] = {&r.Tires, &r.Body, &r.Engine, &r.Drivetrain, &r.Reliability};
+  const auto radios = RadioGroups(*this);
+  // With no item checked the record keeps the code it had.
+  for (std::size_t i = 0; i < radios.size(); ++i)
+    if (radios[i]->ItemIndex() >= 0) *codes[i] = 4 - radios[i]->ItemIndex();
+  const QLineEdit* names[] = {AccessEdit1, AccessEdit2, AccessEdit3};
+  const TRealSpin* values[] = {AccessSpin1, AccessSpin2, AccessSpin3};
+  for (int i = 0; i < AccessoryCount; ++i) {
+    r.Accessories[static_cast<std::size_t>(i)].Name = StoredText(names[i], AccessoryNameCapacity);
+    r.Accessories[static_cast<std::size_t>(i)].Value = values[i]->Value();
+  }
+}
+
+// --- Make page ----------------------------------------------------------------------
+
+void TCarEditDlg::MakeEditChange() {
+  // Selections made here are not the user's clicks.
+  const QSignalBlocker makes(MakeList);
+  const QSignalBlocker models(ModelList);
+  if (SelectListPrefix(MakeList, MakeEdit->text()) < 0) return;
+  QStringList list;
+  FillModelList(list, MakeList->currentItem()->text());
+  ModelList->clear();
+  ModelList->addItems(list);
+}
+
+namespace {
+// The selected item's text, or nothing when no item is selected.
+std::optional<QString> Chosen(const QListWidget* list) {
+  const QList<QListWidgetItem*> selected = list->selectedItems();
+  if (selected.isEmpty()) return std::nullopt;
+  return selected.first()->text();
+}
+}  // namespace
+
+void TCarEditDlg::MakeListClick() {
+  if (const auto make = Chosen(MakeList)) MakeEdit->setText(*make);
+}
+
+void TCarEditDlg::ModelEditChange() {
+  const QSignalBlocker models(ModelList);
+  SelectListPrefix(ModelList, ModelEdit->text());
+}
+
+void TCarEditDlg::ModelListClick() {
+  if (const auto model = Chosen(ModelList)) ModelEdit->setText(*model);
+}
+
+void TCarEditDlg::ModelBtnClick() {
+  const QString wanted = ModelEdit->text();
+  if (wanted.isEmpty()) {
+    MessageDlg(QStringLiteral("No Model Specified\n\rEnter name to search for in\n\rthe \"Model Name\" box."),
+               TMsgDlgType::mtInformation, mbOK);
+    return;
+  }
+  QString make;
+  QString model;
+  if (!FindMakeByModel(wanted, make, model)) {
+    MessageDlg(QStringLiteral("Matches Not Found"), TMsgDlgType::mtInformation, mbOK);
+    return;
+  }
+  // Emptied first so both change handlers run even for the texts they hold.
+  MakeEdit->clear();
+  ModelEdit->clear();
+  MakeEdit->setText(make);
+  ModelEdit->setText(model);
+}

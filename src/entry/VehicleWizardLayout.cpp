@@ -1,0 +1,276 @@
+// The entry wizard's pages and buttons.
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "core/ValueLimits.h"
+#include "entry/VehicleWizard.h"
+#include "platform/Command.h"
+#include "widgets/FixedDialog.h"
+#include "widgets/IntegerSpinEdit.h"
+#include "widgets/RadioGroup.h"
+#include "widgets/RealSpinEdit.h"
+
+namespace {
+
+constexpr int ClientWidth = 344;
+constexpr int ClientHeight = 333;
+constexpr int Margin = 8;
+constexpr int ButtonWidth = 75;
+constexpr int ButtonHeight = 25;
+constexpr int ButtonGap = 6;
+// The buttons' two rows take the bottom of every page.
+constexpr int ButtonsTop = ClientHeight - Margin - 2 * ButtonHeight - ButtonGap;
+
+QPushButton* NewButton(QWidget* parent, const char* name, const QString& caption, int left, int top) {
+  return MakeButton(parent, name, caption, QRect(left, top, ButtonWidth, ButtonHeight));
+}
+
+QLabel* NewLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setWordWrap(true);
+  return label;
+}
+
+QLineEdit* NewEdit(const QString& name, const QString& accessibleName, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  edit->setObjectName(name);
+  edit->setAccessibleName(accessibleName);
+  return edit;
+}
+
+TRealSpin* NewRealSpin(const QString& name, double increment, QWidget* parent) {
+  auto* spin = new TRealSpin(parent);
+  spin->setObjectName(name);
+  spin->Increment = increment;
+  spin->NumFormat = nfStandard;
+  spin->SetPanelWidth(0);
+  return spin;
+}
+
+QListWidget* NewListBox(const char* name, const QString& accessibleName, QWidget* parent) {
+  auto* list = new QListWidget(parent);
+  list->setObjectName(QLatin1String(name));
+  list->setAccessibleName(accessibleName);
+  return list;
+}
+
+// A sunken caption panel of the accessories table.
+QLabel* NewSunkenPanel(const QString& caption, QWidget* parent) {
+  auto* panel = new QLabel(caption, parent);
+  panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  panel->setAlignment(Qt::AlignCenter);
+  return panel;
+}
+
+}  // namespace
+
+void TCarEditDlg::CreateButtons() {
+  const int row1 = ButtonsTop;
+  const int row2 = ButtonsTop + ButtonHeight + ButtonGap;
+  const int right = ClientWidth - Margin - ButtonWidth;
+  // Made after the pages and in this order, which is their Tab order.
+  NextBtn = NewButton(this, "NextBtn", QStringLiteral("Next >>"), right, row1);
+  CancelBtn = NewButton(this, "CancelBtn", QStringLiteral("Cancel"), Margin, row1);
+  BackBtn = NewButton(this, "BackBtn", QStringLiteral("<< Back"), right - ButtonGap - ButtonWidth, row1);
+  HelpBtn = NewButton(this, "HelpBtn", QStringLiteral("&Help"), Margin, row2);
+  OKBtn = NewButton(this, "OKBtn", QStringLiteral("OK"), right, row2);
+  OKBtn->setDefault(true);
+  NextBtn->setProperty("tag", 0);
+  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  connect(BackBtn, &QPushButton::clicked, this, Command(this, &TCarEditDlg::BackBtnClick));
+  connect(NextBtn, &QPushButton::clicked, this, Command(this, &TCarEditDlg::NextBtnClick));
+  connect(HelpBtn, &QPushButton::clicked, this, Command(this, &TCarEditDlg::HelpBtnClick));
+  connect(OKBtn, &QPushButton::clicked, this, Command(this, &TCarEditDlg::accept));
+}
+
+QVBoxLayout* TCarEditDlg::AddPage(const char* caption, const QString& groupCaption, const QString& text) {
+  auto* page = new QWidget;
+  page->setObjectName(QLatin1String(caption));
+  page->setWindowTitle(QLatin1String(caption));
+  auto* pageLayout = new QVBoxLayout(page);
+  pageLayout->setContentsMargins(Margin, Margin, Margin, ClientHeight - ButtonsTop + Margin / 2);
+  auto* group = new QGroupBox(groupCaption, page);
+  pageLayout->addWidget(group);
+  auto* body = new QVBoxLayout(group);
+  body->setContentsMargins(Margin, Margin / 2, Margin, Margin);
+  body->setSpacing(6);
+  body->addWidget(NewLabel(text, group));
+  Pages->addWidget(page);
+  return body;
+}
+
+void TCarEditDlg::CreateDescriptionPage() {
+  const QString caption = QStringLiteral("Vechicle Description");
+  QVBoxLayout* body = AddPage(
+      "Description", caption,
+      QStringLiteral("Enter a short description of the vehicle. Just enter a few words to help you remember the "
+                     "vehicle."));
+  DescriptEdit = NewEdit(QStringLiteral("DescriptEdit"), caption, body->parentWidget());
+  body->addWidget(DescriptEdit);
+  body->addStretch(1);
+}
+
+void TCarEditDlg::CreateMakePage() {
+  QVBoxLayout* body = AddPage(
+      "Make", QStringLiteral("Makes and Models"),
+      QStringLiteral("Select the Make and Model of the vehicle. You can select them from the lists. If they are not "
+                     "in the list, click on the box and type in the correct Make and Model."));
+  QWidget* group = body->parentWidget();
+  auto* grid = new QGridLayout;
+  grid->setHorizontalSpacing(Margin);
+  grid->setVerticalSpacing(2);
+  const auto addCaption = [&](const QString& text, QWidget* buddy, int row, int column) {
+    QLabel* label = NewLabel(text, group);
+    label->setBuddy(buddy);
+    grid->addWidget(label, row, column);
+  };
+  // Made in their Tab order.
+  MakeEdit = NewEdit(QStringLiteral("MakeEdit"), QStringLiteral("Make Name"), group);
+  MakeList = NewListBox("MakeList", QStringLiteral("List of Makes"), group);
+  ModelEdit = NewEdit(QStringLiteral("ModelEdit"), QStringLiteral("Model Name"), group);
+  ModelList = NewListBox("ModelList", QStringLiteral("List of Models"), group);
+  ModelBtn = new QPushButton(QStringLiteral("Search By Model"), group);
+  ModelBtn->setObjectName(QStringLiteral("ModelBtn"));
+
+  addCaption(QStringLiteral("Make Name"), MakeEdit, 0, 0);
+  grid->addWidget(MakeEdit, 1, 0);
+  addCaption(QStringLiteral("List of Makes"), MakeList, 2, 0);
+  grid->addWidget(MakeList, 3, 0, 2, 1);
+  addCaption(QStringLiteral("Model Name"), ModelEdit, 0, 1);
+  grid->addWidget(ModelEdit, 1, 1);
+  addCaption(QStringLiteral("List of Models"), ModelList, 2, 1);
+  grid->addWidget(ModelList, 3, 1);
+  grid->addWidget(ModelBtn, 4, 1);
+  grid->setRowStretch(3, 1);
+  grid->setColumnStretch(0, 1);
+  grid->setColumnStretch(1, 1);
+  body->addLayout(grid, 1);
+
+  connect(MakeEdit, &QLineEdit::textChanged, this, Command(this, &TCarEditDlg::MakeEditChange));
+  connect(ModelEdit, &QLineEdit::textChanged, this, Command(this, &TCarEditDlg::ModelEditChange));
+  // The user's choice is a selection: a list that only receives the focus
+  // moves its current row without selecting. A click on the item already
+  // selected still takes it into the box.
+  connect(MakeList, &QListWidget::itemSelectionChanged, this, Command(this, &TCarEditDlg::MakeListClick));
+  connect(MakeList, &QListWidget::itemClicked, this, Command(this, &TCarEditDlg::MakeListClick));
+  connect(ModelList, &QListWidget::itemSelectionChanged, this, Command(this, &TCarEditDlg::ModelListClick));
+  connect(ModelList, &QListWidget::itemClicked, this, Command(this, &TCarEditDlg::ModelListClick));
+  connect(ModelBtn, &QPushButton::clicked, this, Command(this, &TCarEditDlg::ModelBtnClick));
+}
+
+void TCarEditDlg::CreateNumberPages() {
+  const auto place = [](QVBoxLayout* body, QWidget* spin) {
+    spin->setAccessibleName(static_cast<QGroupBox*>(body->parentWidget())->title());
+    spin->setFixedWidth(ClientWidth / 3);
+    body->addWidget(spin);
+    body->addStretch(1);
+  };
+  QVBoxLayout* body =
+      AddPage("Year", QStringLiteral("Vehicle Year"),
+              QStringLiteral("Enter vehicle date. You can use the up and down arrows to change the date."));
+  YearSpin = new TSpinEdit(body->parentWidget());
+  YearSpin->setObjectName(QStringLiteral("YearSpin"));
+  YearSpin->setRange(1900, 2050);
+  YearSpin->setSingleStep(1);
+  place(body, YearSpin);
+
+  body = AddPage("Price", QStringLiteral("Vehicle Price"),
+                 QStringLiteral("Enter the asking price of the vehicle. The up and down arrows will change the "
+                                "price in $500 increments."));
+  PriceSpin = NewRealSpin("PriceSpin", 1, body->parentWidget());
+  place(body, PriceSpin);
+
+  body = AddPage("Mileage", QStringLiteral("Vehicle Mileage"),
+                 QStringLiteral("Enter vehicle mileage. The up and down arrow buttons will change the mileage "
+                                "increments of 500"));
+  MileSpin = NewRealSpin("MileSpin", 500, body->parentWidget());
+  MileSpin->UseLimit = true;
+  MileSpin->MinValue = MinEnteredMileage;
+  MileSpin->MaxValue = MaxMileage;
+  place(body, MileSpin);
+}
+
+void TCarEditDlg::CreateRadioPages() {
+  const QStringList conditions = {QStringLiteral("Good"), QStringLiteral("Average"), QStringLiteral("Fair"),
+                                  QStringLiteral("Poor")};
+  struct TRadioPage {
+    TRadioGroup* TCarEditDlg::*Field;
+    const char* Name;
+    const char* Caption;
+    const char* GroupCaption;
+    const char* Text;
+    const char* RadioCaption;
+    QStringList Items;
+  };
+  const TRadioPage pages[] = {
+      {&TCarEditDlg::TireRadio,
+       "TireRadio",
+       "Tires",
+       "Tire Wear",
+       "Select remaining tire life. If you don't have an estimate, select 50%.",
+       "Remaining Life",
+       {QStringLiteral("100% - New"), QStringLiteral("  75% - Remaining"), QStringLiteral("  50% - Remaining"),
+        QStringLiteral("  25% - Remaining"), QStringLiteral("    0% - Worn out")}},
+      {&TCarEditDlg::BodyRadio, "BodyRadio", "Body", "Body Condition",
+       "Select a body condition. If you don't have an estimate, select \"average.\"", "Condition",
+       QStringList{QStringLiteral("New/Restored")} + conditions},
+      {&TCarEditDlg::EngineRadio, "EngineRadio", "Engine", "Engine Condition",
+       "Select the engine condition. A mechanic should be able to estimate the condition. If you don't have an "
+       "estimate, select \"average.\" ",
+       "Condition", QStringList{QStringLiteral("New/Rebuilt")} + conditions},
+      {&TCarEditDlg::DriveRadio, "DriveRadio", "Drivetrain", "Drivetrain Condition",
+       "Select a condition for the transmission and drivetrain. A mechanic can give you an estimate. If you don't "
+       "have an estimate, select \"Average.\" ",
+       "Condition", QStringList{QStringLiteral("New/Rebuilt")} + conditions},
+      {&TCarEditDlg::OverallRadio, "OverallRadio", "Rating", "Reliability Rating",
+       "Select a reliability rating. Use the consumer ratings from magazines and web sites. If you don't have an "
+       "estimate, select \"Average.\"",
+       "Rating", QStringList{QStringLiteral("Excellent")} + conditions},
+  };
+  for (const TRadioPage& p : pages) {
+    QVBoxLayout* body = AddPage(p.Caption, QLatin1String(p.GroupCaption), QLatin1String(p.Text));
+    auto* radio = new TRadioGroup(QLatin1String(p.RadioCaption), p.Items, 2, body->parentWidget());
+    radio->setObjectName(QLatin1String(p.Name));
+    body->addWidget(radio);
+    body->addStretch(1);
+    this->*p.Field = radio;
+  }
+}
+
+void TCarEditDlg::CreateAdditionalPage() {
+  QVBoxLayout* body =
+      AddPage("Additional", QStringLiteral("Accessories"),
+              QStringLiteral("Enter information about accessories that add to the value of the vehicle. "));
+  auto* items = new QGroupBox(QStringLiteral("Items"), body->parentWidget());
+  items->setObjectName(QStringLiteral("ItemsGroup"));
+  auto* grid = new QGridLayout(items);
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(4);
+  grid->addWidget(NewSunkenPanel(QStringLiteral("Accessory"), items), 0, 1);
+  grid->addWidget(NewSunkenPanel(QStringLiteral("Value"), items), 0, 2);
+  QLineEdit** edits[] = {&AccessEdit1, &AccessEdit2, &AccessEdit3};
+  TRealSpin** spins[] = {&AccessSpin1, &AccessSpin2, &AccessSpin3};
+  for (int i = 0; i < 3; ++i) {
+    const QString n = QString::number(i + 1);
+    QLabel* number = NewSunkenPanel(n, items);
+    number->setFixedWidth(20);
+    grid->addWidget(number, i + 1, 0);
+    *edits[i] = NewEdit("AccessEdit" + n, "Accessory " + n, items);
+    grid->addWidget(*edits[i], i + 1, 1);
+    *spins[i] = NewRealSpin("AccessSpin" + n, 1, items);
+    (*spins[i])->setAccessibleName("Value " + n);
+    grid->addWidget(*spins[i], i + 1, 2);
+  }
+  grid->setColumnStretch(1, 3);
+  grid->setColumnStretch(2, 2);
+  body->addWidget(items);
+  body->addStretch(1);
+}

@@ -1,0 +1,187 @@
+#include "output/PrintedReport.h"
+
+#include <QApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <string>
+
+#include "core/Formatting.h"
+#include "output/ReportTexts.h"
+#include "platform/QtText.h"
+
+namespace {
+
+const QString Margin = QStringLiteral("        ");
+const QString Rule = QString(67, QLatin1Char('-'));
+
+TPrintDialogFunc DialogFunc;
+
+QPaintDevice* StandardPrintDialog(QWidget* parent) {
+  QPrinter& printer = Printer();
+  QPrintDialog dialog(&printer, parent);
+  // The report always prints whole; a page range would be ignored.
+  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+  return dialog.exec() == QDialog::Accepted ? &printer : nullptr;
+}
+
+// The hourglass for as long as the job runs, whichever way it ends.
+class TWaitCursor {
+ public:
+  TWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~TWaitCursor() { QApplication::restoreOverrideCursor(); }
+  TWaitCursor(const TWaitCursor&) = delete;
+  TWaitCursor& operator=(const TWaitCursor&) = delete;
+};
+
+// A font style is a set: bold replaces whatever style the font had.
+void SetStyle(QFont& font, bool bold) {
+  font.setBold(bold);
+  font.setItalic(false);
+  font.setUnderline(false);
+  font.setStrikeOut(false);
+}
+
+void SetFontStyle(bool bold) { SetStyle(ReportChannel().Font, bold); }
+
+void SetFontSize(int points) { ReportChannel().Font.setPointSize(points); }
+
+// A field whose value is a record text or a number text (single-byte).
+void AnsiField(const char* label, const std::string& value, bool endLine) {
+  ReportField(QString::fromLatin1(label), FromAnsi(value), endLine);
+}
+
+// The number of spaces that widen a text to n average characters.
+int PaddingSpaces(const TPrinterChannel& canvas, const QString& text, int n) {
+  const int space = canvas.TextWidth(QStringLiteral(" "));
+  if (space <= 0) return 0;
+  return (n * canvas.AverageCharWidth() - canvas.TextWidth(text)) / space;
+}
+
+}  // namespace
+
+TPrinterChannel& ReportChannel() {
+  static TPrinterChannel* channel = [] {
+    // The canvas starts in the desktop's own face at the report's body size,
+    // so the first report of a run looks like every later one.
+    auto* c = new TPrinterChannel;
+    c->Font = QGuiApplication::font();
+    c->Font.setPointSize(10);
+    SetStyle(c->Font, false);
+    qAddPostRoutine([] {
+      delete channel;
+      channel = nullptr;
+    });
+    return c;
+  }();
+  return *channel;
+}
+
+void SetPrintDialogFunc(TPrintDialogFunc func) { DialogFunc = std::move(func); }
+
+void PrintReport(const TProject& project, const TDate& today, QWidget* parent) {
+  // The job's name, which the print dialog also offers as the PDF's name.
+  const QString title = ProjectFileTitle(project);
+  Printer().setDocName(title.isEmpty() ? QStringLiteral("Velmora evaluation") : title);
+  QPaintDevice* device = DialogFunc ? DialogFunc(parent) : StandardPrintDialog(parent);
+  if (device == nullptr) return;
+  TWaitCursor wait;
+  RenderReport(device, project, today);
+}
+
+void RenderReport(QPaintDevice* device, const TProject& project, const TDate& today) {
+  TPrinterChannel& channel = ReportChannel();
+  try {
+    channel.Open(device);
+    PrintEvaluation(project, today);
+  } catch (...) {
+    // The pages written so far still go to the printer.
+    channel.CloseQuietly();
+    throw;
+  }
+  channel.Close();
+}
+
+void PrintEvaluation(const TProject& project, const TDate& today) {
+  PrintReportHeader(project, today);
+  for (int i = 0; i < project.VehicleCount; ++i) {
+    ReportLine(QString());
+    SetFontStyle(true);
+    ReportText(QStringLiteral("Vehicle #: ") + QString::number(i + 1));
+    ReportText(Rule);
+    ReportLine(Rule);
+    SetFontStyle(false);
+    PrintVehicle(project.Vehicles[i]);
+  }
+}
+
+void PrintReportHeader(const TProject& project, const TDate& today) {
+  for (int i = 0; i < 3; ++i) ReportLine(QString());
+  SetFontSize(14);
+  SetFontStyle(true);
+  ReportLine(QStringLiteral("VELMORA EVALUATION INFORMATION"));
+  ReportText(QStringLiteral("Project: ") + ProjectFileTitle(project));
+  ReportText(QStringLiteral("  Date: ") + QString::fromStdString(DateText(today)));
+  ReportLine(QString());
+  SetFontSize(10);
+  SetFontStyle(false);
+}
+
+void PrintVehicle(const TVehicleRecord& r) {
+  AnsiField("Description: ", r.Description, true);
+  AnsiField("Make: ", PadRight(r.Make, 21), false);
+  AnsiField("  Model: ", PadRight(r.Model, 21), false);
+  AnsiField("  Year: ", std::to_string(r.Year), true);
+  AnsiField("Price: ", PadLeft(MoneyText(r.Price, 2), 10), false);
+  AnsiField("    Mileage: ", PadLeft(FixedText(r.Mileage, 0), 10), false);
+  AnsiField("    Rating: ", PadLeft(RatingText(r.Rating), 10), true);
+  AnsiField("Tires: ", PadRight(ConditionWord(r.Tires), 12), false);
+  AnsiField(" Body: ", PadRight(ConditionWord(r.Body), 12), false);
+  AnsiField(" Engine: ", PadRight(ConditionWord(r.Engine), 12), false);
+  AnsiField(" DriveTrain: ", PadRight(ConditionWord(r.Drivetrain), 12), false);
+  AnsiField(" Overall: ", PadRight(ReliabilityWord(r.Reliability), 12), true);
+  PrintAccessories(r);
+}
+
+void PrintAccessories(const TVehicleRecord& r) {
+  ReportField(QStringLiteral("Accessories: "), QString(), false);
+  if (HasNoAccessories(r)) {
+    ReportLine(QStringLiteral(" None"));
+    return;
+  }
+  ReportLine(QString());
+  const TPrinterChannel& canvas = ReportChannel();
+  for (const TAccessory& a : r.Accessories) {
+    if (a.Name.empty() || a.Value == 0) continue;
+    ReportText(QStringLiteral("   ") + PadRightToWidth(canvas, FromAnsi(a.Name), 26));
+    ReportLine(PadLeftToWidth(canvas, FromAnsi(MoneyText(a.Value, 2)), 10));
+  }
+  ReportText(QStringLiteral("Total:"));
+  ReportLine(FromAnsi(PadLeft(MoneyText(AccessoriesTotal(r), 2), 31)));
+}
+
+void ReportText(const QString& text) { ReportChannel().Write(text); }
+
+void ReportLine(const QString& text) {
+  TPrinterChannel& channel = ReportChannel();
+  channel.Write(text);
+  channel.EndLine();
+  channel.Write(Margin);
+}
+
+void ReportField(const QString& label, const QString& value, bool endLine) {
+  SetFontStyle(true);
+  ReportText(label);
+  SetFontStyle(false);
+  ReportText(value);
+  if (endLine) ReportLine(QString());
+}
+
+QString PadRightToWidth(const TPrinterChannel& canvas, const QString& text, int n) {
+  const int k = PaddingSpaces(canvas, text, n);
+  return k > 0 ? text + QString(k, QLatin1Char(' ')) : text;
+}
+
+QString PadLeftToWidth(const TPrinterChannel& canvas, const QString& text, int n) {
+  const int k = PaddingSpaces(canvas, text, n);
+  return k > 0 ? QString(k, QLatin1Char(' ')) + text : text;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Every setting the program keeps, each with its key and its default, in one
+// INI file in the user's configuration folder. A TSettings object reads the
+// file once, at its first getter; a setter writes the file at once.
+
+#include <QString>
+
+#include "platform/IniFile.h"
+
+// A list of paths as a section of the settings file keeps it: "Count", then
+// "Path0" for the first path, "Path1", ...
+inline const QString PathListCountKey = QStringLiteral("Count");
+QString PathListKey(int index);
+
+class TSettings {
+ public:
+  TSettings();
+
+  // The settings file, found in the user's configuration folder.
+  static inline const QString FileName = QStringLiteral("quenlo.ini");
+  // The recent projects, newest first, as a path list; the recent-files
+  // menu reads and writes it.
+  static inline const QString RecentProjectsSection = QStringLiteral("FileHistory");
+
+  // The newest recent project; empty when there is none.
+  QString LastProject() const;
+  // Whether the welcome dialog opens at start; on unless switched off.
+  bool ShowWelcome() const;
+  // Throws EIniFileException when the file cannot be written.
+  void SetShowWelcome(bool show);
+
+ private:
+  TIniFile FIni;
+};

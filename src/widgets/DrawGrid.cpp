@@ -1,0 +1,310 @@
+#include "widgets/DrawGrid.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+#include <QAbstractButton>
+#include <QAbstractItemDelegate>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStaticText>
+#include <algorithm>
+
+// The model only sizes the grid and carries the texts for screen readers;
+// model row r and column c are grid row r + 1 and column c + 1.
+class TDrawGridModel : public QAbstractTableModel {
+ public:
+  explicit TDrawGridModel(TDrawGrid* grid) : QAbstractTableModel(grid), FGrid(grid) {}
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : std::max(0, FGrid->RowCount() - 1);
+  }
+  int columnCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : std::max(0, FGrid->ColCount() - 1);
+  }
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (role != Qt::DisplayRole || !index.isValid() || !FGrid->OnCellText) return {};
+    return FGrid->OnCellText(index.column() + 1, index.row() + 1);
+  }
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (role != Qt::DisplayRole || !FGrid->OnCellText) return {};
+    return orientation == Qt::Horizontal ? FGrid->OnCellText(section + 1, 0) : FGrid->OnCellText(0, section + 1);
+  }
+  Qt::ItemFlags flags(const QModelIndex& index) const override {
+    return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
+  }
+
+  void Reshape() {
+    beginResetModel();
+    endResetModel();
+  }
+  void TextsChanged() {
+    if (rowCount() > 0 && columnCount() > 0)
+      emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+  }
+
+ private:
+  TDrawGrid* FGrid;
+};
+
+namespace {
+
+// Every change of the current cell, by mouse, keys or code, passes here.
+class TDrawGridSelection : public QItemSelectionModel {
+ public:
+  TDrawGridSelection(QAbstractItemModel* model, TDrawGrid* grid) : QItemSelectionModel(model, grid), FGrid(grid) {}
+  void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override {
+    if (index.isValid() && !FGrid->CanSelectCell(index.column() + 1, index.row() + 1)) return;
+    QItemSelectionModel::setCurrentIndex(index, command);
+  }
+
+ private:
+  TDrawGrid* FGrid;
+};
+
+class TDrawGridDelegate : public QAbstractItemDelegate {
+ public:
+  explicit TDrawGridDelegate(TDrawGrid* grid) : QAbstractItemDelegate(grid), FGrid(grid) {}
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    FGrid->PaintCell(*painter, option.rect, index.column() + 1, index.row() + 1);
+  }
+  QSize sizeHint(const QStyleOptionViewItem&, const QModelIndex& index) const override {
+    return {FGrid->columnWidth(index.column()), FGrid->rowHeight(index.row())};
+  }
+
+ private:
+  TDrawGrid* FGrid;
+};
+
+// The fixed row (horizontal) and the fixed column (vertical).
+class TDrawGridHeader : public QHeaderView {
+ public:
+  TDrawGridHeader(Qt::Orientation orientation, TDrawGrid* grid) : QHeaderView(orientation, grid), FGrid(grid) {
+    setSectionsClickable(false);
+    setSectionsMovable(false);
+    setHighlightSections(false);
+    setMinimumSectionSize(1);
+    setSectionResizeMode(QHeaderView::Fixed);
+  }
+
+ protected:
+  void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+    if (orientation() == Qt::Horizontal)
+      FGrid->PaintCell(*painter, rect, logicalIndex + 1, 0);
+    else
+      FGrid->PaintCell(*painter, rect, 0, logicalIndex + 1);
+  }
+  // The sizes are set, never measured from the texts.
+  QSize sectionSizeFromContents(int) const override { return {minimumSectionSize(), minimumSectionSize()}; }
+
+ private:
+  TDrawGrid* FGrid;
+};
+
+const QColor FixedLineColor(0, 0, 0);
+const QColor LineColor(192, 192, 192);
+const QColor EdgeLight(255, 255, 255);
+const QColor EdgeShadow(128, 128, 128);
+
+}  // namespace
+
+TDrawGrid::TDrawGrid(QWidget* parent) : QTableView(parent) {
+  setHorizontalHeader(new TDrawGridHeader(Qt::Horizontal, this));
+  setVerticalHeader(new TDrawGridHeader(Qt::Vertical, this));
+  FModel = new TDrawGridModel(this);
+  setModel(FModel);
+  QItemSelectionModel* old = selectionModel();
+  setSelectionModel(new TDrawGridSelection(FModel, this));
+  delete old;
+  setItemDelegate(new TDrawGridDelegate(this));
+
+  setSelectionMode(QAbstractItemView::NoSelection);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setDragEnabled(false);
+  setTabKeyNavigation(false);
+  setFocusPolicy(Qt::ClickFocus);
+  setShowGrid(false);  // the cells draw their own lines, fixed and scrolling alike
+  setWordWrap(false);
+  setCornerButtonEnabled(false);
+  viewport()->setAttribute(Qt::WA_Hover, false);
+
+  // Every cell paints its whole rectangle; paintEvent fills only the space
+  // past the last row or column, so nothing is painted twice.
+  viewport()->setAutoFillBackground(false);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+
+  FCorner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
+  if (FCorner) FCorner->installEventFilter(this);
+}
+
+TDrawGrid::~TDrawGrid() = default;
+
+void TDrawGrid::SetGridSize(int colCount, int rowCount) {
+  FColCount = std::max(1, colCount);
+  FRowCount = std::max(1, rowCount);
+  FModel->Reshape();
+}
+
+void TDrawGrid::SetColWidths(std::span<const int> widths) {
+  if (widths.empty()) return;
+  verticalHeader()->setFixedWidth(widths[0] + 1);
+  for (std::size_t c = 1; c < widths.size() && int(c) < FColCount; ++c)
+    horizontalHeader()->resizeSection(int(c) - 1, widths[c] + 1);
+}
+
+void TDrawGrid::SetDefaultRowHeight(int height) {
+  verticalHeader()->setDefaultSectionSize(height + 1);
+  horizontalHeader()->setFixedHeight(height + 1);
+}
+
+int TDrawGrid::Col() const { return currentIndex().column() + 1; }
+
+int TDrawGrid::Row() const { return currentIndex().row() + 1; }
+
+void TDrawGrid::SetCurrentCell(int col, int row) {
+  FForcingCurrent = true;
+  selectionModel()->setCurrentIndex(FModel->index(row - 1, col - 1), QItemSelectionModel::NoUpdate);
+  FForcingCurrent = false;
+}
+
+bool TDrawGrid::CanSelectCell(int col, int row) const {
+  if (FForcingCurrent) return true;
+  bool canSelect = true;
+  if (OnSelectCell) OnSelectCell(col, row, canSelect);
+  return canSelect;
+}
+
+void TDrawGrid::InvalidateGrid() {
+  FModel->TextsChanged();
+  viewport()->update();
+}
+
+namespace {
+
+// Shaped texts by content. Cells repeat their words and numbers from one
+// paint to the next, and shaping a text is most of the cost of drawing it.
+class TShapedTexts {
+ public:
+  const QStaticText& Get(const QString& text, const QFont& font) {
+    if (font != FFont) {
+      FTexts.clear();
+      FFont = font;
+    }
+    if (auto it = FTexts.constFind(text); it != FTexts.constEnd()) return *it;
+    if (FTexts.size() >= 4096) FTexts.clear();
+    QStaticText shaped(text);
+    shaped.setTextFormat(Qt::PlainText);
+    shaped.prepare(QTransform(), font);
+    return *FTexts.insert(text, shaped);
+  }
+
+ private:
+  QFont FFont;
+  QHash<QString, QStaticText> FTexts;
+};
+
+// Horizontal and vertical lines one pixel wide, as filled rectangles.
+void HorizontalLine(QPainter& p, int x1, int x2, int y, const QColor& c) {
+  p.fillRect(QRect(x1, y, x2 - x1 + 1, 1), c);
+}
+void VerticalLine(QPainter& p, int x, int y1, int y2, const QColor& c) { p.fillRect(QRect(x, y1, 1, y2 - y1 + 1), c); }
+
+}  // namespace
+
+void TDrawGrid::TextRect(QPainter& canvas, const QRect& rect, int x, int y, const QString& text) {
+  canvas.fillRect(rect, canvas.brush());
+  if (text.isEmpty()) return;
+  static TShapedTexts shapedTexts;
+  const QStaticText& shaped = shapedTexts.Get(text, canvas.font());
+  const QSizeF size = shaped.size();
+  if (x + size.width() <= rect.right() + 1 && y + size.height() <= rect.bottom() + 1) {
+    canvas.drawStaticText(QPoint(x, y), shaped);  // fits: no clip needed
+    return;
+  }
+  const bool hadClip = canvas.hasClipping();
+  if (hadClip) {
+    canvas.save();
+    canvas.setClipRect(rect, Qt::IntersectClip);
+  } else {
+    canvas.setClipRect(rect);
+  }
+  canvas.drawStaticText(QPoint(x, y), shaped);
+  if (hadClip)
+    canvas.restore();
+  else
+    canvas.setClipping(false);
+}
+
+void TDrawGrid::PaintCell(QPainter& painter, const QRect& sectionRect, int col, int row) {
+  // Each section keeps its last column and row of pixels for the grid lines.
+  const QRect cell = sectionRect.adjusted(0, 0, -1, -1);
+  const bool fixed = col == 0 || row == 0;
+  const bool current = !fixed && col == Col() && row == Row();
+  TGridDrawState state = fixed ? unsigned(gdFixed) : 0u;
+  if (current) state |= gdSelected;
+  if (current && hasFocus()) state |= gdFocused;
+
+  const QPalette& pal = palette();
+  const QColor background = current ? pal.color(QPalette::Active, QPalette::Highlight) : fixed ? FixedColor : Color;
+  const QColor text = pal.color(QPalette::Active, current ? QPalette::HighlightedText : QPalette::WindowText);
+  painter.fillRect(cell, background);
+  painter.setBrush(background);
+  painter.setPen(text);
+  painter.setFont(font());
+  if (OnDrawCell) OnDrawCell(painter, col, row, cell, state);
+
+  if (fixed) {  // a raised edge, as fixed cells have
+    HorizontalLine(painter, cell.left(), cell.right(), cell.top(), EdgeLight);
+    VerticalLine(painter, cell.left(), cell.top(), cell.bottom(), EdgeLight);
+    HorizontalLine(painter, cell.left(), cell.right(), cell.bottom(), EdgeShadow);
+    VerticalLine(painter, cell.right(), cell.top(), cell.bottom(), EdgeShadow);
+  }
+  if (state & gdFocused) {
+    QPen dots(pal.color(QPalette::Active, QPalette::HighlightedText), 1, Qt::DotLine);
+    painter.setPen(dots);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(cell.adjusted(0, 0, -1, -1));
+  }
+  const QColor& line = fixed ? FixedLineColor : LineColor;
+  VerticalLine(painter, sectionRect.right(), sectionRect.top(), sectionRect.bottom(), line);
+  HorizontalLine(painter, sectionRect.left(), sectionRect.right(), sectionRect.bottom(), line);
+}
+
+void TDrawGrid::paintEvent(QPaintEvent* event) {
+  const int right = horizontalHeader()->length() - horizontalHeader()->offset();
+  const int bottom = verticalHeader()->length() - verticalHeader()->offset();
+  QPainter painter(viewport());
+  const QRect area = viewport()->rect();
+  if (right < area.width()) painter.fillRect(QRect(right, 0, area.width() - right, area.height()), Color);
+  if (bottom < area.height())
+    painter.fillRect(QRect(0, bottom, std::min(right, area.width()), area.height() - bottom), Color);
+  painter.end();
+  QTableView::paintEvent(event);
+}
+
+bool TDrawGrid::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == FCorner && event->type() == QEvent::Paint) {
+    QPainter painter(FCorner);
+    PaintCell(painter, FCorner->rect(), 0, 0);
+    return true;
+  }
+  return QTableView::eventFilter(watched, event);
+}
+
+void TDrawGrid::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && OnCellActivate) {
+    OnCellActivate();
+    return;
+  }
+  QTableView::keyPressEvent(event);
+}
+
+void TDrawGrid::mouseDoubleClickEvent(QMouseEvent* event) {
+  QTableView::mouseDoubleClickEvent(event);
+  // Only a cell that could become current: a double click on a cell the
+  // grid refused must not act on the cell that stayed current.
+  const QModelIndex cell = indexAt(event->position().toPoint());
+  if (event->button() == Qt::LeftButton && cell.isValid() && cell == currentIndex() && OnCellActivate) OnCellActivate();
+}

@@ -1,0 +1,80 @@
+#pragma once
+// An owner-drawn grid: the owner draws every cell and decides which cells may
+// become current. The first row and the first column are fixed (they stay in
+// place while the rest scrolls); every other cell is a scrolling cell. The
+// grid keeps no data: a read-only model hands the owner's cell texts to
+// screen readers, and drawing always asks the owner.
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QTableView>
+#include <functional>
+#include <span>
+
+class QAbstractButton;
+class TDrawGridModel;
+
+// What the owner's draw handler learns about a cell.
+enum TGridDrawStateFlag : unsigned { gdSelected = 1, gdFocused = 2, gdFixed = 4 };
+using TGridDrawState = unsigned;
+
+class TDrawGrid : public QTableView {
+  Q_OBJECT
+
+ public:
+  explicit TDrawGrid(QWidget* parent = nullptr);
+  ~TDrawGrid() override;
+
+  // Columns 0..colCount-1 and rows 0..rowCount-1, column 0 and row 0 fixed.
+  // Reshaping forgets the sizes and the current cell: set them afterwards.
+  void SetGridSize(int colCount, int rowCount);
+  int ColCount() const { return FColCount; }
+  int RowCount() const { return FRowCount; }
+  // Widths and height of the cells themselves; each gets a grid line more.
+  void SetColWidths(std::span<const int> widths);
+  void SetDefaultRowHeight(int height);
+
+  // The current cell in grid coordinates (both at least 1).
+  int Col() const;
+  int Row() const;
+  // Makes a cell current without asking OnSelectCell (the start-up cell).
+  void SetCurrentCell(int col, int row);
+
+  // Redraws every cell; screen readers learn that the texts changed.
+  void InvalidateGrid();
+
+  QColor FixedColor{192, 192, 192};
+  QColor Color{128, 128, 128};
+
+  // Draws one cell. Before the call the cell is filled with its background
+  // (the highlight for the current cell), the painter's brush is that
+  // background and its pen the text colour; the rectangle excludes the grid lines.
+  std::function<void(QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState state)> OnDrawCell;
+  // Whether a cell may become current (clicks and keys alike).
+  std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
+  // The text a cell shows, for screen readers.
+  std::function<QString(int col, int row)> OnCellText;
+  // Enter on the current cell, or a double click on a cell.
+  std::function<void()> OnCellActivate;
+
+  // Text at (x, y) clipped to the rectangle, over an opaque background in
+  // the painter's brush; y is the top of the text.
+  static void TextRect(QPainter& canvas, const QRect& rect, int x, int y, const QString& text);
+
+  // Used by the grid's own parts.
+  bool CanSelectCell(int col, int row) const;
+  void PaintCell(QPainter& painter, const QRect& sectionRect, int col, int row);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  int FColCount = 0;
+  int FRowCount = 0;
+  TDrawGridModel* FModel = nullptr;
+  QAbstractButton* FCorner = nullptr;
+  bool FForcingCurrent = false;
+};

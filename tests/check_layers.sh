@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Fails when a source file includes a header of a layer it may not use. The
+# layers, lowest first: core <- platform <- widgets <- help <- entry, output,
+# welcome <- app; entry, output and welcome do not use one another. The
+# build refuses such an include as well (src/CMakeLists.txt); this says
+# which file and line, and also catches an include through "..".
+set -euo pipefail
+cd "${1:-$(dirname "$0")/../src}"
+
+status=0
+for folder in */; do
+  case ${folder%/} in
+    core | platform | widgets | help | entry | output | welcome | app) ;;
+    *) echo "src/$folder: a folder that is no layer; name it here and in src/CMakeLists.txt"; status=1 ;;
+  esac
+done
+
+grep -rn --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' . | awk '
+  BEGIN {
+    allowed["core"] = "core"
+    allowed["platform"] = "core platform"
+    allowed["widgets"] = "core platform widgets"
+    allowed["help"] = "core platform widgets help"
+    allowed["entry"] = "core platform widgets help entry"
+    allowed["output"] = "core platform widgets help output"
+    allowed["welcome"] = "core platform widgets help welcome"
+    allowed["app"] = "core platform widgets help entry output welcome app"
+    bad = 0
+  }
+  {
+    split($0, at, ":")
+    file = substr(at[1], 3)
+    layer = file; sub(/\/.*/, "", layer)
+    target = $0; sub(/^[^"]*"/, "", target); sub(/".*/, "", target)
+    if (target !~ /\//) next  # a header beside the file itself
+    used = target; sub(/\/.*/, "", used)
+    if (target !~ /(^|\/)\.\.\// && index(" " allowed[layer] " ", " " used " ")) next
+    printf "src/%s:%s: %s may not include \"%s\"\n", file, at[2], layer, target
+    bad = 1
+  }
+  END { exit bad }' || status=1
+
+# The plainest case in the plainest words: nothing outside app/ sees the
+# main window.
+if (cd .. && grep -rn '#include "app/' src --include='*.cpp' --include='*.h' | grep -v '^src/app/'); then status=1; fi
+
+[ $status -eq 0 ] && echo "layers ok"
+exit $status

@@ -1,0 +1,41 @@
+#pragma once
+// Drives the next modal run of a dialog as a user would: the dialog is shown
+// instead of run, `steps` act on it with keys and clicks, and the run ends
+// with the result the dialog closed with. A dialog still open after the
+// steps is closed with Cancel and counted in LeftOpen.
+
+#include <QApplication>
+#include <QDialog>
+#include <functional>
+
+#include "platform/ModalDialogs.h"
+
+class TDialogDriver {
+ public:
+  TDialogDriver() = default;
+  // Back to refusing every dialog, as the test program starts.
+  ~TDialogDriver() {
+    SetExecDialogHook([](QDialog&) { return int(QDialog::Rejected); });
+  }
+  TDialogDriver(const TDialogDriver&) = delete;
+  TDialogDriver& operator=(const TDialogDriver&) = delete;
+
+  void Drive(std::function<void()> steps) {
+    SetExecDialogHook([this, steps](QDialog& dialog) {
+      ++Opened;
+      dialog.setResult(0);
+      dialog.show();
+      QApplication::setActiveWindow(&dialog);
+      steps();
+      if (dialog.isVisible()) {
+        ++LeftOpen;
+        dialog.reject();
+        return int(QDialog::Rejected);
+      }
+      return dialog.result();
+    });
+  }
+
+  int Opened = 0;
+  int LeftOpen = 0;
+};

@@ -1,0 +1,105 @@
+// The welcome and options dialogs on their own: their layout, what the
+// welcome dialog offers and the choice it hands back, and their help.
+
+#include <gtest/gtest.h>
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <optional>
+
+#include "platform/Application.h"
+#include "support/DialogDriver.h"
+#include "support/QtPrinters.h"
+#include "welcome/OptionsDialog.h"
+#include "welcome/WelcomeDialog.h"
+
+namespace {
+
+TEST(WelcomeDialog, DialogLayout) {
+  TWelcomeDlg w;
+  EXPECT_TRUE(w.font().bold());
+  EXPECT_EQ(w.font().pointSize(), 8);
+  const std::pair<QWidget*, QRect> places[] = {
+      {w.OKBtn, {268, 128, 77, 27}},     {w.CancelBtn, {268, 163, 77, 27}}, {w.HelpBtn, {268, 198, 77, 27}},
+      {w.BannerPanel, {8, 8, 337, 105}}, {w.StartGroup, {8, 128, 241, 89}}, {w.LastRadio, {8, 16, 169, 17}},
+      {w.NewRadio, {8, 40, 169, 17}},    {w.ExistRadio, {8, 64, 177, 17}},  {w.NoShowChk, {16, 224, 233, 17}}};
+  for (const auto& [widget, place] : places) EXPECT_EQ(widget->geometry(), place) << widget->objectName().toStdString();
+  EXPECT_EQ(w.StartGroup->title(), "Options");
+  EXPECT_EQ(QStringList({w.LastRadio->text(), w.NewRadio->text(), w.ExistRadio->text(), w.NoShowChk->text(),
+                         w.HelpBtn->text()}),
+            QStringList({"Open Your Last Project", "Create New Project", "Open An Existing Project",
+                         "Don't Show This Screen Again", "&Help"}));
+  EXPECT_FALSE(w.LastRadio->isChecked() || w.NewRadio->isChecked() || w.ExistRadio->isChecked());
+  EXPECT_TRUE(w.OKBtn->isDefault());
+
+  TCarOptionsDlg o;
+  const std::pair<QWidget*, QRect> optionPlaces[] = {{o.ApplyBtn, {220, 8, 77, 27}},
+                                                     {o.CancelBtn, {220, 40, 77, 27}},
+                                                     {o.HelpBtn, {220, 72, 77, 27}},
+                                                     {o.WelcomeChk, {16, 24, 169, 17}},
+                                                     {o.WelcomeFrame, {8, 8, 193, 89}}};
+  for (const auto& [widget, place] : optionPlaces)
+    EXPECT_EQ(widget->geometry(), place) << widget->objectName().toStdString();
+  EXPECT_EQ(QStringList({o.ApplyBtn->text(), o.CancelBtn->text(), o.WelcomeChk->text()}),
+            QStringList({"Apply", "&Close", "Show Welcome Wizard"}));
+  EXPECT_TRUE(o.ApplyBtn->isDefault());
+
+  // Both Help buttons ask for the dialogs' help topic.
+  std::vector<int> contexts;
+  TApplication::Instance()->HelpManagerContext = [&](int context, const QString&) {
+    contexts.push_back(context);
+    return true;
+  };
+  w.HelpBtn->click();
+  o.HelpBtn->click();
+  TApplication::Instance()->HelpManagerContext = nullptr;
+  EXPECT_EQ(contexts, std::vector<int>({13, 13}));
+}
+
+std::ostream& operator<<(std::ostream& os, const TWelcomeChoice& c) {
+  return os << "start " << int(c.Start) << " don't show again " << c.DontShowAgain;
+}
+
+// Each showing offers the last project it is given, starts with the tick box
+// clear, and hands back the choice made on OK.
+TEST(WelcomeDialog, ChooseStartHandsBackTheChoice) {
+  TWelcomeDlg dialog;
+  TDialogDriver driver;
+  struct TCase {
+    const char* Name;
+    QString Last;
+    QRadioButton* TWelcomeDlg::*Pick;  // none: the choice offered first
+    bool Tick;
+    QPushButton* TWelcomeDlg::*Close;
+    std::optional<TWelcomeChoice> Expected;
+  };
+  const TCase cases[] = {
+      {"last", "/cars/a.car", nullptr, false, &TWelcomeDlg::OKBtn, TWelcomeChoice{TWelcomeStart::LastProject, false}},
+      {"no last", "", nullptr, false, &TWelcomeDlg::OKBtn, TWelcomeChoice{TWelcomeStart::NewProject, false}},
+      {"existing, ticked", "/cars/a.car", &TWelcomeDlg::ExistRadio, true, &TWelcomeDlg::OKBtn,
+       TWelcomeChoice{TWelcomeStart::ExistingProject, true}},
+      {"new, ticked, cancelled", "/cars/a.car", &TWelcomeDlg::NewRadio, true, &TWelcomeDlg::CancelBtn, std::nullopt},
+      {"new, ticked", "", &TWelcomeDlg::NewRadio, true, &TWelcomeDlg::OKBtn,
+       TWelcomeChoice{TWelcomeStart::NewProject, true}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    driver.Drive([&] {
+      EXPECT_EQ(dialog.LastRadio->isEnabled(), !c.Last.isEmpty());
+      EXPECT_EQ(dialog.LastRadio->isChecked(), !c.Last.isEmpty());
+      EXPECT_FALSE(dialog.NoShowChk->isChecked());
+      if (c.Pick) (dialog.*c.Pick)->click();
+      if (c.Tick) dialog.NoShowChk->click();
+      (dialog.*c.Close)->click();
+    });
+    EXPECT_EQ(dialog.ChooseStart(c.Last), c.Expected);
+    EXPECT_EQ(dialog.LastProjectPath(), c.Last);
+  }
+  EXPECT_EQ(driver.LeftOpen, 0);
+}
+
+}  // namespace
