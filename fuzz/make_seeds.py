@@ -74,6 +74,7 @@ def settings_seeds():
     write("settings", "no-final-break.ini", b"[FileHistory]\nCount=999\nPath0=")
     write("settings", "duplicates.ini", b"[welcome]\nshow=0\n[WELCOME]\nSHOW=1\n# c\n[Other]\nx=y\n")
     write("settings", "empty.ini", b"")
+    write("settings", "ends-in-carriage-return.ini", b"[WELCOME]\nSHOW=\r")
 
 
 if __name__ == "__main__":

@@ -186,6 +186,8 @@ TEST_F(IniFileTest, LinesNobodyTouchedKeepEveryByte) {
       {QByteArray::fromHex("5cff5b5d0a283d0a0d0d0a68"),
        QByteArray::fromHex("5cff5b5d0a283d0a0d0d0a68") + "\n\n[Welcome]\nShow=0\n", "", ""},
       {"[S]\r\nk=v\r\r\n\r\r\n[Welcome]\r\nShow=1", "[S]\r\nk=v\r\r\n\r\r\n[Welcome]\r\nShow=0", "k", "v\r"},
+      // A file that ends in a carriage return: the value never held it.
+      {"[S]\nk=v\r", "[S]\nk=v\r\n\n[Welcome]\nShow=0\n", "k", "v"},
       // A value that starts with U+FEFF after blanks keeps it.
       {QByteArray::fromHex("20efbbbf6563"), QByteArray::fromHex("20efbbbf6563") + "\n\n[Welcome]\nShow=0\n", "", ""},
       {"[S]\nk=" + QByteArray::fromHex("20efbbbf6563") + "\n",

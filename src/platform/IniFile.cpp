@@ -31,9 +31,11 @@ QString FromUtf8(QByteArrayView bytes) {
   return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(bytes);
 }
 
+// A carriage return that ends the file is the start of a break the file
+// never finished: it is no part of the last value.
 qsizetype BreakLength(const QByteArray& line) {
   if (line.endsWith("\r\n")) return 2;
-  return line.endsWith('\n') ? 1 : 0;
+  return line.endsWith('\n') || line.endsWith('\r') ? 1 : 0;
 }
 
 QByteArray LineBreak(const QByteArray& line) { return line.right(BreakLength(line)); }
@@ -85,8 +87,9 @@ void WriteText(const QString& fileName, bool makeFolder, const TIniText& text) {
   if (text.Bom) bytes += Utf8Bom;
   for (qsizetype i = 0; i < text.Lines.size(); ++i) {
     bytes += text.Lines[i];
-    // A last line without a break gets one once lines follow it.
-    if (i + 1 < text.Lines.size() && BreakLength(text.Lines[i]) == 0) bytes += text.NewLine;
+    // A last line without a whole break gets one once lines follow it.
+    if (i + 1 < text.Lines.size() && !text.Lines[i].endsWith('\n'))
+      bytes += text.Lines[i].endsWith('\r') ? QByteArray("\n") : text.NewLine;
   }
   // Larger, it would no longer be read.
   if (std::size_t(bytes.size()) > MaxSettingsBytes) ThrowWriteError(fileName);
