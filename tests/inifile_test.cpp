@@ -284,7 +284,7 @@ TEST_F(IniFileTest, AWriteKilledAnyMomentLeavesTheOldOrTheNewFileAndNothingElse)
   const QByteArray versions[] = {head + "/a.car\n[Welcome]\nShow=1\n", head + "/b.car\n[Welcome]\nShow=1\n"};
   TIniFile ini = Edited(versions[0]);
   std::mt19937 random(20260601);
-  for (int round = 0; round < 20; ++round) {
+  for (int round = 0; round < 50; ++round) {
     SCOPED_TRACE(round);
     ASSERT_TRUE(KillMidway([&](int i) { ini.WriteString("FileHistory", "Path0", i % 2 ? "/a.car" : "/b.car"); },
                            std::chrono::milliseconds(5), random));

@@ -283,7 +283,7 @@ TEST_F(ProjectFilesTest, ASaveKilledAnyMomentLeavesOneWholeFileAndNothingElse) {
     SCOPED_TRACE(named ? "named temporary file" : "unnamed temporary file");
     std::optional<TNamedTemporaries> mode;
     if (named) mode.emplace();
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 50; ++round) {
       SCOPED_TRACE(round);
       ASSERT_TRUE(KillMidway([&](int i) { WriteProjectFile(target, Fleet(i % 2 ? 'a' : 'b')); },
                              std::chrono::milliseconds(10), random));
