@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QtEndian>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -47,6 +48,26 @@ TEST(HelpFileTest, ContextNumbersLeadToTheWizardPagesAndTheDialogs) {
   };
   for (const auto& [context, topic] : map) EXPECT_EQ(file->ContextTopic(context), topic) << context;
   for (int unmapped : {0, 12, 14, 99, -1}) EXPECT_TRUE(file->ContextTopic(unmapped).isEmpty()) << unmapped;
+}
+
+// The context map stores each topic as its path inside the help file, so
+// other viewers follow the context numbers too and the installed file does
+// not carry the folder it was built in.
+TEST(HelpFileTest, TheContextMapStoresPathsInsideTheFile) {
+  if (QFile::exists(QStringLiteral(VELMORA_HELP_STAGE "/UNROOTED")))
+    GTEST_SKIP() << "this build machine could not compile the help file in a namespace of its own";
+  const auto file = TChmFile::Open(HelpPath);
+  ASSERT_TRUE(file);
+  const QByteArray ivb = file->Read(QStringLiteral("/#IVB")).value_or(QByteArray());
+  const QByteArray strings = file->Read(QStringLiteral("/#STRINGS")).value_or(QByteArray());
+  ASSERT_GE(ivb.size(), 4 + 12 * 8);
+  for (qsizetype at = 4; at + 8 <= ivb.size(); at += 8) {
+    const quint32 offset = qFromLittleEndian<quint32>(ivb.constData() + at + 4);
+    ASSERT_LT(qsizetype(offset), strings.size());
+    const QString stored = QString::fromUtf8(strings.constData() + offset);
+    EXPECT_TRUE(stored.lastIndexOf(QLatin1Char('/')) <= 0 && file->Contains(TChmFile::AbsolutePath(stored)))
+        << stored.toStdString();
+  }
 }
 
 TEST(HelpFileTest, TitleDefaultTopicContentsAndIndex) {
