@@ -279,12 +279,21 @@ TEST_F(MainWindowWithVehicles, SortOrdersByRatingAndAlwaysMarksModified) {
   EXPECT_EQ(Form.Project.VehicleCount, 0);
 }
 
+// The last resort: an error that escapes every command's wrapper still ends
+// in the standard report, and the program goes on. It escapes from an event
+// handler of its own, not through a click: Qt's input handling cannot be
+// unwound without leaking, which is why every command has the wrapper.
 TEST_F(MainWindowWithVehicles, AFailingCommandIsReportedAndTheProgramGoesOn) {
   Form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
-  QObject::connect(ToolButton(&Form, "SaveBtn"), &QToolButton::clicked, &Form,
-                   [] { throw EInOutError::FromErrno(ENOSPC); });
-  QTest::mouseClick(ToolButton(&Form, "SaveBtn"), Qt::LeftButton);
+  struct TFailing : QObject {
+    bool event(QEvent* e) override {
+      if (e->type() == QEvent::User) throw EInOutError::FromErrno(ENOSPC);
+      return QObject::event(e);
+    }
+  } failing;
+  QEvent request(QEvent::User);
+  QCoreApplication::sendEvent(&failing, &request);
   ASSERT_EQ(Answers.Asked.size(), 1u);
   EXPECT_EQ(Answers.Asked[0].Text, "Disk full");
   EXPECT_EQ(Answers.Asked[0].Type, TMsgDlgType::mtError);
