@@ -56,7 +56,7 @@ start_program() {
   if [ $((RANDOM % 4)) -eq 0 ] && [ ${#projects[@]} -gt 0 ]; then args+=("${projects[RANDOM % ${#projects[@]}]}"); fi
   (cd "$work/projects" && HOME="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
      ASAN_OPTIONS="detect_leaks=1:log_path=$work/reports/asan" \
-     LSAN_OPTIONS="suppressions=$supp" \
+     LSAN_OPTIONS="suppressions=$supp:print_suppressions=0" \
      UBSAN_OPTIONS="print_stacktrace=1:log_path=$work/reports/ubsan" \
      exec "$program" "${args[@]}" >>"$work/program.log" 2>&1) &
   app_pid=$!
@@ -91,7 +91,7 @@ while [ "$(date +%s)" -lt "$end" ]; do
     # A sanitizer report ends the program with status 1 (counted with the
     # reports below); a signal or any other failure is a crash.
     if [ "$status" -eq 0 ]; then exits=$((exits + 1))
-    elif [ "$status" -ne 1 ] || [ -z "$(find "$work/reports" -name "*.$app_pid" 2>/dev/null)" ]; then
+    elif [ "$status" -ne 1 ] || ! grep -q -s -E "ERROR: |runtime error" "$work"/reports/*."$app_pid"; then
       crashes=$((crashes + 1)); echo "monkey: pid $app_pid ended with status $status" >>"$work/program.log"
     fi
     start_program
@@ -115,9 +115,10 @@ while [ "$(date +%s)" -lt "$end" ]; do
 done
 kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
 
-reports=$(find "$work/reports" -type f | wc -l)
+# A report is a file that names an error; a summary of suppressions is none.
+reports=$(grep -l -E "ERROR: |runtime error" -r "$work/reports" 2>/dev/null | wc -l)
 echo "monkey: $minutes min, $events events, $starts starts, $exits exits, $crashes crashes, $reports sanitizer reports"
 if [ "$reports" -gt 0 ]; then
-  echo "monkey: reports in $work/reports:"
-  find "$work/reports" -type f -print
+  echo "monkey: reports:"
+  grep -l -E "ERROR: |runtime error" -r "$work/reports"
 fi
