@@ -60,9 +60,7 @@ bool LowestOfAll(const TProject& p, int index) {
     if (p.Vehicles[i].Rating < p.Vehicles[index].Rating) return false;
   return true;
 }
-bool ColouredBest(const TProject& p, int index) {
-  return EvalGridCellBand(p, 5, index + 1) == TRatingBand::Best;
-}
+bool ColouredBest(const TProject& p, int index) { return EvalGridCellBand(p, 5, index + 1) == TRatingBand::Best; }
 
 struct TGoal {
   const char* Name;
@@ -111,28 +109,51 @@ TEST(DealOffers, HoldAtTheOfferAndFailACentAbove) {
   damaged.Body = 7;
   damaged.Reliability = -2;
   const Case cases[] = {
-      {"a middling car", {Car("a", 10000, 5, 50000, 2), Car("b", 12000, 1, 9000, 4), Car("c", 4000, 12, 150000, 3)},
-       0, UpTo, UpTo},
-      {"the best car", {Car("a", 10000, 5, 50000, 2), Car("b", 12000, 1, 9000, 4), Car("c", 4000, 12, 150000, 3)},
-       1, UpTo, UpTo},
-      {"the worst car", {Car("a", 10000, 5, 50000, 2), Car("b", 12000, 1, 9000, 4), Car("c", 4000, 12, 150000, 3)},
-       2, UpTo, UpTo},
+      {"a middling car",
+       {Car("a", 10000, 5, 50000, 2), Car("b", 12000, 1, 9000, 4), Car("c", 4000, 12, 150000, 3)},
+       0,
+       UpTo,
+       UpTo},
+      {"the best car",
+       {Car("a", 10000, 5, 50000, 2), Car("b", 12000, 1, 9000, 4), Car("c", 4000, 12, 150000, 3)},
+       1,
+       UpTo,
+       UpTo},
+      {"the worst car",
+       {Car("a", 10000, 5, 50000, 2), Car("b", 12000, 1, 9000, 4), Car("c", 4000, 12, 150000, 3)},
+       2,
+       UpTo,
+       UpTo},
       {"two equal cars", {Car("a", 9000, 3, 30000, 3), Car("b", 9000, 3, 30000, 3)}, 1, UpTo, UpTo},
       {"the only car", {Car("a", 9000, 3, 30000, 3)}, 0, AnyPrice, AnyPrice},
-      {"a wreck among good cars", {Car("new", 100, 0, 0, 4), Car("dear", 300000, 0, 0, 4), wreck}, 2, NotEvenFree,
+      {"a wreck among good cars",
+       {Car("new", 100, 0, 0, 4), Car("dear", 300000, 0, 0, 4), wreck},
+       2,
+       NotEvenFree,
        NotEvenFree},
-      {"a wreck that can reach the best third", {Car("new", 100, 0, 0, 4), Car("dear", 3000000, 0, 0, 4), wreck}, 2,
-       NotEvenFree, UpTo},
+      {"a wreck that can reach the best third",
+       {Car("new", 100, 0, 0, 4), Car("dear", 3000000, 0, 0, 4), wreck},
+       2,
+       NotEvenFree,
+       UpTo},
       {"negative ratings",
-       {Car("a", 1000, 1, 1000, 4, 50000), Car("b", 20000, 2, 5000, 4, 60000), Car("c", 500, 9, 1, 1)}, 1, UpTo,
+       {Car("a", 1000, 1, 1000, 4, 50000), Car("b", 20000, 2, 5000, 4, 60000), Car("c", 500, 9, 1, 1)},
+       1,
+       UpTo,
        UpTo},
       // It stays the best only up to a price below $0.
       {"a negative price", {Car("a", -5000, 1, 1000, 4), Car("b", 2000, 2, 5000, 4, 4000)}, 0, UpTo, UpTo},
       {"a future model year", {future, Car("b", 25000, 1, 5000, 4), Car("c", 9000, 6, 80000, 2)}, 0, UpTo, UpTo},
-      {"a damaged condition code", {damaged, Car("b", 6000, 4, 60000, 3), Car("c", 3000, 15, 190000, 1)}, 0, UpTo,
+      {"a damaged condition code",
+       {damaged, Car("b", 6000, 4, 60000, 3), Car("c", 3000, 15, 190000, 1)},
+       0,
+       UpTo,
        UpTo},
-      {"a car far cheaper than every other", {Car("a", 5, 0, 0, 4), Car("b", MaxAmount, 30, MaxMileage, 0)}, 0,
-       AnyPrice, AnyPrice},
+      {"a car far cheaper than every other",
+       {Car("a", 5, 0, 0, 4), Car("b", MaxAmount, 30, MaxMileage, 0)},
+       0,
+       AnyPrice,
+       AnyPrice},
   };
   for (const Case& c : cases) {
     const TProject p = Rated(c.Cars);
@@ -155,8 +176,8 @@ TEST(DealOffers, ATieCountsAsTheBestBuy) {
 TEST(DealOffers, TheBandLimitsMoveWithThePrice) {
   // With the dear car at the top, lowering its price also lowers the best
   // third's limit: the offer lies below the limit the grid shows today.
-  const TProject p = Rated({Car("cheap", 5000, 2, 20000, 4), Car("mid", 9000, 2, 20000, 4),
-                            Car("dear", 30000, 2, 20000, 4)});
+  const TProject p =
+      Rated({Car("cheap", 5000, 2, 20000, 4), Car("mid", 9000, 2, 20000, 4), Car("dear", 30000, 2, 20000, 4)});
   const TPriceOffer offer = BestBandOffer(p, 2);
   ASSERT_EQ(offer.Kind, TOfferKind::UpTo);
   const TProject there = AtPrice(p, 2, offer.Price);
@@ -183,7 +204,8 @@ std::string Trimmed(const std::string& s) { return s.substr(std::min(s.find_firs
 
 // The value of the first line whose label starts with `label`.
 const TDealLine& LineOf(const std::vector<TDealLine>& lines, const std::string& label) {
-  const auto it = std::find_if(lines.begin(), lines.end(), [&](const TDealLine& l) { return l.Label.starts_with(label); });
+  const auto it =
+      std::find_if(lines.begin(), lines.end(), [&](const TDealLine& l) { return l.Label.starts_with(label); });
   if (it == lines.end()) throw std::logic_error("no line " + label);
   return *it;
 }
@@ -231,8 +253,7 @@ TEST(DealText, TheBreakdownAddsUpToTheGridsRating) {
       EXPECT_EQ(Millionths(LineOf(lines, "Age").Value) + Millionths(LineOf(lines, "Mileage").Value),
                 Millionths(LineOf(lines, "Units of value left").Value));
       long long cost = 0;
-      for (const char* part : {"Asking price", "Tires", "Body", "Engine", "Drivetrain", "Reliability",
-                               "Accessories"})
+      for (const char* part : {"Asking price", "Tires", "Body", "Engine", "Drivetrain", "Reliability", "Accessories"})
         cost += Millionths(LineOf(lines, part).Value);
       const std::string shownCost = LineOf(lines, "Effective cost").Value;
       EXPECT_EQ(cost, Millionths(shownCost));
@@ -292,8 +313,8 @@ TEST(DealText, WhatTheOddCasesSay) {
   odd.Year = ThisYear + 2;
   odd.Body = 7;
   odd.Tires = -1;
-  const TProject p = Rated({odd, Car("Twin", 9000, 3, 30000, 3), Car("Twin", 9000, 3, 30000, 3),
-                            Car("Wreck", 500, 25, 300000, 0)});
+  const TProject p =
+      Rated({odd, Car("Twin", 9000, 3, 30000, 3), Car("Twin", 9000, 3, 30000, 3), Car("Wreck", 500, 25, 300000, 0)});
   const std::vector<TDealLine> lines = DealLines(p, 0);
   EXPECT_EQ(LineOf(lines, "Age").Label, "Age: a 2028 model, rated as new, factor 1.00");
   EXPECT_EQ(LineOf(lines, "Mileage").Label, "Mileage: -500, rated as unused, factor 1.00");

@@ -117,10 +117,10 @@ TEST(MainWindow, StatusValuesAtTheLimitsShowInFull) {
     EXPECT_GT(box->x(), right);
     right = box->geometry().right();
   }
-  // The legend moves along; the window stays of a usual size.
+  // The legend moves along; the window beside its panes stays of a usual size.
   EXPECT_GT(Label(&form, "Panel6")->x(), right);
-  EXPECT_LT(Label(&form, "Panel8")->geometry().right(), form.width());
-  EXPECT_LE(form.width(), 700);
+  EXPECT_LT(Label(&form, "Panel8")->geometry().right(), form.centralWidget()->width());
+  EXPECT_LE(form.centralWidget()->width(), 700);
 }
 
 // Each menu as "Title", its items as "Name Caption" ("Name -" for a separator,
@@ -166,6 +166,8 @@ TEST(MainWindow, MenuTree) {
       "  Copy1 &Copy",
       "  N3 -",
       "  SortRatings1 &Sort Ratings",
+      "View1 &View",
+      "  DealDetails1 &Deal Details",
       "Options1 &Options",
       "  Options2 &Program Options...",
       "Help1 &Help",

@@ -42,10 +42,12 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   column->addWidget(FStatusPanel);
   CreateMainMenu();
   PlaceWindow();
+  CreateDealPane();
   FChmHelper = std::make_unique<TCHMHelper>(this);
   CreateReopenMenu();
   FormCreate();
   CreateDialogs();
+  RestoreWindowLayout();
 }
 
 TMainWindow::~TMainWindow() = default;
@@ -149,6 +151,7 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
+  SaveWindowLayout();
   // The help windows go with the main window.
   FChmHelper.reset();
 }

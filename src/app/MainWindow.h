@@ -17,6 +17,7 @@ class TCHMHelper;
 class TCarAboutDlg;
 class TCarEditDlg;
 class TCarOptionsDlg;
+class TDealPane;
 class TRecentFilesMenu;
 class TWelcomeDlg;
 
@@ -140,6 +141,12 @@ class TMainWindow : public QMainWindow {
   void RememberProjectPath(const QString& path);
   // The welcome flow of the first activation.
   void RunWelcomeAtStart();
+  // The deal pane beside the grid, its View menu item, and its place as
+  // the settings file keeps it.
+  void CreateDealPane();
+  void ShowCurrentDeal();
+  void RestoreWindowLayout();
+  void SaveWindowLayout();
 
   bool FFirstActivation = false;
   // Serves the application's help requests from the help file.
@@ -156,6 +163,7 @@ class TMainWindow : public QMainWindow {
   QLabel* FWorstDis = nullptr;
   QLabel* FModifiedDis = nullptr;
   QMenu* FReopenMenu = nullptr;  // filled by the recent-files list
+  TDealPane* FDealPane = nullptr;
 
   // The dialogs, made once with the window and kept as long as it lives.
   TCarEditDlg* FCarEditDlg = nullptr;

@@ -41,7 +41,9 @@ std::string FactorText(double factor) { return ", factor " + FixedText(factor, 2
 
 TDealLine Title(std::string text) { return {TDealLineKind::Title, std::move(text), {}}; }
 TDealLine Heading(std::string text) { return {TDealLineKind::Heading, std::move(text), {}}; }
-TDealLine Item(std::string label, std::string value) { return {TDealLineKind::Item, std::move(label), std::move(value)}; }
+TDealLine Item(std::string label, std::string value) {
+  return {TDealLineKind::Item, std::move(label), std::move(value)};
+}
 TDealLine Total(std::string label, std::string value) {
   return {TDealLineKind::Total, std::move(label), std::move(value)};
 }
@@ -145,8 +147,9 @@ TDealLine OfferLine(const TGoalWords& words, const TPriceOffer& offer, double as
 void AddOffers(std::vector<TDealLine>& lines, const TProject& project, int index, const TRatingBreakdown& b) {
   lines.push_back(Heading("What to offer"));
   if (project.VehicleCount == 1) {
-    lines.push_back(Note("It is the only car of the project, so it is the best buy at any price. "
-                         "Add the other cars you are looking at to compare them."));
+    lines.push_back(
+        Note("It is the only car of the project, so it is the best buy at any price. "
+             "Add the other cars you are looking at to compare them."));
     return;
   }
   const double price = project.Vehicles[index].Price;
@@ -156,9 +159,9 @@ void AddOffers(std::vector<TDealLine>& lines, const TProject& project, int index
                                 UnitsText(b.Units) + " of value rate it " + Money(best.RatingAtZero) +
                                 ", above the best of the others, " + Money(best.GoalAtZero)));
   const TPriceOffer third = BestBandOffer(project, index);
-  lines.push_back(OfferLine({"Best third", "Stays in the best third", "reach the best third"}, third, price,
-                            "it would rate " + Money(third.RatingAtZero) + ", above the best third's limit of " +
-                                Money(third.GoalAtZero)));
+  lines.push_back(OfferLine(
+      {"Best third", "Stays in the best third", "reach the best third"}, third, price,
+      "it would rate " + Money(third.RatingAtZero) + ", above the best third's limit of " + Money(third.GoalAtZero)));
 }
 
 }  // namespace
@@ -177,17 +180,18 @@ std::vector<TDealLine> DealLines(const TProject& project, int index) {
   if (index < 0 || index >= project.VehicleCount) {
     lines.push_back(Title("No car on this row"));
     if (project.VehicleCount == 0)
-      lines.push_back(Note("Click Add Vehicle to enter the first car you are looking at. This pane then shows "
-                           "how its rating is made and what to offer for it."));
+      lines.push_back(
+          Note("Click Add Vehicle to enter the first car you are looking at. This pane then shows "
+               "how its rating is made and what to offer for it."));
     else
-      lines.push_back(Note("Click a car in the list to see how its rating is made and what to offer for it, "
-                           "or click Add Vehicle to enter another."));
+      lines.push_back(
+          Note("Click a car in the list to see how its rating is made and what to offer for it, "
+               "or click Add Vehicle to enter another."));
     return lines;
   }
   const TVehicleRecord& vehicle = project.Vehicles[index];
   const TRatingBreakdown b = BreakDownRating(vehicle, project.CurrentYear());
-  lines.push_back(Title(vehicle.Description.empty() ? "Car in row " + std::to_string(index + 1)
-                                                     : vehicle.Description));
+  lines.push_back(Title(vehicle.Description.empty() ? "Car in row " + std::to_string(index + 1) : vehicle.Description));
   lines.push_back(Item("Rating", Money(b.Rating) + " a unit"));
   lines.push_back(Item("Band", BandText(BandOf(b.Rating, project.BestBandLimit, project.WorstBandLimit))));
   lines.push_back(Item("Place", PlaceText(project, index)));

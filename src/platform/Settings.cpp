@@ -4,6 +4,10 @@ namespace {
 
 const QString WelcomeSection = QStringLiteral("Welcome");
 const QString ShowWelcomeKey = QStringLiteral("Show");
+const QString WindowSection = QStringLiteral("Window");
+const QString DealDetailsKey = QStringLiteral("DealDetails");
+// Base64, so that the file stays plain text with one line per key.
+const QString WindowStateKey = QStringLiteral("State");
 
 }  // namespace
 
@@ -16,3 +20,15 @@ QString TSettings::LastProject() const { return FIni.ReadString(RecentProjectsSe
 bool TSettings::ShowWelcome() const { return FIni.ReadBool(WelcomeSection, ShowWelcomeKey, true); }
 
 void TSettings::SetShowWelcome(bool show) { FIni.WriteBool(WelcomeSection, ShowWelcomeKey, show); }
+
+bool TSettings::ShowDealDetails() const { return FIni.ReadBool(WindowSection, DealDetailsKey, true); }
+
+void TSettings::SetShowDealDetails(bool show) { FIni.WriteBool(WindowSection, DealDetailsKey, show); }
+
+QByteArray TSettings::WindowState() const {
+  return QByteArray::fromBase64(FIni.ReadString(WindowSection, WindowStateKey, QString()).toLatin1());
+}
+
+void TSettings::SetWindowState(const QByteArray& state) {
+  FIni.WriteString(WindowSection, WindowStateKey, QString::fromLatin1(state.toBase64()));
+}

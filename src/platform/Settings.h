@@ -3,6 +3,7 @@
 // INI file in the user's configuration folder. A TSettings object reads the
 // file once, at its first getter; a setter writes the file at once.
 
+#include <QByteArray>
 #include <QString>
 
 #include "platform/IniFile.h"
@@ -28,6 +29,14 @@ class TSettings {
   bool ShowWelcome() const;
   // Throws EIniFileException when the file cannot be written.
   void SetShowWelcome(bool show);
+
+  // Whether the main window shows the deal pane; on unless switched off.
+  bool ShowDealDetails() const;
+  void SetShowDealDetails(bool show);
+  // Where the main window's panes are docked and how large they are, as the
+  // window saved it (QMainWindow::saveState); empty until first saved.
+  QByteArray WindowState() const;
+  void SetWindowState(const QByteArray& state);
 
  private:
   TIniFile FIni;

@@ -1,0 +1,59 @@
+#pragma once
+// The deal pane: a dockable pane beside the grid that shows, for the car on
+// the grid's current row, how its rating is made and what to offer for it.
+// The figures and texts come from core/DealText.h; the pane only shows them.
+
+#include <QDockWidget>
+#include <QMenu>
+#include <QTextBrowser>
+#include <memory>
+#include <vector>
+
+#include "core/DealText.h"
+
+// The help file's topic on the deal pane.
+inline constexpr int DealHelpContext = 14;
+
+// The pane's text: read-only, selectable, read by screen readers. Ctrl+C
+// and the context menu's Copy take the pane (or the part selected) rather
+// than the evaluation, and F1 opens the pane's help topic.
+class TDealBrowser : public QTextBrowser {
+  Q_OBJECT
+
+ public:
+  explicit TDealBrowser(QWidget* parent = nullptr);
+
+  // The whole pane as plain text: one line each, a tab before a value.
+  QString PlainText;
+  // The selection when there is one, otherwise the whole pane.
+  void CopyClick();
+  void HelpClick();
+  // The context menu: Copy, Select All.
+  std::unique_ptr<QMenu> ContextMenu();
+
+ protected:
+  bool event(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
+};
+
+class TDealPane : public QDockWidget {
+  Q_OBJECT
+
+ public:
+  explicit TDealPane(QWidget* parent = nullptr);
+
+  // Shows the car at `index` of the rated project, or how to add one when
+  // the row holds none.
+  void ShowDeal(const TProject& project, int index);
+  TDealBrowser* Browser() const { return FBrowser; }
+
+ private:
+  TDealBrowser* FBrowser = nullptr;
+  // What the pane shows now: an update that changes nothing redraws nothing.
+  std::vector<TDealLine> FLines;
+  bool FShown = false;
+};
+
+// The lines as the pane lays them out.
+QString DealHtml(const std::vector<TDealLine>& lines);
