@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QTest>
 #include <QTextCursor>
 #include <map>
@@ -29,7 +30,8 @@ class DealPaneTest : public TProgramTest {
  protected:
   TDealPane* Pane() const { return Child<TDealPane>(Window, "DealPanel"); }
   TDealBrowser* Browser() const { return Child<TDealBrowser>(Window, "DealBrowser"); }
-  QStringList PaneLines() const { return Browser()->toPlainText().split('\n'); }
+  // The pane's labels and values as it shows them.
+  QStringList PaneLines() const { return Browser()->toPlainText().split(QRegularExpression("[\n\t]")); }
   QString GridRating(int row) const { return FromAnsi(EvalGridCellText(Window->Project, 5, row)).trimmed(); }
   void ShowActive() {
     Window->show();
@@ -93,6 +95,12 @@ TEST_F(DealPaneTest, FollowsTheCurrentRowAndEveryChange) {
   Window->ApplyProjectChange(TProjectChange::EditVehicle);
   EXPECT_TRUE(PaneLines().contains(GridRating(2))) << GridRating(2).toStdString();
   EXPECT_TRUE(PaneLines().contains("$7000.00"));
+  // Only the changed lines were replaced: the text is what a fresh pane shows.
+  const QString updated = Browser()->toPlainText();
+  const std::vector<TDealLine> lines = Browser()->Lines();
+  Browser()->ShowLines({});
+  Browser()->ShowLines(lines);
+  EXPECT_EQ(Browser()->toPlainText(), updated);
 
   // A hidden pane catches up when it shows again.
   ShowActive();

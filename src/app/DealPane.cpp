@@ -5,13 +5,20 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QResizeEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
+#include <utility>
 
 #include "platform/Application.h"
 #include "platform/QtText.h"
 
 namespace {
 
-QString Html(const std::string& ansi) { return FromAnsi(ansi).toHtmlEscaped(); }
+// Space above a heading and below the title and the notes, in pixels.
+constexpr int HeadingSpace = 8;
+constexpr int NoteSpace = 3;
 
 // Keys the pane answers itself while it has the focus, before the menus'
 // shortcuts for the same keys (Edit > Copy, Help > Contents) can take them.
@@ -19,44 +26,103 @@ bool IsPaneKey(QKeyEvent* event) {
   return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::HelpContents);
 }
 
+struct TLineFormats {
+  QTextCharFormat Plain;
+  QTextCharFormat Bold;
+  QTextCharFormat Title;
+};
+
+TLineFormats LineFormats(const QTextDocument& document) {
+  TLineFormats formats;
+  formats.Bold.setFontWeight(QFont::Bold);
+  formats.Title = formats.Bold;
+  formats.Title.setFontPointSize(document.defaultFont().pointSizeF() * 1.25);
+  return formats;
+}
+
+const QTextCharFormat& CharFormat(const TLineFormats& formats, TDealLineKind kind) {
+  switch (kind) {
+    case TDealLineKind::Title: return formats.Title;
+    case TDealLineKind::Heading:
+    case TDealLineKind::Total: return formats.Bold;
+    case TDealLineKind::Item:
+    case TDealLineKind::Note: break;
+  }
+  return formats.Plain;
+}
+
+QList<QTextOption::Tab> ValueTab(qreal tabStop) { return {QTextOption::Tab(tabStop, QTextOption::RightTab)}; }
+
+QTextBlockFormat BlockFormat(TDealLineKind kind, qreal tabStop) {
+  QTextBlockFormat block;
+  block.setTabPositions(ValueTab(tabStop));
+  if (kind == TDealLineKind::Heading) block.setTopMargin(HeadingSpace);
+  if (kind == TDealLineKind::Title || kind == TDealLineKind::Note) block.setBottomMargin(NoteSpace);
+  return block;
+}
+
+// The value stands at the right edge, at the pane's one tab stop, kept
+// whole; where it does not fit beside its label it goes on a line of its
+// own below it.
+QString LineText(const TDealLine& line, const QFontMetricsF& metrics, qreal textWidth) {
+  QString text = FromAnsi(line.Label);
+  if (line.Kind != TDealLineKind::Item && line.Kind != TDealLineKind::Total) return text;
+  const QString value = FromAnsi(line.Value).replace(QLatin1Char(' '), QChar::Nbsp);
+  const bool fits = metrics.horizontalAdvance(text + QStringLiteral("  ") + value) <= textWidth;
+  if (!fits) text += QChar(QChar::LineSeparator);
+  return text + QLatin1Char('\t') + value;
+}
+
+bool SameKinds(const std::vector<TDealLine>& a, const std::vector<TDealLine>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const TDealLine& x, const TDealLine& y) { return x.Kind == y.Kind; });
+}
+
 }  // namespace
 
-QString DealHtml(const std::vector<TDealLine>& lines) {
-  QString html;
-  bool inTable = false;
-  auto endTable = [&] {
-    if (inTable) html += QStringLiteral("</table>");
-    inTable = false;
+void TDealBrowser::FillDocument(const std::vector<TDealLine>& shown) {
+  QTextDocument& doc = *document();
+  const TLineFormats formats = LineFormats(doc);
+  // Only items and totals are measured: in the plain font or in bold.
+  const QFontMetricsF plain(formats.Plain.font().resolve(doc.defaultFont()));
+  const QFontMetricsF bold(formats.Bold.font().resolve(doc.defaultFont()));
+  auto text = [&](const TDealLine& line) {
+    return LineText(line, line.Kind == TDealLineKind::Total ? bold : plain, FTextWidth);
   };
-  for (const TDealLine& line : lines) {
-    switch (line.Kind) {
-      case TDealLineKind::Title:
-        endTable();
-        html += QStringLiteral("<h3>%1</h3>").arg(Html(line.Label));
-        break;
-      case TDealLineKind::Heading:
-        endTable();
-        html += QStringLiteral("<h4>%1</h4>").arg(Html(line.Label));
-        break;
-      case TDealLineKind::Note:
-        endTable();
-        html += QStringLiteral("<p>%1</p>").arg(Html(line.Label));
-        break;
-      case TDealLineKind::Item:
-      case TDealLineKind::Total: {
-        if (!inTable) html += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"1\">");
-        inTable = true;
-        const bool total = line.Kind == TDealLineKind::Total;
-        const QString label = total ? QStringLiteral("<b>%1</b>").arg(Html(line.Label)) : Html(line.Label);
-        const QString value = total ? QStringLiteral("<b>%1</b>").arg(Html(line.Value)) : Html(line.Value);
-        html += QStringLiteral("<tr><td>%1</td><td align=\"right\" style=\"white-space: nowrap\">%2</td></tr>")
-                    .arg(label, value);
-        break;
-      }
+  QTextCursor cursor(&doc);
+  cursor.beginEditBlock();
+  if (SameKinds(FLines, shown) && doc.blockCount() == static_cast<int>(FLines.size())) {
+    // Only the lines that changed are laid out anew: an edit changes a few.
+    QTextBlock block = doc.begin();
+    for (std::size_t i = 0; i < FLines.size(); ++i, block = block.next()) {
+      if (FLines[i] == shown[i]) continue;
+      cursor.setPosition(block.position());
+      cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+      cursor.insertText(text(FLines[i]), CharFormat(formats, FLines[i].Kind));
+    }
+  } else {
+    // Paragraphs rather than a table: a table costs the pane several times
+    // as long to lay out.
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    for (std::size_t i = 0; i < FLines.size(); ++i) {
+      if (i == 0)
+        cursor.setBlockFormat(BlockFormat(FLines[i].Kind, FTextWidth));
+      else
+        cursor.insertBlock(BlockFormat(FLines[i].Kind, FTextWidth));
+      cursor.insertText(text(FLines[i]), CharFormat(formats, FLines[i].Kind));
     }
   }
-  endTable();
-  return html;
+  cursor.endEditBlock();
+}
+
+void TDealBrowser::ShowLines(std::vector<TDealLine> lines) {
+  if (!FPlainText.isEmpty() && lines == FLines) return;
+  std::vector<TDealLine> shown = std::exchange(FLines, std::move(lines));
+  FillDocument(shown);
+  FPlainText = FromAnsi(DealPlainText(FLines));
+  // Read first by screen readers: what the pane is about.
+  setAccessibleDescription(FLines.empty() ? QString() : FromAnsi(FLines.front().Label));
 }
 
 // --- The pane's text ------------------------------------------------------------
@@ -72,13 +138,30 @@ TDealBrowser::TDealBrowser(QWidget* parent) : QTextBrowser(parent) {
 
 void TDealBrowser::CopyClick() {
   const QString selected = textCursor().selectedText();
-  // A selection spans paragraphs with U+2029; the clipboard wants line breaks.
-  QGuiApplication::clipboard()->setText(selected.isEmpty() ? PlainText
-                                                           : QString(selected).replace(QChar(0x2029), QChar('\n')));
+  // A selection spans paragraphs with U+2029 and lines with U+2028; the
+  // clipboard wants line breaks.
+  QGuiApplication::clipboard()->setText(selected.isEmpty() ? FPlainText
+                                                           : QString(selected)
+                                                                 .replace(QChar::ParagraphSeparator, QChar('\n'))
+                                                                 .replace(QChar::LineSeparator, QChar('\n'))
+                                                                 .replace(QChar::Nbsp, QChar(' ')));
 }
 
 void TDealBrowser::HelpClick() {
   if (TApplication* app = TApplication::Instance()) app->HelpContext(DealHelpContext);
+}
+
+bool TDealBrowser::viewportEvent(QEvent* event) {
+  // The values' tab stop follows the width the text has, scroll bar or not.
+  if (event->type() == QEvent::Resize) {
+    const int width = static_cast<QResizeEvent*>(event)->size().width();
+    const qreal textWidth = std::max<qreal>(0, width - 2 * document()->documentMargin() - 1);
+    if (textWidth != FTextWidth) {
+      FTextWidth = textWidth;
+      FillDocument({});
+    }
+  }
+  return QTextBrowser::viewportEvent(event);
 }
 
 bool TDealBrowser::event(QEvent* event) {
@@ -125,13 +208,4 @@ TDealPane::TDealPane(QWidget* parent) : QDockWidget(parent) {
   setFocusProxy(FBrowser);
 }
 
-void TDealPane::ShowDeal(const TProject& project, int index) {
-  std::vector<TDealLine> lines = DealLines(project, index);
-  if (FShown && lines == FLines) return;
-  FBrowser->setHtml(DealHtml(lines));
-  FBrowser->PlainText = FromAnsi(DealPlainText(lines));
-  // Read first by screen readers: what the pane is about.
-  FBrowser->setAccessibleDescription(FromAnsi(lines.front().Label));
-  FLines = std::move(lines);
-  FShown = true;
-}
+void TDealPane::ShowDeal(const TProject& project, int index) { FBrowser->ShowLines(DealLines(project, index)); }

@@ -23,8 +23,14 @@ class TDealBrowser : public QTextBrowser {
  public:
   explicit TDealBrowser(QWidget* parent = nullptr);
 
+  // Shows the lines: a paragraph each, bold for the headings and totals,
+  // each value at the right edge. Where only some lines differ from those
+  // shown, only those are laid out anew.
+  void ShowLines(std::vector<TDealLine> lines);
+  const std::vector<TDealLine>& Lines() const { return FLines; }
   // The whole pane as plain text: one line each, a tab before a value.
-  QString PlainText;
+  const QString& PlainText() const { return FPlainText; }
+
   // The selection when there is one, otherwise the whole pane.
   void CopyClick();
   void HelpClick();
@@ -33,8 +39,17 @@ class TDealBrowser : public QTextBrowser {
 
  protected:
   bool event(QEvent* event) override;
+  bool viewportEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+
+ private:
+  void FillDocument(const std::vector<TDealLine>& shown);
+
+  std::vector<TDealLine> FLines;
+  QString FPlainText;
+  // Where the values end: the right edge of the text.
+  qreal FTextWidth = 0;
 };
 
 class TDealPane : public QDockWidget {
@@ -50,10 +65,4 @@ class TDealPane : public QDockWidget {
 
  private:
   TDealBrowser* FBrowser = nullptr;
-  // What the pane shows now: an update that changes nothing redraws nothing.
-  std::vector<TDealLine> FLines;
-  bool FShown = false;
 };
-
-// The lines as the pane lays them out.
-QString DealHtml(const std::vector<TDealLine>& lines);
