@@ -188,22 +188,27 @@ TEST_F(DealPaneTest, ScreenReadersReadThePane) {
 }
 
 TEST_F(DealPaneTest, ItsPlaceAndVisibilityAreKeptInTheSettingsFile) {
-  const int widthWithPane = Window->width();
   Window->addDockWidget(Qt::LeftDockWidgetArea, Pane());
   Action(Window, "DealDetails1")->trigger();
+  Window->resize(Window->minimumWidth() + 30, 420);
+  const QSize size = Window->size();
   CloseAndStartAgain();
   EXPECT_TRUE(Pane()->isHidden());
   EXPECT_FALSE(Action(Window, "DealDetails1")->isChecked());
   EXPECT_EQ(Window->dockWidgetArea(Pane()), Qt::LeftDockWidgetArea);
-  EXPECT_LT(Window->width(), widthWithPane) << "no room is made for a hidden pane";
+  EXPECT_EQ(Window->size(), size);
 
   // Plain text, one line a key.
   const QString settings = QString::fromUtf8(FileBytes(Config.SettingsPath()));
   const QStringList lines = settings.split('\n', Qt::SkipEmptyParts);
   const qsizetype section = lines.indexOf("[Window]");
   ASSERT_GE(section, 0) << settings.toStdString();
-  EXPECT_EQ(lines.value(section + 1), "DealDetails=0");
-  EXPECT_TRUE(lines.value(section + 2).startsWith("State=")) << settings.toStdString();
+  QStringList keys = lines.mid(section + 1, 3);
+  keys.sort();
+  ASSERT_EQ(keys.size(), 3);
+  EXPECT_EQ(keys[0], "DealDetails=0");
+  EXPECT_EQ(keys[1], QString("Size=%1x%2").arg(size.width()).arg(size.height()));
+  EXPECT_TRUE(keys[2].startsWith("State=")) << settings.toStdString();
   for (const QString& line : lines)
     for (QChar c : line) EXPECT_TRUE(c.unicode() >= 0x20 && c.unicode() < 0x7F) << line.toStdString();
 
@@ -211,6 +216,18 @@ TEST_F(DealPaneTest, ItsPlaceAndVisibilityAreKeptInTheSettingsFile) {
   CloseAndStartAgain();
   EXPECT_FALSE(Pane()->isHidden());
   EXPECT_EQ(Window->dockWidgetArea(Pane()), Qt::LeftDockWidgetArea);
+}
+
+TEST_F(DealPaneTest, APaneShownBesideTheGridGetsRoomOfItsOwn) {
+  Action(Window, "DealDetails1")->trigger();
+  CloseAndStartAgain();
+  Window->resize(Window->minimumWidth(), Window->height());
+  const int alone = Window->width();
+  Action(Window, "DealDetails1")->trigger();
+  EXPECT_GT(Window->width(), alone);
+  EXPECT_GE(Window->minimumWidth(), alone + 200) << "neither the status panel nor the pane is squeezed";
+  Action(Window, "DealDetails1")->trigger();
+  EXPECT_EQ(Window->minimumWidth(), alone);
 }
 
 TEST_F(DealPaneTest, AWindowClosesQuietlyWhenItsLayoutCannotBeKept) {

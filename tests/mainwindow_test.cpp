@@ -23,6 +23,7 @@
 #include "platform/Application.h"
 #include "platform/InOutError.h"
 #include "platform/PrinterSetup.h"
+#include "support/DialogAnswers.h"
 #include "support/EvalSample.h"
 #include "support/HtmlHelpRecorder.h"
 #include "support/MainWindowParts.h"
@@ -337,6 +338,7 @@ TEST_F(MainWindowWithVehicles, PrintAndCopyTakeTheWindowsProject) {
 }
 
 TEST(MainWindow, HelpWindowsGoWithTheMainWindow) {
+  const TConfigFolder config;  // the closing window keeps its layout there
   THtmlHelpRecorder help;
   {
     TMainWindow form;
@@ -366,6 +368,7 @@ TEST(MainWindow, PrintSetupAdjustsTheWindowsPrinter) {
 }
 
 TEST(MainWindow, ExitClosesTheWindow) {
+  const TConfigFolder config;  // the closing window keeps its layout there
   TMainWindow form;
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

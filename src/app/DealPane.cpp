@@ -204,6 +204,7 @@ TDealPane::TDealPane(QWidget* parent) : QDockWidget(parent) {
   setObjectName(QStringLiteral("DealPanel"));
   setWindowTitle(QStringLiteral("Deal Details"));
   FBrowser = new TDealBrowser(this);
+  FBrowser->setMinimumWidth(DealPaneMinimumWidth);
   setWidget(FBrowser);
   setFocusProxy(FBrowser);
 }

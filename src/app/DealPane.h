@@ -13,6 +13,8 @@
 
 // The help file's topic on the deal pane.
 inline constexpr int DealHelpContext = 14;
+// Narrower than this, the pane's lines would wrap word by word.
+inline constexpr int DealPaneMinimumWidth = 220;
 
 // The pane's text: read-only, selectable, read by screen readers. Ctrl+C
 // and the context menu's Copy take the pane (or the part selected) rather

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/AboutDialog.h"
+#include "app/DealPane.h"
 #include "core/Formatting.h"
 #include "core/GridText.h"
 #include "entry/VehicleWizard.h"
@@ -50,7 +51,12 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   RestoreWindowLayout();
 }
 
-TMainWindow::~TMainWindow() = default;
+TMainWindow::~TMainWindow() {
+  // Hiding and taking apart the window's parts signals to the pane's
+  // handlers; they must not run on a window that is half gone.
+  FDealPane->disconnect(this);
+  FEvalGrid->selectionModel()->disconnect(this);
+}
 
 void TMainWindow::CreateDialogs() {
   FCarEditDlg = new TCarEditDlg(this);

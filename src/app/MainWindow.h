@@ -145,6 +145,9 @@ class TMainWindow : public QMainWindow {
   // the settings file keeps it.
   void CreateDealPane();
   void ShowCurrentDeal();
+  bool DealPaneBesideGrid() const;
+  // `grow`: widen the window where the pane beside the grid lacks room.
+  void MakeRoomForDealPane(bool grow);
   void RestoreWindowLayout();
   void SaveWindowLayout();
 
@@ -164,6 +167,7 @@ class TMainWindow : public QMainWindow {
   QLabel* FModifiedDis = nullptr;
   QMenu* FReopenMenu = nullptr;  // filled by the recent-files list
   TDealPane* FDealPane = nullptr;
+  int FWidthWithoutPane = 0;  // the window's narrowest without a pane beside the grid
 
   // The dialogs, made once with the window and kept as long as it lives.
   TCarEditDlg* FCarEditDlg = nullptr;

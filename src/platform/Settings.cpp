@@ -1,5 +1,7 @@
 #include "platform/Settings.h"
 
+#include <QStringList>
+
 namespace {
 
 const QString WelcomeSection = QStringLiteral("Welcome");
@@ -8,6 +10,7 @@ const QString WindowSection = QStringLiteral("Window");
 const QString DealDetailsKey = QStringLiteral("DealDetails");
 // Base64, so that the file stays plain text with one line per key.
 const QString WindowStateKey = QStringLiteral("State");
+const QString WindowSizeKey = QStringLiteral("Size");
 
 }  // namespace
 
@@ -31,4 +34,17 @@ QByteArray TSettings::WindowState() const {
 
 void TSettings::SetWindowState(const QByteArray& state) {
   FIni.WriteString(WindowSection, WindowStateKey, QString::fromLatin1(state.toBase64()));
+}
+
+QSize TSettings::WindowSize() const {
+  const QStringList parts = FIni.ReadString(WindowSection, WindowSizeKey, QString()).split(QLatin1Char('x'));
+  bool wide = false;
+  bool high = false;
+  const QSize size = parts.size() == 2 ? QSize(parts[0].toInt(&wide), parts[1].toInt(&high)) : QSize();
+  return wide && high && size.width() > 0 && size.height() > 0 ? size : QSize();
+}
+
+void TSettings::SetWindowSize(const QSize& size) {
+  FIni.WriteString(WindowSection, WindowSizeKey,
+                   QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height()));
 }

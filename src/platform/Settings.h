@@ -4,6 +4,7 @@
 // file once, at its first getter; a setter writes the file at once.
 
 #include <QByteArray>
+#include <QSize>
 #include <QString>
 
 #include "platform/IniFile.h"
@@ -37,6 +38,10 @@ class TSettings {
   // window saved it (QMainWindow::saveState); empty until first saved.
   QByteArray WindowState() const;
   void SetWindowState(const QByteArray& state);
+  // The main window's size as it was left ("1030x600"), which the panes'
+  // sizes in WindowState go with; nothing until first saved.
+  QSize WindowSize() const;
+  void SetWindowSize(const QSize& size);
 
  private:
   TIniFile FIni;
