@@ -156,7 +156,7 @@ void AddOffers(std::vector<TDealLine>& lines, const TProject& project, int index
   const TPriceOffer best = BestBuyOffer(project, index);
   lines.push_back(OfferLine({"Best buy", "Stays the best buy", "be the best buy"}, best, price,
                             "its penalties less accessories, " + Money(b.Cost - b.Price) + ", over its " +
-                                UnitsText(b.Units) + " of value rate it " + Money(best.RatingAtZero) +
+                                UnitsText(b.Units) + " of value still rate it " + Money(best.RatingAtZero) +
                                 ", above the best of the others, " + Money(best.GoalAtZero)));
   const TPriceOffer third = BestBandOffer(project, index);
   lines.push_back(OfferLine(
