@@ -1,5 +1,6 @@
 /* Context numbers of the Velmora help: the wizard's Help button asks for its
-   page number (1 to 11), the Welcome and Options dialogs for 13. */
+   page number (1 to 11), the Welcome and Options dialogs for 13, F1 in the
+   Deal Details pane for 14. */
 #define IDH_DESCRIPTION 1
 #define IDH_MAKE 2
 #define IDH_YEAR 3
@@ -12,3 +13,4 @@
 #define IDH_RELIABILITY 10
 #define IDH_ACCESSORIES 11
 #define IDH_WELCOME_OPTIONS 13
+#define IDH_DEAL_PANE 14

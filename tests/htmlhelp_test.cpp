@@ -37,7 +37,7 @@ class HtmlHelpTest : public ::testing::Test {
   }
 };
 
-TEST(HelpFileTest, ContextNumbersLeadToTheWizardPagesAndTheDialogs) {
+TEST(HelpFileTest, ContextNumbersLeadToTheWizardPagesTheDialogsAndTheDealPane) {
   const auto file = TChmFile::Open(HelpPath);
   ASSERT_TRUE(file) << "the build makes " << HelpPath.toStdString();
   const std::pair<int, const char*> map[] = {
@@ -45,9 +45,10 @@ TEST(HelpFileTest, ContextNumbersLeadToTheWizardPagesAndTheDialogs) {
       {4, "/page_price.html"},        {5, "/page_mileage.html"},      {6, "/page_tires.html"},
       {7, "/page_body.html"},         {8, "/page_engine.html"},       {9, "/page_drivetrain.html"},
       {10, "/page_reliability.html"}, {11, "/page_accessories.html"}, {13, "/welcome_options.html"},
+      {14, "/deal_pane.html"},
   };
   for (const auto& [context, topic] : map) EXPECT_EQ(file->ContextTopic(context), topic) << context;
-  for (int unmapped : {0, 12, 14, 99, -1}) EXPECT_TRUE(file->ContextTopic(unmapped).isEmpty()) << unmapped;
+  for (int unmapped : {0, 12, 15, 99, -1}) EXPECT_TRUE(file->ContextTopic(unmapped).isEmpty()) << unmapped;
 }
 
 // The context map stores each topic as its path inside the help file, so

@@ -23,6 +23,7 @@
 #include "platform/Application.h"
 #include "platform/InOutError.h"
 #include "platform/PrinterSetup.h"
+#include "support/DialogAnswers.h"
 #include "support/EvalSample.h"
 #include "support/HtmlHelpRecorder.h"
 #include "support/MainWindowParts.h"
@@ -117,10 +118,10 @@ TEST(MainWindow, StatusValuesAtTheLimitsShowInFull) {
     EXPECT_GT(box->x(), right);
     right = box->geometry().right();
   }
-  // The legend moves along; the window stays of a usual size.
+  // The legend moves along; the window beside its panes stays of a usual size.
   EXPECT_GT(Label(&form, "Panel6")->x(), right);
-  EXPECT_LT(Label(&form, "Panel8")->geometry().right(), form.width());
-  EXPECT_LE(form.width(), 700);
+  EXPECT_LT(Label(&form, "Panel8")->geometry().right(), form.centralWidget()->width());
+  EXPECT_LE(form.centralWidget()->width(), 700);
 }
 
 // Each menu as "Title", its items as "Name Caption" ("Name -" for a separator,
@@ -166,6 +167,8 @@ TEST(MainWindow, MenuTree) {
       "  Copy1 &Copy",
       "  N3 -",
       "  SortRatings1 &Sort Ratings",
+      "View1 &View",
+      "  DealDetails1 &Deal Details",
       "Options1 &Options",
       "  Options2 &Program Options...",
       "Help1 &Help",
@@ -344,6 +347,7 @@ TEST_F(MainWindowWithVehicles, PrintAndCopyTakeTheWindowsProject) {
 }
 
 TEST(MainWindow, HelpWindowsGoWithTheMainWindow) {
+  const TConfigFolder config;  // the closing window keeps its layout there
   THtmlHelpRecorder help;
   {
     TMainWindow form;
@@ -373,6 +377,7 @@ TEST(MainWindow, PrintSetupAdjustsTheWindowsPrinter) {
 }
 
 TEST(MainWindow, ExitClosesTheWindow) {
+  const TConfigFolder config;  // the closing window keeps its layout there
   TMainWindow form;
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));

@@ -246,8 +246,9 @@ TEST_F(Welcome, StartReadsTheSettingsFileOncePerCommand) {
   ShowMainWindow();
   EXPECT_EQ(Window->RecentFiles().Paths().size(), 5);
   EXPECT_EQ(Offers, std::vector<TOffer>({LastOffer}));
-  // The recent list when the window is made, the welcome dialog's settings when it opens.
-  EXPECT_EQ(opened.Count(), 2);
+  // The recent list and the window's layout when the window is made, the
+  // welcome dialog's settings when it opens.
+  EXPECT_EQ(opened.Count(), 3);
 }
 
 TEST_F(Welcome, ASettingsFileThatIsNoFileGivesTheDefaults) {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/AboutDialog.h"
+#include "app/DealPane.h"
 #include "core/Formatting.h"
 #include "core/GridText.h"
 #include "entry/VehicleWizard.h"
@@ -42,13 +43,20 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   column->addWidget(FStatusPanel);
   CreateMainMenu();
   PlaceWindow();
+  CreateDealPane();
   FChmHelper = std::make_unique<TCHMHelper>(this);
   CreateReopenMenu();
   FormCreate();
   CreateDialogs();
+  RestoreWindowLayout();
 }
 
-TMainWindow::~TMainWindow() = default;
+TMainWindow::~TMainWindow() {
+  // Hiding and taking apart the window's parts signals to the pane's
+  // handlers; they must not run on a window that is half gone.
+  FDealPane->disconnect(this);
+  FEvalGrid->selectionModel()->disconnect(this);
+}
 
 void TMainWindow::CreateDialogs() {
   FCarEditDlg = new TCarEditDlg(this);
@@ -149,6 +157,7 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
     return;
   }
   event->accept();
+  SaveWindowLayout();
   // The help windows go with the main window.
   FChmHelper.reset();
 }

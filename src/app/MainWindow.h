@@ -17,6 +17,7 @@ class TCHMHelper;
 class TCarAboutDlg;
 class TCarEditDlg;
 class TCarOptionsDlg;
+class TDealPane;
 class TRecentFilesMenu;
 class TWelcomeDlg;
 
@@ -140,6 +141,15 @@ class TMainWindow : public QMainWindow {
   void RememberProjectPath(const QString& path);
   // The welcome flow of the first activation.
   void RunWelcomeAtStart();
+  // The deal pane beside the grid, its View menu item, and its place as
+  // the settings file keeps it.
+  void CreateDealPane();
+  void ShowCurrentDeal();
+  bool DealPaneBesideGrid() const;
+  // `grow`: widen the window where the pane beside the grid lacks room.
+  void MakeRoomForDealPane(bool grow);
+  void RestoreWindowLayout();
+  void SaveWindowLayout();
 
   bool FFirstActivation = false;
   // Serves the application's help requests from the help file.
@@ -156,6 +166,8 @@ class TMainWindow : public QMainWindow {
   QLabel* FWorstDis = nullptr;
   QLabel* FModifiedDis = nullptr;
   QMenu* FReopenMenu = nullptr;  // filled by the recent-files list
+  TDealPane* FDealPane = nullptr;
+  int FWidthWithoutPane = 0;  // the window's narrowest without a pane beside the grid
 
   // The dialogs, made once with the window and kept as long as it lives.
   TCarEditDlg* FCarEditDlg = nullptr;

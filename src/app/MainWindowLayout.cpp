@@ -155,6 +155,8 @@ struct TMenuSpec {
 const TMenuSpec MainMenu[] = {
     {"File1", "&File", FileItems},
     {"Edit1", "&Edit", EditItems},
+    // Filled by the panes the window makes.
+    {"View1", "&View", {}},
     {"Options1", "&Options", OptionsItems},
     {"Help1", "&Help", HelpItems},
 };

@@ -61,21 +61,35 @@ double AgeFactor(double age) {
   return AgeTable[static_cast<int>(age)];
 }
 
-double RateVehicle(const TVehicleRecord& r, int currentYear) {
-  const double age = static_cast<double>(static_cast<std::int64_t>(currentYear) - r.Year);
-  const double mileageUnits = 15 * MileageFactor(r.Mileage);
-  const double ageUnits = 15 * AgeFactor(age);
-  const double units = ageUnits + mileageUnits;
-  double cost = Bounded(r.Price, MaxAmount);
-  cost = cost + TiresPenalty * ConditionFactor(r.Tires);
-  cost = cost + BodyPenalty * ConditionFactor(r.Body);
-  cost = cost + EnginePenalty * ConditionFactor(r.Engine);
-  cost = cost + DrivetrainPenalty * ConditionFactor(r.Drivetrain);
+TRatingBreakdown BreakDownRating(const TVehicleRecord& r, int currentYear) {
+  TRatingBreakdown b;
+  b.Age = static_cast<double>(static_cast<std::int64_t>(currentYear) - r.Year);
+  b.MileageFactor = MileageFactor(r.Mileage);
+  b.MileageUnits = 15 * b.MileageFactor;
+  b.AgeFactor = AgeFactor(b.Age);
+  b.AgeUnits = 15 * b.AgeFactor;
+  b.Units = b.AgeUnits + b.MileageUnits;
+  b.Price = Bounded(r.Price, MaxAmount);
+  b.TiresPenalty = TiresPenalty * ConditionFactor(r.Tires);
+  b.BodyPenalty = BodyPenalty * ConditionFactor(r.Body);
+  b.EnginePenalty = EnginePenalty * ConditionFactor(r.Engine);
+  b.DrivetrainPenalty = DrivetrainPenalty * ConditionFactor(r.Drivetrain);
   // The reliability penalty grows as the age units shrink.
-  cost = cost + (ReliabilityPenalty * ConditionFactor(r.Reliability)) / ageUnits;
-  cost = cost - Bounded(AccessoriesTotal(r), AccessoryCount * MaxAmount);
-  return cost / units;
+  b.ReliabilityShare = ReliabilityPenalty * ConditionFactor(r.Reliability);
+  b.ReliabilityPenalty = b.ReliabilityShare / b.AgeUnits;
+  b.Accessories = Bounded(AccessoriesTotal(r), AccessoryCount * MaxAmount);
+  double cost = b.Price;
+  cost = cost + b.TiresPenalty;
+  cost = cost + b.BodyPenalty;
+  cost = cost + b.EnginePenalty;
+  cost = cost + b.DrivetrainPenalty;
+  cost = cost + b.ReliabilityPenalty;
+  b.Cost = cost - b.Accessories;
+  b.Rating = b.Cost / b.Units;
+  return b;
 }
+
+double RateVehicle(const TVehicleRecord& r, int currentYear) { return BreakDownRating(r, currentYear).Rating; }
 
 double RatingBound() {
   // The dearest car: every amount at its limit, every penalty in full, the

@@ -3,6 +3,8 @@
 // INI file in the user's configuration folder. A TSettings object reads the
 // file once, at its first getter; a setter writes the file at once.
 
+#include <QByteArray>
+#include <QSize>
 #include <QString>
 
 #include "platform/IniFile.h"
@@ -28,6 +30,18 @@ class TSettings {
   bool ShowWelcome() const;
   // Throws EIniFileException when the file cannot be written.
   void SetShowWelcome(bool show);
+
+  // Whether the main window shows the deal pane; on unless switched off.
+  bool ShowDealDetails() const;
+  void SetShowDealDetails(bool show);
+  // Where the main window's panes are docked and how large they are, as the
+  // window saved it (QMainWindow::saveState); empty until first saved.
+  QByteArray WindowState() const;
+  void SetWindowState(const QByteArray& state);
+  // The main window's size as it was left ("1030x600"), which the panes'
+  // sizes in WindowState go with; nothing until first saved.
+  QSize WindowSize() const;
+  void SetWindowSize(const QSize& size);
 
  private:
   TIniFile FIni;

@@ -1,0 +1,212 @@
+#include "app/DealPane.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QResizeEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
+#include <utility>
+
+#include "platform/Application.h"
+#include "platform/QtText.h"
+
+namespace {
+
+// Space above a heading and below the title and the notes, in pixels.
+constexpr int HeadingSpace = 8;
+constexpr int NoteSpace = 3;
+
+// Keys the pane answers itself while it has the focus, before the menus'
+// shortcuts for the same keys (Edit > Copy, Help > Contents) can take them.
+bool IsPaneKey(QKeyEvent* event) {
+  return event->matches(QKeySequence::Copy) || event->matches(QKeySequence::HelpContents);
+}
+
+struct TLineFormats {
+  QTextCharFormat Plain;
+  QTextCharFormat Bold;
+  QTextCharFormat Title;
+};
+
+TLineFormats LineFormats(const QTextDocument& document) {
+  TLineFormats formats;
+  formats.Bold.setFontWeight(QFont::Bold);
+  formats.Title = formats.Bold;
+  formats.Title.setFontPointSize(document.defaultFont().pointSizeF() * 1.25);
+  return formats;
+}
+
+const QTextCharFormat& CharFormat(const TLineFormats& formats, TDealLineKind kind) {
+  switch (kind) {
+    case TDealLineKind::Title: return formats.Title;
+    case TDealLineKind::Heading:
+    case TDealLineKind::Total: return formats.Bold;
+    case TDealLineKind::Item:
+    case TDealLineKind::Note: break;
+  }
+  return formats.Plain;
+}
+
+QList<QTextOption::Tab> ValueTab(qreal tabStop) { return {QTextOption::Tab(tabStop, QTextOption::RightTab)}; }
+
+QTextBlockFormat BlockFormat(TDealLineKind kind, qreal tabStop) {
+  QTextBlockFormat block;
+  block.setTabPositions(ValueTab(tabStop));
+  if (kind == TDealLineKind::Heading) block.setTopMargin(HeadingSpace);
+  if (kind == TDealLineKind::Title || kind == TDealLineKind::Note) block.setBottomMargin(NoteSpace);
+  return block;
+}
+
+// The value stands at the right edge, at the pane's one tab stop, kept
+// whole; where it does not fit beside its label it goes on a line of its
+// own below it.
+QString LineText(const TDealLine& line, const QFontMetricsF& metrics, qreal textWidth) {
+  QString text = FromAnsi(line.Label);
+  if (line.Kind != TDealLineKind::Item && line.Kind != TDealLineKind::Total) return text;
+  const QString value = FromAnsi(line.Value).replace(QLatin1Char(' '), QChar::Nbsp);
+  const bool fits = metrics.horizontalAdvance(text + QStringLiteral("  ") + value) <= textWidth;
+  if (!fits) text += QChar(QChar::LineSeparator);
+  return text + QLatin1Char('\t') + value;
+}
+
+bool SameKinds(const std::vector<TDealLine>& a, const std::vector<TDealLine>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const TDealLine& x, const TDealLine& y) { return x.Kind == y.Kind; });
+}
+
+}  // namespace
+
+void TDealBrowser::FillDocument(const std::vector<TDealLine>& shown) {
+  QTextDocument& doc = *document();
+  const TLineFormats formats = LineFormats(doc);
+  // Only items and totals are measured: in the plain font or in bold.
+  const QFontMetricsF plain(formats.Plain.font().resolve(doc.defaultFont()));
+  const QFontMetricsF bold(formats.Bold.font().resolve(doc.defaultFont()));
+  auto text = [&](const TDealLine& line) {
+    return LineText(line, line.Kind == TDealLineKind::Total ? bold : plain, FTextWidth);
+  };
+  QTextCursor cursor(&doc);
+  cursor.beginEditBlock();
+  if (SameKinds(FLines, shown) && doc.blockCount() == static_cast<int>(FLines.size())) {
+    // Only the lines that changed are laid out anew: an edit changes a few.
+    QTextBlock block = doc.begin();
+    for (std::size_t i = 0; i < FLines.size(); ++i, block = block.next()) {
+      if (FLines[i] == shown[i]) continue;
+      cursor.setPosition(block.position());
+      cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+      cursor.insertText(text(FLines[i]), CharFormat(formats, FLines[i].Kind));
+    }
+  } else {
+    // Paragraphs rather than a table: a table costs the pane several times
+    // as long to lay out.
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    for (std::size_t i = 0; i < FLines.size(); ++i) {
+      if (i == 0)
+        cursor.setBlockFormat(BlockFormat(FLines[i].Kind, FTextWidth));
+      else
+        cursor.insertBlock(BlockFormat(FLines[i].Kind, FTextWidth));
+      cursor.insertText(text(FLines[i]), CharFormat(formats, FLines[i].Kind));
+    }
+  }
+  cursor.endEditBlock();
+}
+
+void TDealBrowser::ShowLines(std::vector<TDealLine> lines) {
+  if (!FPlainText.isEmpty() && lines == FLines) return;
+  std::vector<TDealLine> shown = std::exchange(FLines, std::move(lines));
+  FillDocument(shown);
+  FPlainText = FromAnsi(DealPlainText(FLines));
+  // Read first by screen readers: what the pane is about.
+  setAccessibleDescription(FLines.empty() ? QString() : FromAnsi(FLines.front().Label));
+}
+
+// --- The pane's text ------------------------------------------------------------
+
+TDealBrowser::TDealBrowser(QWidget* parent) : QTextBrowser(parent) {
+  setObjectName(QStringLiteral("DealBrowser"));
+  setAccessibleName(QStringLiteral("Deal details"));
+  setOpenLinks(false);
+  setFocusPolicy(Qt::StrongFocus);
+  // Selectable by mouse and keys, as a read-only text is.
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+}
+
+void TDealBrowser::CopyClick() {
+  const QString selected = textCursor().selectedText();
+  // A selection spans paragraphs with U+2029 and lines with U+2028; the
+  // clipboard wants line breaks.
+  QGuiApplication::clipboard()->setText(selected.isEmpty() ? FPlainText
+                                                           : QString(selected)
+                                                                 .replace(QChar::ParagraphSeparator, QChar('\n'))
+                                                                 .replace(QChar::LineSeparator, QChar('\n'))
+                                                                 .replace(QChar::Nbsp, QChar(' ')));
+}
+
+void TDealBrowser::HelpClick() {
+  if (TApplication* app = TApplication::Instance()) app->HelpContext(DealHelpContext);
+}
+
+bool TDealBrowser::viewportEvent(QEvent* event) {
+  // The values' tab stop follows the width the text has, scroll bar or not.
+  if (event->type() == QEvent::Resize) {
+    const int width = static_cast<QResizeEvent*>(event)->size().width();
+    const qreal textWidth = std::max<qreal>(0, width - 2 * document()->documentMargin() - 1);
+    if (textWidth != FTextWidth) {
+      FTextWidth = textWidth;
+      FillDocument({});
+    }
+  }
+  return QTextBrowser::viewportEvent(event);
+}
+
+bool TDealBrowser::event(QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride && IsPaneKey(static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QTextBrowser::event(event);
+}
+
+void TDealBrowser::keyPressEvent(QKeyEvent* event) {
+  if (event->matches(QKeySequence::Copy)) {
+    CopyClick();
+  } else if (event->matches(QKeySequence::HelpContents)) {
+    HelpClick();
+  } else {
+    QTextBrowser::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+}
+
+std::unique_ptr<QMenu> TDealBrowser::ContextMenu() {
+  auto menu = std::make_unique<QMenu>(this);
+  menu->setObjectName(QStringLiteral("DealMenu"));
+  QAction* copy = menu->addAction(QStringLiteral("&Copy"), this, &TDealBrowser::CopyClick);
+  copy->setObjectName(QStringLiteral("DealCopyAction"));
+  copy->setShortcut(QKeySequence::Copy);
+  QAction* all = menu->addAction(QStringLiteral("Select &All"), this, &QTextBrowser::selectAll);
+  all->setObjectName(QStringLiteral("DealSelectAllAction"));
+  all->setShortcut(QKeySequence::SelectAll);
+  return menu;
+}
+
+void TDealBrowser::contextMenuEvent(QContextMenuEvent* event) { ContextMenu()->exec(event->globalPos()); }
+
+// --- The pane -------------------------------------------------------------------
+
+TDealPane::TDealPane(QWidget* parent) : QDockWidget(parent) {
+  setObjectName(QStringLiteral("DealPanel"));
+  setWindowTitle(QStringLiteral("Deal Details"));
+  FBrowser = new TDealBrowser(this);
+  FBrowser->setMinimumWidth(DealPaneMinimumWidth);
+  setWidget(FBrowser);
+  setFocusProxy(FBrowser);
+}
+
+void TDealPane::ShowDeal(const TProject& project, int index) { FBrowser->ShowLines(DealLines(project, index)); }

@@ -1,0 +1,212 @@
+#include "core/DealText.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "core/DealOffers.h"
+#include "core/Formatting.h"
+#include "core/Rating.h"
+
+namespace {
+
+// The division sign in Windows-1252.
+const std::string DividedBy = "\xF7";
+
+std::string Money(double amount) { return MoneyText(amount, 2); }
+
+// Amounts of the cost are shown to the cent unless the cents would not add
+// up to the cost shown, or the cost shown would not divide by the units to
+// the rating the grid shows; then with as many more decimals as it takes.
+constexpr int MostCostDecimals = 6;
+
+// The amount as its text shows it.
+double Shown(double amount, int decimals) { return ParseDecimalText(FixedText(amount, decimals)).value_or(amount); }
+
+bool AddsUpShown(const TRatingBreakdown& b, int decimals) {
+  const double scale = std::pow(10.0, decimals);
+  auto steps = [&](double amount) { return std::llround(Shown(amount, decimals) * scale); };
+  const long long parts = steps(b.Price) + steps(b.TiresPenalty) + steps(b.BodyPenalty) + steps(b.EnginePenalty) +
+                          steps(b.DrivetrainPenalty) + steps(b.ReliabilityPenalty) - steps(b.Accessories);
+  if (parts != steps(b.Cost)) return false;
+  return MoneyText(Shown(b.Cost, decimals) / Shown(b.Units, 2), 2) == MoneyText(b.Rating, 2);
+}
+
+int CostDecimals(const TRatingBreakdown& b) {
+  for (int decimals = 2; decimals <= MostCostDecimals; ++decimals)
+    if (AddsUpShown(b, decimals)) return decimals;
+  return 2;
+}
+std::string UnitsText(double units) { return FixedText(units, 2) + " units"; }
+std::string FactorText(double factor) { return ", factor " + FixedText(factor, 2); }
+
+TDealLine Title(std::string text) { return {TDealLineKind::Title, std::move(text), {}}; }
+TDealLine Heading(std::string text) { return {TDealLineKind::Heading, std::move(text), {}}; }
+TDealLine Item(std::string label, std::string value) {
+  return {TDealLineKind::Item, std::move(label), std::move(value)};
+}
+TDealLine Total(std::string label, std::string value) {
+  return {TDealLineKind::Total, std::move(label), std::move(value)};
+}
+TDealLine Note(std::string text) { return {TDealLineKind::Note, std::move(text), {}}; }
+
+// "1st", "2nd", "3rd", "4th", ... "11th", "12th", "13th", ... "21st".
+std::string Ordinal(int n) {
+  const int tens = n % 100;
+  const int ones = n % 10;
+  const char* suffix = tens >= 11 && tens <= 13 ? "th" : ones == 1 ? "st" : ones == 2 ? "nd" : ones == 3 ? "rd" : "th";
+  return std::to_string(n) + suffix;
+}
+
+// Where the vehicle stands: the cars rated lower come before it, ties share a place.
+std::string PlaceText(const TProject& project, int index) {
+  const double rating = project.Vehicles[index].Rating;
+  int lower = 0;
+  int equal = 0;
+  for (int i = 0; i < project.VehicleCount; ++i) {
+    if (i == index) continue;
+    if (project.Vehicles[i].Rating < rating) ++lower;
+    if (project.Vehicles[i].Rating == rating) ++equal;
+  }
+  std::string text = Ordinal(lower + 1) + " of " + std::to_string(project.VehicleCount);
+  if (equal > 0) text += ", tied with " + std::to_string(equal) + (equal == 1 ? " other" : " others");
+  if (lower == 0) text += equal > 0 ? ": a best buy" : ": the best buy";
+  return text;
+}
+
+// A code that no word stands for (only a damaged file holds one) is rated as Poor.
+std::string ConditionText(std::int32_t code, const std::string& word) {
+  return word.empty() ? "unknown code " + std::to_string(code) + ", rated as Poor" : word;
+}
+
+std::string TiresText(std::int32_t tires) {
+  const std::string word = ConditionWord(tires);
+  return word.empty() ? ConditionText(tires, word) : std::to_string(tires * 25) + "% left";
+}
+
+std::string AgeLabel(const TVehicleRecord& vehicle, const TRatingBreakdown& b) {
+  std::string age;
+  if (b.Age < 0)
+    age = "a " + std::to_string(vehicle.Year) + " model, rated as new";
+  else if (b.Age == 0)
+    age = "this year's model";
+  else
+    age = FixedText(b.Age, 0) + (b.Age == 1 ? " year" : " years");
+  return "Age: " + age + FactorText(b.AgeFactor);
+}
+
+std::string MileageLabel(const TVehicleRecord& vehicle, const TRatingBreakdown& b) {
+  const std::string unused = vehicle.Mileage < 0 ? ", rated as unused" : "";
+  return "Mileage: " + FixedText(vehicle.Mileage, 0) + unused + FactorText(b.MileageFactor);
+}
+
+void AddBreakdown(std::vector<TDealLine>& lines, const TVehicleRecord& v, const TRatingBreakdown& b) {
+  const int decimals = CostDecimals(b);
+  auto cost = [decimals](double amount) { return MoneyText(amount, decimals); };
+  lines.push_back(Heading("How the rating is made"));
+  lines.push_back(Item(AgeLabel(v, b), UnitsText(b.AgeUnits)));
+  lines.push_back(Item(MileageLabel(v, b), UnitsText(b.MileageUnits)));
+  lines.push_back(Total("Units of value left", UnitsText(b.Units)));
+  lines.push_back(Item("Asking price", cost(b.Price)));
+  lines.push_back(Item("Tires: " + TiresText(v.Tires), cost(b.TiresPenalty)));
+  lines.push_back(Item("Body: " + ConditionText(v.Body, ConditionWord(v.Body)), cost(b.BodyPenalty)));
+  lines.push_back(Item("Engine: " + ConditionText(v.Engine, ConditionWord(v.Engine)), cost(b.EnginePenalty)));
+  lines.push_back(
+      Item("Drivetrain: " + ConditionText(v.Drivetrain, ConditionWord(v.Drivetrain)), cost(b.DrivetrainPenalty)));
+  std::string reliability = "Reliability: " + ConditionText(v.Reliability, ReliabilityWord(v.Reliability));
+  if (b.ReliabilityShare != 0)
+    reliability += ", " + Money(b.ReliabilityShare) + " " + DividedBy + " " + UnitsText(b.AgeUnits) + " of age";
+  lines.push_back(Item(reliability, cost(b.ReliabilityPenalty)));
+  // Taken off the cost: shown with its sign, so that the column adds up.
+  lines.push_back(Item("Accessories (credit)", cost(-b.Accessories)));
+  lines.push_back(Total("Effective cost", cost(b.Cost)));
+  lines.push_back(Total("Rating: " + cost(b.Cost) + " " + DividedBy + " " + UnitsText(b.Units), Money(b.Rating)));
+}
+
+// The words of one goal: the best buy or the best third.
+struct TGoalWords {
+  const char* Reached;  // "Best buy"
+  const char* Stays;    // "Stays the best buy"
+  const char* Missed;   // "be the best buy"
+};
+
+// `whyNot` says why a goal missed even at $0 is out of reach.
+TDealLine OfferLine(const TGoalWords& words, const TPriceOffer& offer, double askingPrice, const std::string& whyNot) {
+  switch (offer.Kind) {
+    case TOfferKind::UpTo:
+      if (askingPrice > offer.Price)
+        return Item(std::string(words.Reached) + " at " + Money(offer.Price) + " or less",
+                    "save " + Money(askingPrice - offer.Price));
+      return Item(std::string(words.Stays) + " up to " + Money(offer.Price),
+                  Money(offer.Price - askingPrice) + " to spare");
+    case TOfferKind::AnyPrice: return Note(std::string(words.Stays) + " at any price.");
+    case TOfferKind::NotEvenFree: break;
+  }
+  return Note("Even free, it would not " + std::string(words.Missed) + ": " + whyNot + ".");
+}
+
+void AddOffers(std::vector<TDealLine>& lines, const TProject& project, int index, const TRatingBreakdown& b) {
+  lines.push_back(Heading("What to offer"));
+  if (project.VehicleCount == 1) {
+    lines.push_back(
+        Note("It is the only car of the project, so it is the best buy at any price. "
+             "Add the other cars you are looking at to compare them."));
+    return;
+  }
+  const double price = project.Vehicles[index].Price;
+  const TPriceOffer best = BestBuyOffer(project, index);
+  lines.push_back(OfferLine({"Best buy", "Stays the best buy", "be the best buy"}, best, price,
+                            "its penalties less accessories, " + Money(b.Cost - b.Price) + ", over its " +
+                                UnitsText(b.Units) + " of value still rate it " + Money(best.RatingAtZero) +
+                                ", above the best of the others, " + Money(best.GoalAtZero)));
+  const TPriceOffer third = BestBandOffer(project, index);
+  lines.push_back(OfferLine(
+      {"Best third", "Stays in the best third", "reach the best third"}, third, price,
+      "it would rate " + Money(third.RatingAtZero) + ", above the best third's limit of " + Money(third.GoalAtZero)));
+}
+
+}  // namespace
+
+std::string BandText(TRatingBand band) {
+  switch (band) {
+    case TRatingBand::Best: return "Best third";
+    case TRatingBand::Average: return "Average (middle third)";
+    case TRatingBand::Worst: return "Worst third";
+  }
+  return {};
+}
+
+std::vector<TDealLine> DealLines(const TProject& project, int index) {
+  std::vector<TDealLine> lines;
+  if (index < 0 || index >= project.VehicleCount) {
+    lines.push_back(Title("No car on this row"));
+    if (project.VehicleCount == 0)
+      lines.push_back(
+          Note("Click Add Vehicle to enter the first car you are looking at. This pane then shows "
+               "how its rating is made and what to offer for it."));
+    else
+      lines.push_back(
+          Note("Click a car in the list to see how its rating is made and what to offer for it, "
+               "or click Add Vehicle to enter another."));
+    return lines;
+  }
+  const TVehicleRecord& vehicle = project.Vehicles[index];
+  const TRatingBreakdown b = BreakDownRating(vehicle, project.CurrentYear());
+  lines.push_back(Title(vehicle.Description.empty() ? "Car in row " + std::to_string(index + 1) : vehicle.Description));
+  lines.push_back(Item("Rating", Money(b.Rating) + " a unit"));
+  lines.push_back(Item("Band", BandText(BandOf(b.Rating, project.BestBandLimit, project.WorstBandLimit))));
+  lines.push_back(Item("Place", PlaceText(project, index)));
+  AddBreakdown(lines, vehicle, b);
+  AddOffers(lines, project, index, b);
+  return lines;
+}
+
+std::string DealPlainText(const std::vector<TDealLine>& lines) {
+  std::string text;
+  for (const TDealLine& line : lines) {
+    if (line.Kind == TDealLineKind::Heading && !text.empty()) text += "\n";
+    text += line.Label;
+    if (line.Kind == TDealLineKind::Item || line.Kind == TDealLineKind::Total) text += "\t" + line.Value;
+    text += "\n";
+  }
+  return text;
+}
