@@ -512,11 +512,14 @@ std::string EncodeCsv(const TProject& project) {
   return out;
 }
 
+ECsvFileError CsvFileTooLarge() {
+  return ECsvFileError({{0, "", "the file is larger than " + std::to_string(MaxCsvFileBytes / (1024 * 1024)) +
+                                    " MB, far more than the vehicles of a project need."}},
+                       1);
+}
+
 void CheckCsvFileSize(std::uint64_t byteCount) {
-  if (byteCount > MaxCsvFileBytes)
-    throw ECsvFileError({{0, "", "the file is larger than " + std::to_string(MaxCsvFileBytes / (1024 * 1024)) +
-                                     " MB, far more than the vehicles of a project need."}},
-                        1);
+  if (byteCount > MaxCsvFileBytes) throw CsvFileTooLarge();
 }
 
 std::vector<TVehicleRecord> DecodeCsv(std::string_view bytes, int room) {

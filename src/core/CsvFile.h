@@ -50,7 +50,9 @@ class ECsvFileError : public std::runtime_error {
   std::size_t FCount;
 };
 
-// Throws ECsvFileError for a file larger than MaxCsvFileBytes.
+// The refusal of a file larger than MaxCsvFileBytes; CheckCsvFileSize
+// throws it for such a size.
+ECsvFileError CsvFileTooLarge();
 void CheckCsvFileSize(std::uint64_t byteCount);
 
 // The vehicles of a CSV file for a project that has room for `room` more,
