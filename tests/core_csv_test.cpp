@@ -9,13 +9,7 @@
 #include "core/CsvFile.h"
 #include "core/SystemData.h"
 #include "core/ValueLimits.h"
-
-// Failures name the fields, not the bytes of the object.
-void PrintTo(const TVehicleRecord& r, std::ostream* os) {
-  *os << "[" << r.Description << "|" << r.Make << "|" << r.Model << "|" << r.Year << "|" << r.Price << "|" << r.Mileage;
-  for (auto& a : r.Accessories) *os << "|" << a.Name << "=" << a.Value;
-  *os << "]";
-}
+#include "support/RecordPrinter.h"
 
 namespace {
 

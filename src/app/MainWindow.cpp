@@ -44,6 +44,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   PlaceWindow();
   FChmHelper = std::make_unique<TCHMHelper>(this);
   CreateReopenMenu();
+  CreateRatingChart();
   FormCreate();
   CreateDialogs();
 }
@@ -76,6 +77,7 @@ QString ChangeName(TProjectChange change) {
     case TProjectChange::SortRatings: return QStringLiteral("Sort Ratings");
     case TProjectChange::OpenProject: return QStringLiteral("Open Project");
     case TProjectChange::NewProject: return QStringLiteral("New Project");
+    case TProjectChange::ImportFromCsv: return QStringLiteral("Import from CSV");
   }
   return {};
 }

@@ -17,11 +17,20 @@ class TCHMHelper;
 class TCarAboutDlg;
 class TCarEditDlg;
 class TCarOptionsDlg;
+class TRatingChartDock;
 class TRecentFilesMenu;
 class TWelcomeDlg;
 
 // What changed the project: the command that did it.
-enum class TProjectChange { AddVehicle, EditVehicle, DeleteVehicle, SortRatings, OpenProject, NewProject };
+enum class TProjectChange {
+  AddVehicle,
+  EditVehicle,
+  DeleteVehicle,
+  SortRatings,
+  OpenProject,
+  NewProject,
+  ImportFromCsv,
+};
 // The command's name as the user knows it: "Add Vehicle", "Open Project", ...
 QString ChangeName(TProjectChange change);
 
@@ -82,6 +91,16 @@ class TMainWindow : public QMainWindow {
   bool QuerySaveChanges();
   // An empty project without a name, once the save question allows it.
   void NewProject();
+  // CSV files. Errors (EInOutError, ECsvImportError) pass on to the caller.
+  // Writes every vehicle to the file.
+  void ExportCsv(const QString& path);
+  // Adds the file's vehicles after the last one as one change, "Import
+  // from CSV", or refuses the whole file and adds nothing.
+  void ImportCsv(const QString& path);
+
+  // The rating chart beside the grid, hidden until asked for.
+  TRatingChartDock& RatingChart() { return *FRatingChartDock; }
+
   // The welcome flow: unless switched off, the welcome dialog with the last
   // project on offer, then the chosen start. A failed write of the switch
   // stops it before the start.
@@ -98,6 +117,8 @@ class TMainWindow : public QMainWindow {
   void RecentProjectClick(const QString& fileName);
   void SaveProjectClick();
   void SaveProjectAsClick();
+  void ExportCsvClick();
+  void ImportCsvClick();
   void PrintSetupClick();
   void PrintClick();
   void PrintPreviewClick();
@@ -108,6 +129,7 @@ class TMainWindow : public QMainWindow {
   void DeleteVehicleClick();
   void CopyClick();
   void SortRatingsClick();
+  void RatingChartClick();
   void ProgramOptionsClick();
   void HelpContentsClick();
   void SearchHelpClick();
@@ -134,6 +156,7 @@ class TMainWindow : public QMainWindow {
   void CreateMainMenu();
   void PlaceWindow();
   void CreateReopenMenu();
+  void CreateRatingChart();
   void CreateDialogs();
   void ShowRatingLabels();
   void ShowProjectName(const QString& path);
@@ -156,6 +179,7 @@ class TMainWindow : public QMainWindow {
   QLabel* FWorstDis = nullptr;
   QLabel* FModifiedDis = nullptr;
   QMenu* FReopenMenu = nullptr;  // filled by the recent-files list
+  TRatingChartDock* FRatingChartDock = nullptr;
 
   // The dialogs, made once with the window and kept as long as it lives.
   TCarEditDlg* FCarEditDlg = nullptr;

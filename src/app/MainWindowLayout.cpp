@@ -104,6 +104,9 @@ const TMenuItemSpec FileItems[] = {
     {"ReopenMnu", "&Reopen Project", nullptr},
     {"Save1", "&Save Project", &TMainWindow::SaveProjectClick, QKeySequence::Save},
     {"SaveAs1", "Save Project &As...", &TMainWindow::SaveProjectAsClick, QKeySequence::SaveAs},
+    {"CsvSeparator", "-", nullptr},
+    {"ExportCsvAction", "&Export as CSV...", &TMainWindow::ExportCsvClick},
+    {"ImportCsvAction", "&Import from CSV...", &TMainWindow::ImportCsvClick},
     {"N2", "-", nullptr},
     {"PrintSetup1", "P&rint Setup...", &TMainWindow::PrintSetupClick},
     {"Print1", "&Print...", &TMainWindow::PrintClick, QKeySequence::Print},
@@ -122,6 +125,10 @@ const TMenuItemSpec EditItems[] = {
     {"Copy1", "&Copy", &TMainWindow::CopyClick, QKeySequence::Copy},
     {"N3", "-", nullptr},
     {"SortRatings1", "&Sort Ratings", &TMainWindow::SortRatingsClick},
+};
+
+const TMenuItemSpec ViewItems[] = {
+    {"RatingChartAction", "Rating &Chart", &TMainWindow::RatingChartClick},
 };
 
 const TMenuItemSpec OptionsItems[] = {
@@ -155,6 +162,7 @@ struct TMenuSpec {
 const TMenuSpec MainMenu[] = {
     {"File1", "&File", FileItems},
     {"Edit1", "&Edit", EditItems},
+    {"ViewMenu", "&View", ViewItems},
     {"Options1", "&Options", OptionsItems},
     {"Help1", "&Help", HelpItems},
 };

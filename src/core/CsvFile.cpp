@@ -6,6 +6,8 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
+#include <algorithm>
 
 #include "core/Formatting.h"
 #include "core/GridText.h"
@@ -387,8 +389,16 @@ class TCsvImport {
   }
   std::string NameOf(TCol col) const { return ColumnName(static_cast<std::size_t>(FColumnAt[static_cast<std::size_t>(col)])); }
 
+  // A row's problems are listed in the order of its cells, left to right.
   void Problem(const TCsvRecord& record, TCol col, const std::string& text) {
-    FProblems.Add(record.Line, NameOf(col), text);
+    const int at = FColumnAt[static_cast<std::size_t>(col)];
+    FRowProblems.push_back({static_cast<std::size_t>(at), {record.Line, NameOf(col), text}});
+  }
+  void ListRowProblems() {
+    std::stable_sort(FRowProblems.begin(), FRowProblems.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [cell, p] : FRowProblems) FProblems.Add(p.Line, std::move(p.Column), std::move(p.Text));
+    FRowProblems.clear();
   }
 
   // Texts are taken as they stand, blanks included.
@@ -473,6 +483,7 @@ class TCsvImport {
       ReadText(record, AccessoryColumns[i].Name, a.Name, AccessoryNameCapacity);
       ReadAmount(record, AccessoryColumns[i].Value, TRatedField::AccessoryValue, a.Value);
     }
+    ListRowProblems();
     return vehicle;
   }
 
@@ -481,6 +492,7 @@ class TCsvImport {
   TProblemList FProblems;
   std::vector<std::string> FNames;           // the header's names as the file writes them
   std::array<int, ColumnCount> FColumnAt{};  // the cell of each known column, -1 when missing
+  std::vector<std::pair<std::size_t, TCsvProblem>> FRowProblems;  // by cell
 };
 
 std::string ProblemLine(const TCsvProblem& p) {
