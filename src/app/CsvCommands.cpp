@@ -10,7 +10,14 @@
 
 namespace {
 
-const QString CsvFilter = QStringLiteral("CSV Files|*.csv|All Files|*.*");
+TFileDialogRequest CsvFileDialog(TFileDialogKind kind, const QString& title, const QString& fileName) {
+  TFileDialogRequest request;
+  request.Kind = kind;
+  request.Title = title;
+  request.Filter = QStringLiteral("CSV Files|*.csv|All Files|*.*");
+  request.FileName = fileName;
+  return request;
+}
 
 }  // namespace
 
@@ -26,26 +33,19 @@ void TMainWindow::ImportCsv(const QString& path) {
 }
 
 void TMainWindow::ExportCsvClick() {
-  TFileDialogRequest request;
-  request.Kind = TFileDialogKind::Save;
-  request.Title = QStringLiteral("Export as CSV");
-  request.Filter = CsvFilter;
-  request.DefaultExt = QStringLiteral("csv");
-  request.OverwritePrompt = true;
   // Named after the project, where it has a name.
   const std::string name = ExtractFileName(Project.ProjectFileName);
-  request.FileName =
-      name.empty() ? QStringLiteral("*.csv") : QString::fromStdString(name.substr(0, name.rfind('.'))) + ".csv";
+  TFileDialogRequest request = CsvFileDialog(
+      TFileDialogKind::Save, QStringLiteral("Export as CSV"),
+      name.empty() ? QStringLiteral("*.csv") : QString::fromStdString(name.substr(0, name.rfind('.'))) + ".csv");
+  request.DefaultExt = QStringLiteral("csv");
+  request.OverwritePrompt = true;
   const std::optional<QString> path = ExecFileDialog(request);
   if (path) ExportCsv(*path);
 }
 
 void TMainWindow::ImportCsvClick() {
-  TFileDialogRequest request;
-  request.Kind = TFileDialogKind::Open;
-  request.Title = QStringLiteral("Import from CSV");
-  request.Filter = CsvFilter;
-  request.FileName = QStringLiteral("*.csv");
-  const std::optional<QString> path = ExecFileDialog(request);
+  const std::optional<QString> path = ExecFileDialog(
+      CsvFileDialog(TFileDialogKind::Open, QStringLiteral("Import from CSV"), QStringLiteral("*.csv")));
   if (path) ImportCsv(*path);
 }
