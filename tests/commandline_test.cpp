@@ -47,7 +47,9 @@ TEST(CommandLine, WhatTheArgumentsAskFor) {
     SCOPED_TRACE(c.Args.join(' ').toStdString());
     const TCommandLine line = ParseCommandLine(QStringList{"/usr/bin/velmora"} + c.Args);
     EXPECT_EQ(line.Action, c.Action);
-    if (c.Action == TAction::BadUsage) EXPECT_EQ(line.Text, c.Text);
+    if (c.Action == TAction::BadUsage) {
+      EXPECT_EQ(line.Text, c.Text);
+    }
   }
   const TCommandLine both = ParseCommandLine({"velmora", "--export-pdf", "r.pdf", "--evaluation", "f.car"});
   EXPECT_EQ(both.PdfPath, "r.pdf");

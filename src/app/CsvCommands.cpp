@@ -26,7 +26,8 @@ void TMainWindow::ExportCsv(const QString& path) { WriteCsvFile(FileSystemPath(p
 void TMainWindow::ImportCsv(const QString& path) {
   const std::vector<TVehicleRecord> vehicles = ReadCsvFile(FileSystemPath(path), MaxVehicles - Project.VehicleCount);
   const int first = Project.VehicleCount;
-  for (const TVehicleRecord& vehicle : vehicles) Project.AppendVehicle(vehicle);
+  // The file was read for the room there is, so every vehicle fits.
+  Project.AppendVehicles(vehicles);
   ApplyProjectChange(TProjectChange::ImportFromCsv);
   // The first vehicle added is the current one, where the user looks for them.
   if (!vehicles.empty()) FEvalGrid->SetCurrentCell(FEvalGrid->Col(), first + 1);
