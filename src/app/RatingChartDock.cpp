@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -47,7 +48,16 @@ void TRatingChartDock::ShowChart() {
     FShownBefore = true;
     setFloating(true);
     resize(FirstSize);
-    if (const QWidget* main = parentWidget()) move(main->frameGeometry().topRight() + QPoint(8, 0));
+    // Beside the main window where the screen has room, else as far right as it does.
+    if (const QWidget* main = parentWidget()) {
+      QPoint place = main->frameGeometry().topRight() + QPoint(8, 0);
+      if (const QScreen* screen = main->screen()) {
+        const QRect room = screen->availableGeometry();
+        place.setX(std::max(room.left(), std::min(place.x(), room.right() - FirstSize.width())));
+        place.setY(std::max(room.top(), std::min(place.y(), room.bottom() - FirstSize.height())));
+      }
+      move(place);
+    }
   }
   show();
   raise();
