@@ -99,27 +99,39 @@ TVehicleRecord With(std::function<void(TVehicleRecord&)> change) {
 
 TEST(CsvImport, TakesWhatSpreadsheetsWrite) {
   const TGoodCase cases[] = {
-      {"missing columns take the wizard's values", "Description\nWagon\n",
-       {With([](auto& r) { r.Description = "Wagon"; })}},
-      {"CRLF, a BOM and empty lines", Bom + "Price,Year\r\n\r\n1500,2001\r\n   \r\n,,\r\n2500,\r\n",
+      {"missing columns take the wizard's values", "Description\nWagon\n", {With([](auto& r) {
+         r.Description = "Wagon";
+       })}},
+      {"CRLF, a BOM and empty lines",
+       Bom + "Price,Year\r\n\r\n1500,2001\r\n   \r\n,,\r\n2500,\r\n",
        {With([](auto& r) { r.Price = 1500, r.Year = 2001; }), With([](auto& r) { r.Price = 2500; })}},
       {"a lone CR ends a line too", "Price\r7\r", {With([](auto& r) { r.Price = 7; })}},
-      {"names in any case and order, unknown columns ignored", "notes,MILEAGE, price ,extra\nx,12.5,+3e3,y\n",
+      {"names in any case and order, unknown columns ignored",
+       "notes,MILEAGE, price ,extra\nx,12.5,+3e3,y\n",
        {With([](auto& r) { r.Mileage = 12.5, r.Price = 3000; })}},
-      {"quoted commas, quotes and line breaks", "Description,Model\n\"a, \"\"b\"\"\nc\",\"\"\n",
-       {With([](auto& r) { r.Description = "a, \"b\"\nc"; })}},
-      {"words alone set the codes; a matching word is fine", "Body (word),Tires,tires (WORD)\n good ,1,Fair\n",
+      {"quoted commas, quotes and line breaks", "Description,Model\n\"a, \"\"b\"\"\nc\",\"\"\n", {With([](auto& r) {
+         r.Description = "a, \"b\"\nc";
+       })}},
+      {"words alone set the codes; a matching word is fine",
+       "Body (word),Tires,tires (WORD)\n good ,1,Fair\n",
        {With([](auto& r) { r.Body = 3, r.Tires = 1; })}},
       {"UTF-8 texts become Windows-1252, others '?', cut to capacity",
        "Make,Accessory 2,Accessory 2 value\n\xE2\x82\xAC\xE4\xB8\xAD,123456789012345678901234,-0.5\n",
-       {With([](auto& r) { r.Make = "\x80?", r.Accessories[1] = {"12345678901234567890", -0.5}; })}},
-      {"a file that is not UTF-8 is Windows-1252", "Description\nCaf\xe9\n",
-       {With([](auto& r) { r.Description = "Caf\xe9"; })}},
-      {"short rows; blanks after a closing quote; no final line break", "Make,Model,Year\n\"VW\"  \nOpel,\"Astra\",1999",
-       {With([](auto& r) { r.Make = "VW"; }), With([](auto& r) { r.Make = "Opel", r.Model = "Astra", r.Year = 1999; })}},
-      {"rating, band and number are not read", "#,Rating,Band,Price\n99,abc,Worst,1\n",
-       {With([](auto& r) { r.Price = 1; })}},
-      {"the limits themselves", "Year,Price,Mileage\n1900,-1000000000,-100000000\n2050,1e9,1e8\n",
+       {With([](auto& r) {
+         r.Make = "\x80?", r.Accessories[1] = {"12345678901234567890", -0.5};
+       })}},
+      {"a file that is not UTF-8 is Windows-1252", "Description\nCaf\xe9\n", {With([](auto& r) {
+         r.Description = "Caf\xe9";
+       })}},
+      {"short rows; blanks after a closing quote; no final line break",
+       "Make,Model,Year\n\"VW\"  \nOpel,\"Astra\",1999",
+       {With([](auto& r) { r.Make = "VW"; }),
+        With([](auto& r) { r.Make = "Opel", r.Model = "Astra", r.Year = 1999; })}},
+      {"rating, band and number are not read", "#,Rating,Band,Price\n99,abc,Worst,1\n", {With([](auto& r) {
+         r.Price = 1;
+       })}},
+      {"the limits themselves",
+       "Year,Price,Mileage\n1900,-1000000000,-100000000\n2050,1e9,1e8\n",
        {With([](auto& r) { r.Year = 1900, r.Price = -1e9, r.Mileage = -1e8; }),
         With([](auto& r) { r.Year = 2050, r.Price = 1e9, r.Mileage = 1e8; })}},
   };
@@ -160,9 +172,11 @@ TEST(CsvImport, RefusesTheWholeFileWithTheFirstProblems) {
       {"words", "Tires,Tires (word),Reliability (word)\n3,Fair,Great\n",
        "line 2, Tires (word): 'Fair' does not match the code 3 in Tires\n"
        "line 2, Reliability (word): 'Great' is not one of Poor, Fair, Average, Good, Excellent"},
-      {"quotes", P + "\"a\"b,1\n\"open,2\n", "line 2, Description: text follows the closing quote\n"
-                                             "line 3, Description: a quoted cell is not closed before the end of the file"},
-      {"cells past the named columns", P + "a,1,,\nb,2,x\n", "line 3: it has 3 cells, but the first line names only 2 columns"},
+      {"quotes", P + "\"a\"b,1\n\"open,2\n",
+       "line 2, Description: text follows the closing quote\n"
+       "line 3, Description: a quoted cell is not closed before the end of the file"},
+      {"cells past the named columns", P + "a,1,,\nb,2,x\n",
+       "line 3: it has 3 cells, but the first line names only 2 columns"},
       {"no line of names", "Blue sedan,Toyota,10000\n",
        "line 1: this line names none of the columns of a Velmora CSV file, such as Description, Year or Price."},
       {"only ignored names", "#,Rating,Band\n1,2,Best\n",
@@ -174,8 +188,8 @@ TEST(CsvImport, RefusesTheWholeFileWithTheFirstProblems) {
        "it holds 3 vehicles, but the project has room for only 2 more: a project holds at most 100.\n"
        "line 3, Price: 'x' is not a number",
        2},
-      {"a full project", P + "a,1\n", "it holds 1 vehicles, but the project has room for no more: a project holds at most 100.",
-       0},
+      {"a full project", P + "a,1\n",
+       "it holds 1 vehicle, but the project has room for no more: a project holds at most 100.", 0},
       {"long cells are cut in the message", "Price\n" + std::string(50, '9') + "x\n",
        "line 2, Price: '" + std::string(40, '9') + "...' is not a number"},
   };

@@ -82,9 +82,10 @@ TEST_F(CsvCommands, ARefusedFileAddsNothingAndListsItsProblemsInOneMessage) {
   Files.Answer(PathOf("many.csv"));
   Action(Window, "ImportCsvAction")->trigger();
   ASSERT_EQ(Errors().size(), 2);
-  EXPECT_EQ(Errors()[1], "many.csv cannot be imported, so nothing was added:\n"
-                         "it holds 98 vehicles, but the project has room for only 97 more: a project holds at "
-                         "most 100.");
+  EXPECT_EQ(Errors()[1],
+            "many.csv cannot be imported, so nothing was added:\n"
+            "it holds 98 vehicles, but the project has room for only 97 more: a project holds at "
+            "most 100.");
   EXPECT_EQ(Vehicles(), before);
   EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "Yes");
 }

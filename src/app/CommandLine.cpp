@@ -63,13 +63,14 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
                      "better the buy. Without an option it opens its window, with PROJECT if one is named."));
   const QCommandLineOption help = parser.addHelpOption();
   const QCommandLineOption version = parser.addVersionOption();
-  parser.addOption({CsvOption, QStringLiteral("Writes every vehicle of PROJECT to FILE as CSV (UTF-8, comma-separated)."),
+  parser.addOption({CsvOption,
+                    QStringLiteral("Writes every vehicle of PROJECT to FILE as CSV (UTF-8, comma-separated)."),
                     QStringLiteral("FILE")});
-  parser.addOption({PdfOption, QStringLiteral("Writes the printed report of PROJECT to FILE as PDF."),
-                    QStringLiteral("FILE")});
-  parser.addOption({EvaluationOption,
-                    QStringLiteral("Writes the evaluation of PROJECT to standard output as tab-separated text, as "
-                                   "Copy puts it on the clipboard.")});
+  parser.addOption(
+      {PdfOption, QStringLiteral("Writes the printed report of PROJECT to FILE as PDF."), QStringLiteral("FILE")});
+  parser.addOption(
+      {EvaluationOption, QStringLiteral("Writes the evaluation of PROJECT to standard output as tab-separated text, as "
+                                        "Copy puts it on the clipboard.")});
   parser.addPositionalArgument(QStringLiteral("PROJECT"), QStringLiteral("A project file (.car)."),
                                QStringLiteral("[PROJECT]"));
 
@@ -131,7 +132,8 @@ int RunCommandLine(const TCommandLine& line, const TDate& today, std::ostream& o
     const QString& Path;
     void (*Write)(const QString& path, const TProject& project, const TDate& today);
   } files[] = {
-      {line.CsvPath, [](const QString& path, const TProject& p, const TDate&) { WriteCsvFile(FileSystemPath(path), p); }},
+      {line.CsvPath,
+       [](const QString& path, const TProject& p, const TDate&) { WriteCsvFile(FileSystemPath(path), p); }},
       {line.PdfPath, WriteReportPdf},
   };
   for (const auto& file : files) {

@@ -46,7 +46,7 @@ void TMainWindow::ExportCsvClick() {
 }
 
 void TMainWindow::ImportCsvClick() {
-  const std::optional<QString> path = ExecFileDialog(
-      CsvFileDialog(TFileDialogKind::Open, QStringLiteral("Import from CSV"), QStringLiteral("*.csv")));
+  const std::optional<QString> path =
+      ExecFileDialog(CsvFileDialog(TFileDialogKind::Open, QStringLiteral("Import from CSV"), QStringLiteral("*.csv")));
   if (path) ImportCsv(*path);
 }

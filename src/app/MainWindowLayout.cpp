@@ -159,6 +159,8 @@ struct TMenuSpec {
   std::span<const TMenuItemSpec> Items;
 };
 
+// One menu a line.
+// clang-format off
 const TMenuSpec MainMenu[] = {
     {"File1", "&File", FileItems},
     {"Edit1", "&Edit", EditItems},
@@ -166,6 +168,7 @@ const TMenuSpec MainMenu[] = {
     {"Options1", "&Options", OptionsItems},
     {"Help1", "&Help", HelpItems},
 };
+// clang-format on
 
 // The widest text a rating can show: as far from zero as a rating gets,
 // negative, every digit the font's widest.

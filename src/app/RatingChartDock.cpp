@@ -71,9 +71,9 @@ void TRatingChartDock::SaveChartAsClick() {
   request.DefaultExt = QStringLiteral("png");
   request.OverwritePrompt = true;
   const std::string project = ExtractFileName(FProject.ProjectFileName);
-  request.FileName = project.empty() ? QStringLiteral("*.png")
-                                     : QString::fromStdString(project.substr(0, project.rfind('.'))) +
-                                           QStringLiteral(" chart.png");
+  request.FileName = project.empty()
+                         ? QStringLiteral("*.png")
+                         : QString::fromStdString(project.substr(0, project.rfind('.'))) + QStringLiteral(" chart.png");
   const std::optional<QString> path = ExecFileDialog(request);
   if (!path) return;
   SaveChartImage(*path, FProject, std::max(LeastImageWidth, FChart->width()), FChart->palette());

@@ -1,5 +1,6 @@
 #include "core/CsvFile.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -7,7 +8,6 @@
 #include <limits>
 #include <optional>
 #include <utility>
-#include <algorithm>
 
 #include "core/Formatting.h"
 #include "core/GridText.h"
@@ -18,12 +18,14 @@ namespace {
 
 // --- Columns -------------------------------------------------------------------
 
+// clang-format off
 enum class TCol {
   Number, Description, Make, Model, Year, Price, Mileage,
   Tires, TiresWord, Body, BodyWord, Engine, EngineWord, Drivetrain, DrivetrainWord, Reliability, ReliabilityWord,
   Accessory1, Accessory1Value, Accessory2, Accessory2Value, Accessory3, Accessory3Value,
   Rating, Band
 };
+// clang-format on
 constexpr std::size_t ColumnCount = static_cast<std::size_t>(TCol::Band) + 1;
 
 // clang-format off
@@ -70,8 +72,8 @@ const std::string LineEnd = "\r\n";
 // Quoted where a spreadsheet would otherwise split, join or trim it.
 std::string Quoted(const std::string& utf8) {
   auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  const bool plain =
-      utf8.find_first_of(",\"\r\n") == std::string::npos && (utf8.empty() || (!blank(utf8.front()) && !blank(utf8.back())));
+  const bool plain = utf8.find_first_of(",\"\r\n") == std::string::npos &&
+                     (utf8.empty() || (!blank(utf8.front()) && !blank(utf8.back())));
   if (plain) return utf8;
   std::string out = "\"";
   for (char c : utf8) {
@@ -293,6 +295,8 @@ class TProblemList {
     if (FListed.size() > ListedCsvProblems) FListed.pop_back();
   }
   bool Any() const { return FCount > 0; }
+  bool Full() const { return FListed.size() >= ListedCsvProblems; }
+  void Count() { ++FCount; }
   [[noreturn]] void Throw() { throw ECsvFileError(std::move(FListed), FCount); }
 
  private:
@@ -318,7 +322,8 @@ class TCsvImport {
       if (record.Unclosed) break;
     }
     if (count > static_cast<std::size_t>(std::max(room, 0)))
-      FProblems.AddFirst("it holds " + std::to_string(count) + " vehicles, but the project has room for " +
+      FProblems.AddFirst("it holds " + std::to_string(count) + (count == 1 ? " vehicle" : " vehicles") +
+                         ", but the project has room for " +
                          (room > 0 ? "only " + std::to_string(room) + " more" : std::string("no more")) +
                          ": a project holds at most " + std::to_string(MaxVehicles) + ".");
     else if (count == 0 && !FProblems.Any())
@@ -387,12 +392,18 @@ class TCsvImport {
     const std::string& text = record.Cells[static_cast<std::size_t>(at)].Text;
     return Trimmed(text).empty() ? nullptr : &text;
   }
-  std::string NameOf(TCol col) const { return ColumnName(static_cast<std::size_t>(FColumnAt[static_cast<std::size_t>(col)])); }
+  std::string NameOf(TCol col) const {
+    return ColumnName(static_cast<std::size_t>(FColumnAt[static_cast<std::size_t>(col)]));
+  }
 
   // A row's problems are listed in the order of its cells, left to right.
-  void Problem(const TCsvRecord& record, TCol col, const std::string& text) {
+  // Once the message is full they are only counted: a file of a million
+  // bad lines is told quickly.
+  template <class TText>
+  void Problem(const TCsvRecord& record, TCol col, const TText& text) {
+    if (FProblems.Full()) return FProblems.Count();
     const int at = FColumnAt[static_cast<std::size_t>(col)];
-    FRowProblems.push_back({static_cast<std::size_t>(at), {record.Line, NameOf(col), text}});
+    FRowProblems.push_back({static_cast<std::size_t>(at), {record.Line, NameOf(col), text()}});
   }
   void ListRowProblems() {
     std::stable_sort(FRowProblems.begin(), FRowProblems.end(),
@@ -412,8 +423,9 @@ class TCsvImport {
     const std::string* cell = Cell(record, col);
     if (!cell) return;
     const std::optional<double> value = ReadNumber(*cell);
-    if (!value) return Problem(record, col, Quote(*cell) + " is not a number");
-    if (const auto fault = ValueFault(*value, kind)) return Problem(record, col, Quote(*cell) + " " + FaultText(*fault, kind));
+    if (!value) return Problem(record, col, [&] { return Quote(*cell) + " is not a number"; });
+    if (const auto fault = ValueFault(*value, kind))
+      return Problem(record, col, [&] { return Quote(*cell) + " " + FaultText(*fault, kind); });
     field = *value;
   }
 
@@ -422,12 +434,13 @@ class TCsvImport {
     const std::string& cell = *Cell(record, col);
     const std::optional<double> value = ReadNumber(cell);
     if (!value) {
-      Problem(record, col, Quote(cell) + " is not a number");
+      Problem(record, col, [&] { return Quote(cell) + " is not a number"; });
       return std::nullopt;
     }
     if (!(*value >= low && *value <= high) || *value != std::trunc(*value)) {
-      Problem(record, col,
-              Quote(cell) + " is not " + what + " from " + std::to_string(low) + " to " + std::to_string(high));
+      Problem(record, col, [&] {
+        return Quote(cell) + " is not " + what + " from " + std::to_string(low) + " to " + std::to_string(high);
+      });
       return std::nullopt;
     }
     return static_cast<std::int32_t>(*value);
@@ -446,10 +459,12 @@ class TCsvImport {
         if (SameName(Trimmed(*cell), c.WordOf(k))) named = k;
         words += (k > MinConditionCode ? ", " : "") + c.WordOf(k);
       }
-      if (!named) return Problem(record, c.Word, Quote(*cell) + " is not one of " + words);
+      if (!named) return Problem(record, c.Word, [&] { return Quote(*cell) + " is not one of " + words; });
       // Both given: the code stands, but a word that was changed alone must not be lost unseen.
       if (code && *code != *named)
-        return Problem(record, c.Word, Quote(*cell) + " does not match the code " + std::to_string(*code) + " in " + NameOf(c.Code));
+        return Problem(record, c.Word, [&] {
+          return Quote(*cell) + " does not match the code " + std::to_string(*code) + " in " + NameOf(c.Code);
+        });
       code = named;
     }
     if (code) vehicle.*c.Field = *code;
@@ -460,7 +475,8 @@ class TCsvImport {
     for (std::size_t i = 0; i < record.Cells.size(); ++i)
       if (record.Cells[i].TextAfterQuote) FProblems.Add(record.Line, ColumnName(i), "text follows the closing quote");
     if (record.Unclosed) {
-      FProblems.Add(record.Line, ColumnName(record.Cells.size() - 1), "a quoted cell is not closed before the end of the file");
+      FProblems.Add(record.Line, ColumnName(record.Cells.size() - 1),
+                    "a quoted cell is not closed before the end of the file");
       return vehicle;
     }
     for (std::size_t i = FNames.size(); i < record.Cells.size(); ++i)
@@ -490,8 +506,8 @@ class TCsvImport {
   TCsvReader FReader;
   bool FUtf8;
   TProblemList FProblems;
-  std::vector<std::string> FNames;           // the header's names as the file writes them
-  std::array<int, ColumnCount> FColumnAt{};  // the cell of each known column, -1 when missing
+  std::vector<std::string> FNames;                                // the header's names as the file writes them
+  std::array<int, ColumnCount> FColumnAt{};                       // the cell of each known column, -1 when missing
   std::vector<std::pair<std::size_t, TCsvProblem>> FRowProblems;  // by cell
 };
 
@@ -525,8 +541,9 @@ std::string EncodeCsv(const TProject& project) {
 }
 
 ECsvFileError CsvFileTooLarge() {
-  return ECsvFileError({{0, "", "the file is larger than " + std::to_string(MaxCsvFileBytes / (1024 * 1024)) +
-                                    " MB, far more than the vehicles of a project need."}},
+  return ECsvFileError({{0, "",
+                         "the file is larger than " + std::to_string(MaxCsvFileBytes / (1024 * 1024)) +
+                             " MB, far more than the vehicles of a project need."}},
                        1);
 }
 

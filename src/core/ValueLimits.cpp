@@ -64,7 +64,8 @@ std::optional<TUnratableValue> FindUnratableValue(const TVehicleRecord& record) 
   if (const auto fault = ValueFault(record.Mileage, TRatedField::Mileage))
     return TUnratableValue{TRatedField::Mileage, 0, *fault};
   for (int i = 0; i < AccessoryCount; ++i)
-    if (const auto fault = ValueFault(record.Accessories[static_cast<std::size_t>(i)].Value, TRatedField::AccessoryValue))
+    if (const auto fault =
+            ValueFault(record.Accessories[static_cast<std::size_t>(i)].Value, TRatedField::AccessoryValue))
       return TUnratableValue{TRatedField::AccessoryValue, i, *fault};
   return std::nullopt;
 }

@@ -123,10 +123,11 @@ std::vector<TChartBar> ChartBars(const TProject& project) {
   std::vector<TChartBar> bars;
   for (int i = 0; i < project.VehicleCount; ++i) {
     const double rating = project.Vehicles[static_cast<std::size_t>(i)].Rating;
-    bars.push_back({i, rating, BandOf(rating, project.BestBandLimit, project.WorstBandLimit),
-                    rating == project.BestRating});
+    bars.push_back(
+        {i, rating, BandOf(rating, project.BestBandLimit, project.WorstBandLimit), rating == project.BestRating});
   }
-  std::stable_sort(bars.begin(), bars.end(), [](const TChartBar& a, const TChartBar& b) { return a.Rating < b.Rating; });
+  std::stable_sort(bars.begin(), bars.end(),
+                   [](const TChartBar& a, const TChartBar& b) { return a.Rating < b.Rating; });
   return bars;
 }
 
@@ -208,8 +209,8 @@ void SaveChartImage(const QString& path, const TProject& project, int width, con
     image.save(&buffer, "PNG");
   }
   buffer.close();
-  ReplaceFile(FileSystemPath(path),
-              std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
+  ReplaceFile(FileSystemPath(path), std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                              static_cast<std::size_t>(bytes.size())));
 }
 
 // --- For screen readers: a list with one item per bar -------------------------
@@ -273,13 +274,13 @@ class TRatingChartAccessible : public QAccessibleWidget {
   QAccessibleInterface* child(int place) const override {
     if (place < 0 || place >= childCount()) return nullptr;
     while (static_cast<int>(FBars.size()) <= place)
-      FBars.push_back(QAccessible::registerAccessibleInterface(
-          new TChartBarAccessible(Chart(), static_cast<int>(FBars.size()))));
+      FBars.push_back(
+          QAccessible::registerAccessibleInterface(new TChartBarAccessible(Chart(), static_cast<int>(FBars.size()))));
     return QAccessible::accessibleInterface(FBars[static_cast<std::size_t>(place)]);
   }
   int indexOfChild(const QAccessibleInterface* item) const override {
-    const auto at = std::find(FBars.begin(), FBars.end(),
-                              QAccessible::uniqueId(const_cast<QAccessibleInterface*>(item)));
+    const auto at =
+        std::find(FBars.begin(), FBars.end(), QAccessible::uniqueId(const_cast<QAccessibleInterface*>(item)));
     return at == FBars.end() ? -1 : static_cast<int>(at - FBars.begin());
   }
   QAccessibleInterface* childAt(int x, int y) const override {

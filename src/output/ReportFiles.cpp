@@ -24,6 +24,6 @@ void WriteReportPdf(const QString& path, const TProject& project, const TDate& t
     pdf.setCreator(QStringLiteral("Velmora"));
     RenderReport(&pdf, project, today);
   }
-  ReplaceFile(FileSystemPath(path),
-              std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())));
+  ReplaceFile(FileSystemPath(path), std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                              static_cast<std::size_t>(bytes.size())));
 }
