@@ -132,6 +132,8 @@ def settings_seeds():
     write("settings", "no-final-break.ini", b"[FileHistory]\nCount=999\nPath0=")
     write("settings", "duplicates.ini", b"[welcome]\nshow=0\n[WELCOME]\nSHOW=1\n# c\n[Other]\nx=y\n")
     write("settings", "empty.ini", b"")
+    # Ends in a lone "\r"; its last byte asks for the recent list to be replaced.
+    write("settings", "lone-cr-end.ini", b"[FileHistory]\nC\xef\xbb\xbf; kept\r\n[Welcome]\r\nShow = 0 o\r")
 
 
 if __name__ == "__main__":

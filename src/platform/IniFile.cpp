@@ -31,9 +31,12 @@ QString FromUtf8(QByteArrayView bytes) {
   return QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom).decode(bytes);
 }
 
+// Lines are split after "\n", so a lone "\r" can only end the last line: the
+// file was cut short after it, or has old Mac line ends. It is a break, not
+// part of a value.
 qsizetype BreakLength(const QByteArray& line) {
   if (line.endsWith("\r\n")) return 2;
-  return line.endsWith('\n') ? 1 : 0;
+  return line.endsWith('\n') || line.endsWith('\r') ? 1 : 0;
 }
 
 QByteArray LineBreak(const QByteArray& line) { return line.right(BreakLength(line)); }
