@@ -34,6 +34,7 @@ TEST(CommandLine, WhatTheArgumentsAskFor) {
       {{}, TAction::Window, ""},
       {{"family.car"}, TAction::Window, ""},
       {{"--help"}, TAction::Help, ""},
+      {{"--help-all"}, TAction::Help, ""},
       {{"-v"}, TAction::Version, ""},
       {{"--export-csv", "out.csv", "family.car"}, TAction::Export, ""},
       {{"--evaluation", "family.car", "--export-pdf=out.pdf"}, TAction::Export, ""},

@@ -81,7 +81,7 @@ TCommandLine ParseCommandLine(const QStringList& arguments) {
     return line;
   };
   if (!parser.parse(arguments)) return badUsage(parser.errorText());
-  if (parser.isSet(help)) {
+  if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
     line.Action = TCommandLine::TAction::Help;
     // The usage line names the program as people type it, not by its path.
     line.Text = parser.helpText().replace(QCoreApplication::arguments().value(0), QStringLiteral("velmora"));
