@@ -63,6 +63,8 @@ def project_seeds():
     write("project_file", "damaged-codes.car", record(codes=(-1, 5, 2**31 - 1, -2**31, 7), year=-2**31))
     write("project_file", "long-length-bytes.car", record(desc_len=255))
     write("project_file", "equal-ratings.car", record() * 5)
+    # Texts may say what numbers must never show.
+    write("project_file", "nan-in-texts.car", record("NAN INF", "INF", "NAN", accessories=[("NAN", 5)]))
 
 
 CSV_COLUMNS = ["#", "Description", "Make", "Model", "Year", "Price", "Mileage",
