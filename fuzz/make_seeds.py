@@ -136,6 +136,7 @@ def settings_seeds():
     write("settings", "empty.ini", b"")
     # Ends in a lone "\r"; its last byte asks for the recent list to be replaced.
     write("settings", "lone-cr-end.ini", b"[FileHistory]\nC\xef\xbb\xbf; kept\r\n[Welcome]\r\nShow = 0 o\r")
+    write("settings", "lone-cr-end-crlf.ini", b"[FileHistor\0\0\0\0\0 kept\r\n[Welcome]\r\nShow = 0 o\r")
 
 
 if __name__ == "__main__":

@@ -163,7 +163,12 @@ TEST_F(IniFileTest, ACarriageReturnThatEndsTheFileEndsItsLastLine) {
   EXPECT_EQ(TIniFile(Path("quenlo.ini")).ReadString("Welcome", "Show", "?"), "0 o");
   ini.WriteString("Welcome", "Show", "1");
   EXPECT_EQ(TIniFile(Path("quenlo.ini")).ReadString("Welcome", "Show", "?"), "1");
-  EXPECT_TRUE(FileBytes(Path("quenlo.ini")).contains("Show=1\r"));
+  EXPECT_TRUE(FileBytes(Path("quenlo.ini")).contains("Show=1\n"));
+  // New lines after it, in a file whose breaks are "\r\n", do not join it.
+  TIniFile crlf = Edited("; kept\r\n[Welcome]\r\nShow = 0 o\r");
+  crlf.ReplaceSection("FileHistory", {{"Count", "1"}});
+  EXPECT_EQ(TIniFile(Path("quenlo.ini")).ReadString("Welcome", "Show", "?"), "0 o");
+  EXPECT_EQ(FileBytes(Path("quenlo.ini")), "; kept\r\n[Welcome]\r\nShow = 0 o\r\n\r\n[FileHistory]\r\nCount=1\r\n");
 }
 
 TEST_F(IniFileTest, FailedWriteNamesThePathAndKeepsTheOldFile) {

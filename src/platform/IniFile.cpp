@@ -87,9 +87,17 @@ void WriteText(const QString& fileName, bool makeFolder, const TIniText& text) {
   QByteArray bytes;
   if (text.Bom) bytes += Utf8Bom;
   for (qsizetype i = 0; i < text.Lines.size(); ++i) {
-    bytes += text.Lines[i];
-    // A last line without a break gets one once lines follow it.
-    if (i + 1 < text.Lines.size() && BreakLength(text.Lines[i]) == 0) bytes += text.NewLine;
+    const QByteArray& line = text.Lines[i];
+    const bool followed = i + 1 < text.Lines.size();
+    // A last line without a break gets one once lines follow it; so does
+    // one that ends in a lone "\r", which the next line's break would
+    // otherwise make part of its value.
+    if (followed && line.endsWith('\r')) {
+      bytes += line.chopped(1) + text.NewLine;
+      continue;
+    }
+    bytes += line;
+    if (followed && BreakLength(line) == 0) bytes += text.NewLine;
   }
   // Larger, it would no longer be read.
   if (std::size_t(bytes.size()) > MaxSettingsBytes) ThrowWriteError(fileName);
