@@ -11,8 +11,8 @@ set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Velmora developers <maintainers@velmora.invalid>")
+# The summary is the first line; CPack puts it there itself.
 string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "${CPACK_PACKAGE_DESCRIPTION_SUMMARY}"
   "Velmora helps you choose a used car. Enter the cars you are considering"
   "and it rates each one in dollars per unit of remaining value: the lower,"
   "the better the buy. Projects of up to 100 cars are saved as .car files,"
