@@ -9,7 +9,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = project_file settings
+FUZZ_TARGETS = project_file settings csv
 
 .PHONY: all deps configure build run test bench check-sanitize fuzz format clean
 

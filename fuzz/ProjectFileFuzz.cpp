@@ -75,9 +75,22 @@ void CheckGrid(const TProject& project) {
     }
 }
 
+// The project with every text a plain word: a description may well say
+// "NAN", but no number may.
+TProject NumbersOnly(const TProject& project) {
+  TProject numbers = project;
+  for (int i = 0; i < numbers.VehicleCount; ++i) {
+    TVehicleRecord& r = numbers.Vehicles[i];
+    r.Description = r.Make = r.Model = "x";
+    for (TAccessory& a : r.Accessories)
+      if (!a.Name.empty()) a.Name = "x";
+  }
+  return numbers;
+}
+
 void CheckOutputs(const TProject& project) {
   const std::string text = BuildEvaluationText(project, Today);
-  FUZZ_CHECK(Readable(text));
+  FUZZ_CHECK(Readable(BuildEvaluationText(NumbersOnly(project), Today)));
   std::size_t lines = 0;
   for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++lines;
   FUZZ_CHECK(lines >= static_cast<std::size_t>(project.VehicleCount));

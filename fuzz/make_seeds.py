@@ -63,6 +63,66 @@ def project_seeds():
     write("project_file", "damaged-codes.car", record(codes=(-1, 5, 2**31 - 1, -2**31, 7), year=-2**31))
     write("project_file", "long-length-bytes.car", record(desc_len=255))
     write("project_file", "equal-ratings.car", record() * 5)
+    # Texts may say what numbers must never show.
+    write("project_file", "nan-in-texts.car", record("NAN INF", "INF", "NAN", accessories=[("NAN", 5)]))
+
+
+CSV_COLUMNS = ["#", "Description", "Make", "Model", "Year", "Price", "Mileage",
+               "Tires", "Tires (word)", "Body", "Body (word)", "Engine", "Engine (word)",
+               "Drivetrain", "Drivetrain (word)", "Reliability", "Reliability (word)",
+               "Accessory 1", "Accessory 1 value", "Accessory 2", "Accessory 2 value",
+               "Accessory 3", "Accessory 3 value", "Rating", "Band"]
+WORDS = ["Poor", "Fair", "Average", "Good", "New"]
+RELIABILITY = ["Poor", "Fair", "Average", "Good", "Excellent"]
+
+
+def csv_cell(value):
+    text = str(value)
+    if any(c in text for c in ',"\r\n') or text[:1] in " \t" or text[-1:] in " \t":
+        return '"' + text.replace('"', '""') + '"'
+    return text
+
+
+def csv_row(i, desc="Family wagon", make="Volvo", model="240", year=1991, price="3200",
+            mileage="142000", codes=(2, 2, 2, 2, 2), accessories=(("", "0"),) * 3):
+    cells = [i + 1, desc, make, model, year, price, mileage]
+    for k, code in enumerate(codes):
+        cells += [code, (RELIABILITY if k == 4 else WORDS)[code]]
+    for name, value in accessories:
+        cells += [name, value]
+    cells += ["1234.56", "Average"]
+    return ",".join(csv_cell(c) for c in cells) + "\r\n"
+
+
+def csv_export(rows):
+    return ("\ufeff" + ",".join(CSV_COLUMNS) + "\r\n" + "".join(rows)).encode("utf-8")
+
+
+def csv_seeds():
+    write("csv", "export-empty.csv", csv_export([]))
+    write("csv", "export-three.csv", csv_export([
+        csv_row(0),
+        csv_row(1, 'Rusty coupé, "cheap"\r\nsecond line', "Ford", "Escort", 1985, "900.5", "210000",
+                (0, 1, 0, 3, 4), (("Roof rack", "120"), ("", "0"), ("Tow bar €", "-50.25"))),
+        csv_row(2, " Nearly new ", "Honda", "Civic", 2050, "1000000000", "-100000000", (4, 4, 4, 4, 4)),
+    ]))
+    rng = random.Random(2)
+    write("csv", "export-ninety-seven.csv", csv_export([
+        csv_row(i, "Car %d" % i, year=rng.randint(1900, 2050), price=repr(rng.uniform(-1e9, 1e9)),
+                mileage=repr(rng.uniform(-1e8, 1e8)), codes=tuple(rng.randint(0, 4) for _ in range(5)))
+        for i in range(97)]))
+    write("csv", "export-hundred.csv", csv_export([csv_row(i, "Car %d" % i) for i in range(100)]))
+    write("csv", "lf-no-bom-few-columns.csv", b"description,PRICE,year\nWagon,1500,2001\n\n,,\nCoupe,+2.5e3,1999")
+    write("csv", "windows-1252.csv", "Description,Make\r\nCafé,Citroën\r\n".encode("cp1252"))
+    write("csv", "words-only.csv", b"Tires (word),Reliability (word),Body\nfair,EXCELLENT,3\n")
+    write("csv", "bad-numbers.csv", b"Price,Mileage,Year,Engine\nabc,nan,1899,5\ninf,1e999,2050.5,-1\n1,000,1,2\n")
+    write("csv", "bad-quotes.csv", b'Description,Price\n"closed"x,1\n"a ""b"" c",2\n"never closed,3\n')
+    write("csv", "no-header.csv", b"Blue sedan,Toyota,10000\n")
+    write("csv", "duplicate-columns.csv", b"Price,price,Model\n1,2,3\n")
+    write("csv", "extra-cells.csv", b"Price\n1,,\n2,x\n")
+    write("csv", "word-mismatch.csv", b"Tires,Tires (word)\n3,Poor\n")
+    write("csv", "empty.csv", b"")
+    write("csv", "blank-lines.csv", b"\r\n  \r\n\r")
 
 
 def settings_seeds():
@@ -75,8 +135,12 @@ def settings_seeds():
     write("settings", "duplicates.ini", b"[welcome]\nshow=0\n[WELCOME]\nSHOW=1\n# c\n[Other]\nx=y\n")
     write("settings", "empty.ini", b"")
     write("settings", "ends-in-carriage-return.ini", b"[WELCOME]\nSHOW=\r")
+    # Ends in a lone "\r"; its last byte asks for the recent list to be replaced.
+    write("settings", "lone-cr-end.ini", b"[FileHistory]\nC\xef\xbb\xbf; kept\r\n[Welcome]\r\nShow = 0 o\r")
+    write("settings", "lone-cr-end-crlf.ini", b"[FileHistor\0\0\0\0\0 kept\r\n[Welcome]\r\nShow = 0 o\r")
 
 
 if __name__ == "__main__":
     project_seeds()
     settings_seeds()
+    csv_seeds()

@@ -14,6 +14,8 @@ PACKAGES=(
   fp-utils libchm-dev
   # icons rendered from SVG at build time
   librsvg2-bin
+  # the Debian package: dpkg-shlibdeps finds the libraries it depends on
+  dpkg-dev
   # tests and benchmarks
   libgtest-dev libbenchmark-dev poppler-utils appstream desktop-file-utils
   # locale sources: the number tests build real locales under the build tree

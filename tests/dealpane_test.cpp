@@ -53,9 +53,9 @@ TEST_F(DealPaneTest, TheViewMenuShowsAndHidesThePane) {
   for (QAction* a : Window->menuBar()->actions()) menus << a->text();
   EXPECT_EQ(menus, QStringList({"&File", "&Edit", "&View", "&Options", "&Help"}));
 
-  QAction* item = Action(Window, "DealDetails1");
+  QAction* item = Action(Window, "DealDetailsAction");
   EXPECT_EQ(item->text(), "&Deal Details");
-  EXPECT_EQ(Menu(Window, "View1")->actions(), QList<QAction*>{item});
+  EXPECT_EQ(Menu(Window, "ViewMenu")->actions().value(0), item);
   EXPECT_TRUE(item->isCheckable());
   EXPECT_TRUE(item->isChecked());
   EXPECT_FALSE(Pane()->isHidden());
@@ -104,10 +104,10 @@ TEST_F(DealPaneTest, FollowsTheCurrentRowAndEveryChange) {
 
   // A hidden pane catches up when it shows again.
   ShowActive();
-  Action(Window, "DealDetails1")->trigger();
+  Action(Window, "DealDetailsAction")->trigger();
   Window->Project.Vehicles[1].Price = 6000;
   Window->ApplyProjectChange(TProjectChange::EditVehicle);
-  Action(Window, "DealDetails1")->trigger();
+  Action(Window, "DealDetailsAction")->trigger();
   EXPECT_TRUE(PaneLines().contains("$6000.00"));
 
   // The last car deleted under the current row: the row holds none.
@@ -189,12 +189,12 @@ TEST_F(DealPaneTest, ScreenReadersReadThePane) {
 
 TEST_F(DealPaneTest, ItsPlaceAndVisibilityAreKeptInTheSettingsFile) {
   Window->addDockWidget(Qt::LeftDockWidgetArea, Pane());
-  Action(Window, "DealDetails1")->trigger();
+  Action(Window, "DealDetailsAction")->trigger();
   Window->resize(Window->minimumWidth() + 30, 420);
   const QSize size = Window->size();
   CloseAndStartAgain();
   EXPECT_TRUE(Pane()->isHidden());
-  EXPECT_FALSE(Action(Window, "DealDetails1")->isChecked());
+  EXPECT_FALSE(Action(Window, "DealDetailsAction")->isChecked());
   EXPECT_EQ(Window->dockWidgetArea(Pane()), Qt::LeftDockWidgetArea);
   EXPECT_EQ(Window->size(), size);
 
@@ -212,26 +212,26 @@ TEST_F(DealPaneTest, ItsPlaceAndVisibilityAreKeptInTheSettingsFile) {
   for (const QString& line : lines)
     for (QChar c : line) EXPECT_TRUE(c.unicode() >= 0x20 && c.unicode() < 0x7F) << line.toStdString();
 
-  Action(Window, "DealDetails1")->trigger();
+  Action(Window, "DealDetailsAction")->trigger();
   CloseAndStartAgain();
   EXPECT_FALSE(Pane()->isHidden());
   EXPECT_EQ(Window->dockWidgetArea(Pane()), Qt::LeftDockWidgetArea);
 }
 
 TEST_F(DealPaneTest, APaneShownBesideTheGridGetsRoomOfItsOwn) {
-  Action(Window, "DealDetails1")->trigger();
+  Action(Window, "DealDetailsAction")->trigger();
   CloseAndStartAgain();
   Window->resize(Window->minimumWidth(), Window->height());
   const int alone = Window->width();
-  Action(Window, "DealDetails1")->trigger();
+  Action(Window, "DealDetailsAction")->trigger();
   EXPECT_GT(Window->width(), alone);
   EXPECT_GE(Window->minimumWidth(), alone + 200) << "neither the status panel nor the pane is squeezed";
-  Action(Window, "DealDetails1")->trigger();
+  Action(Window, "DealDetailsAction")->trigger();
   EXPECT_EQ(Window->minimumWidth(), alone);
 }
 
 TEST_F(DealPaneTest, AWindowClosesQuietlyWhenItsLayoutCannotBeKept) {
-  Action(Window, "DealDetails1")->trigger();
+  Action(Window, "DealDetailsAction")->trigger();
   const QString folder = QFileInfo(Config.SettingsPath()).path();
   QDir().mkpath(folder);
   const TImmutable locked(folder);

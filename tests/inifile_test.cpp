@@ -153,6 +153,23 @@ TEST_F(IniFileTest, ReplaceSectionIsEraseThenWriteInOneGo) {
   EXPECT_EQ(FileBytes(ini.FileName()), "[Welcome]\nShow=0\n\n[FileHistory]\nCount=2\nPath0=/new.car\nPath1=/x y.car\n");
 }
 
+TEST_F(IniFileTest, ACarriageReturnThatEndsTheFileEndsItsLastLine) {
+  // A file cut short after "\r" of "\r\n" (or written with old Mac line
+  // ends): the "\r" is no part of the value, before or after other writes.
+  const QByteArray text = "[FileHistory]\nCount=0\r\n[Welcome]\r\nShow = 0 o\r";
+  EXPECT_EQ(Edited(text).ReadString("Welcome", "Show", "?"), "0 o");
+  TIniFile ini = Edited(text);
+  ini.ReplaceSection("FileHistory", {{"Count", "1"}});
+  EXPECT_EQ(TIniFile(Path("quenlo.ini")).ReadString("Welcome", "Show", "?"), "0 o");
+  ini.WriteString("Welcome", "Show", "1");
+  EXPECT_EQ(TIniFile(Path("quenlo.ini")).ReadString("Welcome", "Show", "?"), "1");
+  // New lines after it, in a file whose breaks are "\r\n", do not join it.
+  TIniFile crlf = Edited("; kept\r\n[Welcome]\r\nShow = 0 o\r");
+  crlf.ReplaceSection("FileHistory", {{"Count", "1"}});
+  EXPECT_EQ(TIniFile(Path("quenlo.ini")).ReadString("Welcome", "Show", "?"), "0 o");
+  EXPECT_EQ(FileBytes(Path("quenlo.ini")), "; kept\r\n[Welcome]\r\nShow = 0 o\r\n\r\n[FileHistory]\r\nCount=1\r\n");
+}
+
 TEST_F(IniFileTest, FailedWriteNamesThePathAndKeepsTheOldFile) {
   PutFile(Path("plain"), "a file, not a folder");
   TIniFile underFile(Path("plain/quenlo.ini"));

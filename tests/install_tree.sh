@@ -12,7 +12,8 @@ for f in lib/velmora/velmora lib/velmora/QUENLO.chm \
          share/mime/packages/org.velmora.Velmora.xml \
          share/metainfo/org.velmora.Velmora.metainfo.xml \
          share/icons/hicolor/scalable/apps/org.velmora.Velmora.svg \
-         share/icons/hicolor/48x48/apps/org.velmora.Velmora.png; do
+         share/icons/hicolor/48x48/apps/org.velmora.Velmora.png \
+         share/man/man1/velmora.1.gz; do
   [ -s "$prefix/$f" ] || fail "$f missing"
 done
 [ -x "$prefix/lib/velmora/velmora" ] || fail "the program is not executable"

@@ -31,11 +31,12 @@ void TMainWindow::CreateDealPane() {
   FDealPane = new TDealPane(this);
   addDockWidget(Qt::RightDockWidgetArea, FDealPane);
   QAction* toggle = FDealPane->toggleViewAction();
-  toggle->setObjectName(QStringLiteral("DealDetails1"));
+  toggle->setObjectName(QStringLiteral("DealDetailsAction"));
   toggle->setText(QStringLiteral("&Deal Details"));
   // The desktop's usual key for showing and hiding a side pane.
   toggle->setShortcut(QKeySequence(Qt::Key_F9));
-  menuBar()->findChild<QMenu*>(QStringLiteral("View1"))->addAction(toggle);
+  QMenu* view = menuBar()->findChild<QMenu*>(QStringLiteral("ViewMenu"));
+  view->insertAction(view->actions().value(0), toggle);
 
   connect(this, &TMainWindow::ProjectChanged, this, Command([this](const QString&) { ShowCurrentDeal(); }));
   connect(FEvalGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,

@@ -46,6 +46,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   CreateDealPane();
   FChmHelper = std::make_unique<TCHMHelper>(this);
   CreateReopenMenu();
+  CreateRatingChart();
   FormCreate();
   CreateDialogs();
   RestoreWindowLayout();
@@ -84,6 +85,7 @@ QString ChangeName(TProjectChange change) {
     case TProjectChange::SortRatings: return QStringLiteral("Sort Ratings");
     case TProjectChange::OpenProject: return QStringLiteral("Open Project");
     case TProjectChange::NewProject: return QStringLiteral("New Project");
+    case TProjectChange::ImportFromCsv: return QStringLiteral("Import from CSV");
   }
   return {};
 }

@@ -18,11 +18,20 @@ class TCarAboutDlg;
 class TCarEditDlg;
 class TCarOptionsDlg;
 class TDealPane;
+class TRatingChartDock;
 class TRecentFilesMenu;
 class TWelcomeDlg;
 
 // What changed the project: the command that did it.
-enum class TProjectChange { AddVehicle, EditVehicle, DeleteVehicle, SortRatings, OpenProject, NewProject };
+enum class TProjectChange {
+  AddVehicle,
+  EditVehicle,
+  DeleteVehicle,
+  SortRatings,
+  OpenProject,
+  NewProject,
+  ImportFromCsv,
+};
 // The command's name as the user knows it: "Add Vehicle", "Open Project", ...
 QString ChangeName(TProjectChange change);
 
@@ -83,6 +92,16 @@ class TMainWindow : public QMainWindow {
   bool QuerySaveChanges();
   // An empty project without a name, once the save question allows it.
   void NewProject();
+  // CSV files. Errors (EInOutError, ECsvImportError) pass on to the caller.
+  // Writes every vehicle to the file.
+  void ExportCsv(const QString& path);
+  // Adds the file's vehicles after the last one as one change, "Import
+  // from CSV", or refuses the whole file and adds nothing.
+  void ImportCsv(const QString& path);
+
+  // The rating chart beside the grid, hidden until asked for.
+  TRatingChartDock& RatingChart() { return *FRatingChartDock; }
+
   // The welcome flow: unless switched off, the welcome dialog with the last
   // project on offer, then the chosen start. A failed write of the switch
   // stops it before the start.
@@ -99,6 +118,8 @@ class TMainWindow : public QMainWindow {
   void RecentProjectClick(const QString& fileName);
   void SaveProjectClick();
   void SaveProjectAsClick();
+  void ExportCsvClick();
+  void ImportCsvClick();
   void PrintSetupClick();
   void PrintClick();
   void PrintPreviewClick();
@@ -109,6 +130,7 @@ class TMainWindow : public QMainWindow {
   void DeleteVehicleClick();
   void CopyClick();
   void SortRatingsClick();
+  void RatingChartClick();
   void ProgramOptionsClick();
   void HelpContentsClick();
   void SearchHelpClick();
@@ -135,6 +157,7 @@ class TMainWindow : public QMainWindow {
   void CreateMainMenu();
   void PlaceWindow();
   void CreateReopenMenu();
+  void CreateRatingChart();
   void CreateDialogs();
   void ShowRatingLabels();
   void ShowProjectName(const QString& path);
@@ -168,6 +191,7 @@ class TMainWindow : public QMainWindow {
   QMenu* FReopenMenu = nullptr;  // filled by the recent-files list
   TDealPane* FDealPane = nullptr;
   int FWidthWithoutPane = 0;  // the window's narrowest without a pane beside the grid
+  TRatingChartDock* FRatingChartDock = nullptr;
 
   // The dialogs, made once with the window and kept as long as it lives.
   TCarEditDlg* FCarEditDlg = nullptr;

@@ -104,6 +104,9 @@ const TMenuItemSpec FileItems[] = {
     {"ReopenMnu", "&Reopen Project", nullptr},
     {"Save1", "&Save Project", &TMainWindow::SaveProjectClick, QKeySequence::Save},
     {"SaveAs1", "Save Project &As...", &TMainWindow::SaveProjectAsClick, QKeySequence::SaveAs},
+    {"CsvSeparator", "-", nullptr},
+    {"ExportCsvAction", "&Export as CSV...", &TMainWindow::ExportCsvClick},
+    {"ImportCsvAction", "&Import from CSV...", &TMainWindow::ImportCsvClick},
     {"N2", "-", nullptr},
     {"PrintSetup1", "P&rint Setup...", &TMainWindow::PrintSetupClick},
     {"Print1", "&Print...", &TMainWindow::PrintClick, QKeySequence::Print},
@@ -122,6 +125,10 @@ const TMenuItemSpec EditItems[] = {
     {"Copy1", "&Copy", &TMainWindow::CopyClick, QKeySequence::Copy},
     {"N3", "-", nullptr},
     {"SortRatings1", "&Sort Ratings", &TMainWindow::SortRatingsClick},
+};
+
+const TMenuItemSpec ViewItems[] = {
+    {"RatingChartAction", "Rating &Chart", &TMainWindow::RatingChartClick},
 };
 
 const TMenuItemSpec OptionsItems[] = {
@@ -152,14 +159,17 @@ struct TMenuSpec {
   std::span<const TMenuItemSpec> Items;
 };
 
+// One menu a line.
+// clang-format off
 const TMenuSpec MainMenu[] = {
     {"File1", "&File", FileItems},
     {"Edit1", "&Edit", EditItems},
-    // Filled by the panes the window makes.
-    {"View1", "&View", {}},
+    // The panes the window makes put their items above these.
+    {"ViewMenu", "&View", ViewItems},
     {"Options1", "&Options", OptionsItems},
     {"Help1", "&Help", HelpItems},
 };
+// clang-format on
 
 // The widest text a rating can show: as far from zero as a rating gets,
 // negative, every digit the font's widest.

@@ -1,8 +1,6 @@
 // The main window's document commands: new, open, reopen, save, save as,
 // and the question that guards unsaved changes.
 
-#include <QFile>
-
 #include "app/MainWindow.h"
 #include "core/Formatting.h"
 #include "core/ProjectFile.h"
@@ -12,14 +10,13 @@
 #include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
 #include "platform/ProjectFiles.h"
+#include "platform/QtText.h"
 #include "platform/Settings.h"
 #include "widgets/RecentFilesMenu.h"
 
 namespace {
 
 const QString ProgramCaption = QStringLiteral("Velmora");
-
-std::string FileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 TFileDialogRequest ProjectFileDialog(TFileDialogKind kind, const QString& title, const QString& filter) {
   TFileDialogRequest request;

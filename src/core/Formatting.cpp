@@ -127,11 +127,11 @@ void FixedParts(double value, int decimals, bool& negative, std::string& integer
   fraction = n.substr(n.size() - decimals);
 }
 
-std::string JoinFixed(bool negative, const std::string& integer, const std::string& fraction) {
+std::string JoinFixed(bool negative, const std::string& integer, const std::string& fraction, char separator) {
   std::string out = negative ? "-" : "";
   out += integer;
   if (!fraction.empty()) {
-    out += SystemData.GetDecimalSeparator();
+    out += separator;
     out += fraction;
   }
   return out;
@@ -142,12 +142,16 @@ int ClampDecimals(int decimals) { return std::clamp(decimals, 0, 18); }
 }  // namespace
 
 std::string FixedText(double value, int decimals) {
+  return FixedText(value, decimals, SystemData.GetDecimalSeparator());
+}
+
+std::string FixedText(double value, int decimals, char decimalSeparator) {
   std::string special;
   if (IsSpecial(value, special)) return special;
   bool negative = false;
   std::string integer, fraction;
   FixedParts(value, ClampDecimals(decimals), negative, integer, fraction);
-  return JoinFixed(negative, integer, fraction);
+  return JoinFixed(negative, integer, fraction, decimalSeparator);
 }
 
 std::string MoneyText(double value, int decimals) { return "$" + FixedText(value, decimals); }
@@ -163,7 +167,7 @@ std::string ThousandsText(double value, int decimals) {
     if (i > 0 && (integer.size() - i) % 3 == 0) grouped += SystemData.GetThousandSeparator();
     grouped += integer[i];
   }
-  return JoinFixed(negative, grouped, fraction);
+  return JoinFixed(negative, grouped, fraction, SystemData.GetDecimalSeparator());
 }
 
 std::string ExponentText(double value, int digits, int exponentDigits) {

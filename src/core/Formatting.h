@@ -27,6 +27,9 @@ TSeparatorPair SeparatorsFromLocale(const std::optional<std::string>& decimal,
 // `decimals` (0..18) with halves away from zero; a minus sign for a negative
 // value that does not round to zero; no thousands separators.
 std::string FixedText(double value, int decimals);
+// The same with a decimal separator of the caller's choosing, for files
+// that every locale must read alike.
+std::string FixedText(double value, int decimals, char decimalSeparator);
 // "$" followed by the fixed-point text, so a minus sign stands after the "$".
 std::string MoneyText(double value, int decimals);
 // Exponent text: `digits` significant digits (2..18), the exponent's sign

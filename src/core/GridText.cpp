@@ -63,3 +63,12 @@ TRgb BandColor(TRatingBand band) {
   }
   return {0, 0, 0};
 }
+
+std::string BandName(TRatingBand band) {
+  switch (band) {
+    case TRatingBand::Best: return "Best";
+    case TRatingBand::Average: return "Average";
+    case TRatingBand::Worst: return "Worst";
+  }
+  return {};
+}

@@ -36,3 +36,5 @@ struct TRgb {
 };
 // Lime for the best third, yellow for the middle, red for the worst.
 TRgb BandColor(TRatingBand band);
+// The legend's word for a band: "Best", "Average", "Worst".
+std::string BandName(TRatingBand band);

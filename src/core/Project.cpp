@@ -17,6 +17,12 @@ bool TProject::AppendVehicle(const TVehicleRecord& record) {
   return true;
 }
 
+bool TProject::AppendVehicles(const std::vector<TVehicleRecord>& records) {
+  if (records.size() > static_cast<std::size_t>(MaxVehicles - VehicleCount)) return false;
+  for (const TVehicleRecord& r : records) AppendVehicle(r);
+  return true;
+}
+
 void TProject::DeleteVehicle(int index) {
   if (index < 0 || index >= VehicleCount) return;
   for (int k = index; k <= VehicleCount - 2; ++k) Vehicles[k] = Vehicles[k + 1];

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/VehicleRecord.h"
 
@@ -41,6 +42,9 @@ class TProject {
   // Stores the record after the last one; false (and nothing written) when
   // the table already holds its 100 records.
   bool AppendVehicle(const TVehicleRecord& record);
+  // Stores the records after the last one, all of them or, when they do
+  // not fit, none (and answers false).
+  bool AppendVehicles(const std::vector<TVehicleRecord>& records);
   // Closes the gap, rates anew and marks the project modified.
   void DeleteVehicle(int index);
   // Rates every used record and finds the extremes and band limits; all

@@ -13,15 +13,6 @@ const char* FieldName(TRatedField field) {
   return "";
 }
 
-std::string FaultText(const TUnratableValue& bad) {
-  switch (bad.Fault) {
-    case TValueFault::NotANumber: return "is not a number";
-    case TValueFault::NotFinite: return "is not a finite number";
-    case TValueFault::OutOfRange: return "is not between " + AllowedRangeText(bad.Field);
-  }
-  return "";
-}
-
 // Names the vehicle as the user knows it: by its row and, where it has
 // one, its description.
 std::string VehicleName(std::size_t index, const TVehicleRecord& r) {
@@ -33,7 +24,7 @@ std::string VehicleName(std::size_t index, const TVehicleRecord& r) {
 void CheckRatable(std::size_t index, const TVehicleRecord& r) {
   if (const auto bad = FindUnratableValue(r))
     throw EProjectFileError("has a damaged vehicle " + VehicleName(index, r) + ": its " + FieldName(bad->Field) + " " +
-                            FaultText(*bad) + ".");
+                            FaultText(bad->Fault, bad->Field) + ".");
 }
 
 }  // namespace

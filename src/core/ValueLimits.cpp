@@ -23,14 +23,32 @@ std::string LimitText(TRatedField field, double limit) {
   return limit < 0 ? "$-" + number.substr(1) : "$" + number;
 }
 
-std::optional<TValueFault> FaultOf(double value, TRatedField field) {
+}  // namespace
+
+std::optional<TValueFault> ValueFault(double value, TRatedField field) {
   if (std::isnan(value)) return TValueFault::NotANumber;
   if (!std::isfinite(value)) return TValueFault::NotFinite;
   if (value < LowestAllowed(field) || value > HighestAllowed(field)) return TValueFault::OutOfRange;
   return std::nullopt;
 }
 
-}  // namespace
+std::string FaultText(TValueFault fault, TRatedField field) {
+  switch (fault) {
+    case TValueFault::NotANumber: return "is not a number";
+    case TValueFault::NotFinite: return "is not a finite number";
+    case TValueFault::OutOfRange: return "is not between " + AllowedRangeText(field);
+  }
+  return "";
+}
+
+TVehicleRecord NewVehicle() {
+  TVehicleRecord r;
+  r.Year = 1990;
+  r.Price = 10000;
+  r.Mileage = 50000;
+  r.Tires = r.Body = r.Engine = r.Drivetrain = r.Reliability = 2;
+  return r;
+}
 
 double LowestAllowed(TRatedField field) { return field == TRatedField::Mileage ? -MaxMileage : -MaxAmount; }
 
@@ -41,12 +59,13 @@ std::string AllowedRangeText(TRatedField field) {
 }
 
 std::optional<TUnratableValue> FindUnratableValue(const TVehicleRecord& record) {
-  if (const auto fault = FaultOf(record.Price, TRatedField::Price))
+  if (const auto fault = ValueFault(record.Price, TRatedField::Price))
     return TUnratableValue{TRatedField::Price, 0, *fault};
-  if (const auto fault = FaultOf(record.Mileage, TRatedField::Mileage))
+  if (const auto fault = ValueFault(record.Mileage, TRatedField::Mileage))
     return TUnratableValue{TRatedField::Mileage, 0, *fault};
   for (int i = 0; i < AccessoryCount; ++i)
-    if (const auto fault = FaultOf(record.Accessories[static_cast<std::size_t>(i)].Value, TRatedField::AccessoryValue))
+    if (const auto fault =
+            ValueFault(record.Accessories[static_cast<std::size_t>(i)].Value, TRatedField::AccessoryValue))
       return TUnratableValue{TRatedField::AccessoryValue, i, *fault};
   return std::nullopt;
 }

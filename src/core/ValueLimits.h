@@ -16,6 +16,16 @@ inline constexpr double MaxAmount = 1'000'000'000;
 // negative reading down to its negative, which rates as an unused car.
 inline constexpr double MaxMileage = 100'000'000;
 inline constexpr double MinEnteredMileage = 0;
+// The model years the wizard's year box offers.
+inline constexpr int MinYear = 1900;
+inline constexpr int MaxYear = 2050;
+// Condition codes from worst to best.
+inline constexpr int MinConditionCode = 0;
+inline constexpr int MaxConditionCode = 4;
+
+// A vehicle as the wizard starts a new one: year 1990, price 10000,
+// mileage 50000, every condition in the middle, no accessories, no texts.
+TVehicleRecord NewVehicle();
 
 enum class TRatedField { Price, Mileage, AccessoryValue };
 enum class TValueFault { NotANumber, NotFinite, OutOfRange };
@@ -32,6 +42,12 @@ double HighestAllowed(TRatedField field);
 // The range a field must lie in, as a message says it:
 // "$-1,000,000,000 and $1,000,000,000".
 std::string AllowedRangeText(TRatedField field);
+
+// What keeps one value from being rated; nothing when it is within its limits.
+std::optional<TValueFault> ValueFault(double value, TRatedField field);
+// The fault as a message goes on after the value: "is not a number", "is
+// not a finite number", "is not between $-1,000,000,000 and $1,000,000,000".
+std::string FaultText(TValueFault fault, TRatedField field);
 
 // The first value, in record order, that keeps the vehicle from being
 // rated; nothing when every value is within its limits.

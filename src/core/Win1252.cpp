@@ -60,6 +60,12 @@ std::u32string Utf8ToCodePoints(std::string_view utf8) {
   return out;
 }
 
+std::string CodePointsToUtf8(std::u32string_view codePoints) {
+  std::string out;
+  for (char32_t c : codePoints) AppendUtf8(out, c);
+  return out;
+}
+
 std::string Win1252ToUtf8(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());

@@ -12,6 +12,7 @@ int CodePointToWin1252(char32_t codePoint);
 
 // The code points of UTF-8 text; a malformed sequence gives U+FFFD.
 std::u32string Utf8ToCodePoints(std::string_view utf8);
+std::string CodePointsToUtf8(std::u32string_view codePoints);
 
 std::string Win1252ToUtf8(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become "?".

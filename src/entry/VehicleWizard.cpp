@@ -10,6 +10,7 @@
 #include <array>
 #include <optional>
 
+#include "core/ValueLimits.h"
 #include "entry/MakeCatalog.h"
 #include "platform/Application.h"
 #include "platform/Command.h"
@@ -278,10 +279,12 @@ void TCarEditDlg::ResetWizard() {
   DescriptEdit->clear();
   MakeEdit->clear();
   ModelEdit->clear();
-  YearSpin->setValue(1990);
-  PriceSpin->AssignValue(10000);
-  MileSpin->AssignValue(50000);
-  for (TRadioGroup* radio : RadioGroups(*this)) radio->SetItemIndex(2);
+  // The values a new vehicle starts with; a CSV import fills missing columns with them too.
+  const TVehicleRecord fresh = NewVehicle();
+  YearSpin->setValue(fresh.Year);
+  PriceSpin->AssignValue(fresh.Price);
+  MileSpin->AssignValue(fresh.Mileage);
+  for (TRadioGroup* radio : RadioGroups(*this)) radio->SetItemIndex(MaxConditionCode - fresh.Tires);
   AccessEdit1->clear();
   AccessSpin1->AssignValue(0);
   AccessEdit2->clear();

@@ -178,7 +178,7 @@ void TCarEditDlg::CreateNumberPages() {
               QStringLiteral("Enter vehicle date. You can use the up and down arrows to change the date."));
   YearSpin = new TSpinEdit(body->parentWidget());
   YearSpin->setObjectName(QStringLiteral("YearSpin"));
-  YearSpin->setRange(1900, 2050);
+  YearSpin->setRange(MinYear, MaxYear);
   YearSpin->setSingleStep(1);
   place(body, YearSpin);
 

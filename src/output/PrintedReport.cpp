@@ -80,8 +80,7 @@ void SetPrintDialogFunc(TPrintDialogFunc func) { DialogFunc = std::move(func); }
 
 void PrintReport(const TProject& project, const TDate& today, QWidget* parent) {
   // The job's name, which the print dialog also offers as the PDF's name.
-  const QString title = ProjectFileTitle(project);
-  Printer().setDocName(title.isEmpty() ? QStringLiteral("Velmora evaluation") : title);
+  Printer().setDocName(ReportDocumentName(project));
   QPaintDevice* device = DialogFunc ? DialogFunc(parent) : StandardPrintDialog(parent);
   if (device == nullptr) return;
   TWaitCursor wait;

@@ -6,6 +6,11 @@ QString ProjectFileTitle(const TProject& project) {
   return QString::fromStdString(ExtractFileName(project.ProjectFileName));
 }
 
+QString ReportDocumentName(const TProject& project) {
+  const QString title = ProjectFileTitle(project);
+  return title.isEmpty() ? QStringLiteral("Velmora evaluation") : title;
+}
+
 std::string DateText(const TDate& date) {
   return std::to_string(date.Month) + "/" + std::to_string(date.Day) + "/" + std::to_string(date.Year);
 }

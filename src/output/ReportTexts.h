@@ -9,6 +9,9 @@
 // The name of the project's file with its extension, without the folder;
 // empty while the project has no file. The project keeps its path as UTF-8.
 QString ProjectFileTitle(const TProject& project);
+// The report's name as a print job or a PDF's title: the file's name, or
+// "Velmora evaluation" while the project has none.
+QString ReportDocumentName(const TProject& project);
 // Month/day/year without leading zeros: 3/7/2024.
 std::string DateText(const TDate& date);
 // "$", the rating with 2 decimals and "/Unit".

@@ -1,0 +1,35 @@
+// Drawing the rating chart of a full project, as a paint of the chart and
+// as a saved picture do.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <cstdlib>
+
+#include "FullProject.h"
+#include "output/RatingChart.h"
+
+namespace {
+
+void BM_DrawChart100(benchmark::State& state) {
+  const TProject project = FullProject();
+  const QRect area(0, 0, 640, ChartHeight(project));
+  QImage image(area.size(), QImage::Format_RGB32);
+  const QPalette palette = QApplication::palette();
+  for (auto _ : state) {
+    QPainter painter(&image);
+    DrawRatingChart(painter, area, project, palette);
+  }
+}
+BENCHMARK(BM_DrawChart100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  return 0;
+}

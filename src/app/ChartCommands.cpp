@@ -1,0 +1,30 @@
+// The main window's rating chart: made hidden with the window, following
+// every change of the project, and shown or hidden from the View menu.
+
+#include <QAction>
+
+#include "app/MainWindow.h"
+#include "app/RatingChartDock.h"
+#include "output/RatingChart.h"
+#include "widgets/DrawGrid.h"
+
+void TMainWindow::CreateRatingChart() {
+  FRatingChartDock = new TRatingChartDock(Project, this);
+  addDockWidget(Qt::RightDockWidgetArea, FRatingChartDock);
+  FRatingChartDock->hide();
+  connect(this, &TMainWindow::ProjectChanged, FRatingChartDock, &TRatingChartDock::ProjectChanged);
+  TRatingChart* chart = FRatingChartDock->Chart();
+  chart->OnVehicleClick = [this](int index) { FEvalGrid->SetCurrentCell(FEvalGrid->Col(), index + 1); };
+  // The View menu's entry is ticked while the chart shows.
+  if (auto* action = findChild<QAction*>(QStringLiteral("RatingChartAction"))) {
+    action->setCheckable(true);
+    connect(FRatingChartDock, &QDockWidget::visibilityChanged, action, &QAction::setChecked);
+  }
+}
+
+void TMainWindow::RatingChartClick() {
+  if (FRatingChartDock->isVisible())
+    FRatingChartDock->hide();
+  else
+    FRatingChartDock->ShowChart();
+}

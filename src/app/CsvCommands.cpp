@@ -1,0 +1,52 @@
+// The main window's CSV commands: every vehicle out to a spreadsheet, and
+// vehicles from one added to the project.
+
+#include "app/MainWindow.h"
+#include "core/Formatting.h"
+#include "platform/CsvFiles.h"
+#include "platform/FileDialogs.h"
+#include "platform/QtText.h"
+#include "widgets/DrawGrid.h"
+
+namespace {
+
+TFileDialogRequest CsvFileDialog(TFileDialogKind kind, const QString& title, const QString& fileName) {
+  TFileDialogRequest request;
+  request.Kind = kind;
+  request.Title = title;
+  request.Filter = QStringLiteral("CSV Files|*.csv|All Files|*.*");
+  request.FileName = fileName;
+  return request;
+}
+
+}  // namespace
+
+void TMainWindow::ExportCsv(const QString& path) { WriteCsvFile(FileSystemPath(path), Project); }
+
+void TMainWindow::ImportCsv(const QString& path) {
+  const std::vector<TVehicleRecord> vehicles = ReadCsvFile(FileSystemPath(path), MaxVehicles - Project.VehicleCount);
+  const int first = Project.VehicleCount;
+  // The file was read for the room there is, so every vehicle fits.
+  Project.AppendVehicles(vehicles);
+  ApplyProjectChange(TProjectChange::ImportFromCsv);
+  // The first vehicle added is the current one, where the user looks for them.
+  if (!vehicles.empty()) FEvalGrid->SetCurrentCell(FEvalGrid->Col(), first + 1);
+}
+
+void TMainWindow::ExportCsvClick() {
+  // Named after the project, where it has a name.
+  const std::string name = ExtractFileName(Project.ProjectFileName);
+  TFileDialogRequest request = CsvFileDialog(
+      TFileDialogKind::Save, QStringLiteral("Export as CSV"),
+      name.empty() ? QStringLiteral("*.csv") : QString::fromStdString(name.substr(0, name.rfind('.'))) + ".csv");
+  request.DefaultExt = QStringLiteral("csv");
+  request.OverwritePrompt = true;
+  const std::optional<QString> path = ExecFileDialog(request);
+  if (path) ExportCsv(*path);
+}
+
+void TMainWindow::ImportCsvClick() {
+  const std::optional<QString> path =
+      ExecFileDialog(CsvFileDialog(TFileDialogKind::Open, QStringLiteral("Import from CSV"), QStringLiteral("*.csv")));
+  if (path) ImportCsv(*path);
+}

@@ -1,0 +1,558 @@
+#include "core/CsvFile.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <utility>
+
+#include "core/Formatting.h"
+#include "core/GridText.h"
+#include "core/ValueLimits.h"
+#include "core/Win1252.h"
+
+namespace {
+
+// --- Columns -------------------------------------------------------------------
+
+// clang-format off
+enum class TCol {
+  Number, Description, Make, Model, Year, Price, Mileage,
+  Tires, TiresWord, Body, BodyWord, Engine, EngineWord, Drivetrain, DrivetrainWord, Reliability, ReliabilityWord,
+  Accessory1, Accessory1Value, Accessory2, Accessory2Value, Accessory3, Accessory3Value,
+  Rating, Band
+};
+// clang-format on
+constexpr std::size_t ColumnCount = static_cast<std::size_t>(TCol::Band) + 1;
+
+// clang-format off
+const std::vector<std::string> ColumnNames = {
+    "#", "Description", "Make", "Model", "Year", "Price", "Mileage",
+    "Tires", "Tires (word)", "Body", "Body (word)", "Engine", "Engine (word)",
+    "Drivetrain", "Drivetrain (word)", "Reliability", "Reliability (word)",
+    "Accessory 1", "Accessory 1 value", "Accessory 2", "Accessory 2 value", "Accessory 3", "Accessory 3 value",
+    "Rating", "Band"};
+// clang-format on
+
+struct TConditionColumns {
+  TCol Code;
+  TCol Word;
+  std::int32_t TVehicleRecord::*Field;
+  std::string (*WordOf)(std::int32_t);
+};
+
+const TConditionColumns Conditions[] = {
+    {TCol::Tires, TCol::TiresWord, &TVehicleRecord::Tires, ConditionWord},
+    {TCol::Body, TCol::BodyWord, &TVehicleRecord::Body, ConditionWord},
+    {TCol::Engine, TCol::EngineWord, &TVehicleRecord::Engine, ConditionWord},
+    {TCol::Drivetrain, TCol::DrivetrainWord, &TVehicleRecord::Drivetrain, ConditionWord},
+    {TCol::Reliability, TCol::ReliabilityWord, &TVehicleRecord::Reliability, ReliabilityWord},
+};
+
+struct TAccessoryColumns {
+  TCol Name;
+  TCol Value;
+};
+const TAccessoryColumns AccessoryColumns[AccessoryCount] = {{TCol::Accessory1, TCol::Accessory1Value},
+                                                            {TCol::Accessory2, TCol::Accessory2Value},
+                                                            {TCol::Accessory3, TCol::Accessory3Value}};
+
+// What an import does not read: the number is the row's, the rating and
+// band are worked out anew.
+bool IsImported(TCol col) { return col != TCol::Number && col != TCol::Rating && col != TCol::Band; }
+
+// --- Writing ---------------------------------------------------------------------
+
+const std::string ByteOrderMark = "\xEF\xBB\xBF";
+const std::string LineEnd = "\r\n";
+
+// Quoted where a spreadsheet would otherwise split, join or trim it.
+std::string Quoted(const std::string& utf8) {
+  auto blank = [](char c) { return c == ' ' || c == '\t'; };
+  const bool plain = utf8.find_first_of(",\"\r\n") == std::string::npos &&
+                     (utf8.empty() || (!blank(utf8.front()) && !blank(utf8.back())));
+  if (plain) return utf8;
+  std::string out = "\"";
+  for (char c : utf8) {
+    if (c == '"') out += '"';
+    out += c;
+  }
+  return out + "\"";
+}
+
+std::string TextCell(const std::string& ansi) { return Quoted(Win1252ToUtf8(ansi)); }
+
+// The shortest text that reads back as the same double.
+std::string NumberCell(double value) {
+  std::array<char, 1100> buffer{};
+  const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
+  return std::string(buffer.data(), result.ptr);
+}
+
+void AppendRow(std::string& out, const std::vector<std::string>& cells) {
+  for (std::size_t i = 0; i < cells.size(); ++i) {
+    if (i > 0) out += ',';
+    out += cells[i];
+  }
+  out += LineEnd;
+}
+
+std::vector<std::string> VehicleCells(const TProject& project, int index) {
+  const TVehicleRecord& r = project.Vehicles[static_cast<std::size_t>(index)];
+  std::vector<std::string> cells = {std::to_string(index + 1), TextCell(r.Description), TextCell(r.Make),
+                                    TextCell(r.Model),         std::to_string(r.Year),  NumberCell(r.Price),
+                                    NumberCell(r.Mileage)};
+  for (const TConditionColumns& c : Conditions) {
+    cells.push_back(std::to_string(r.*c.Field));
+    cells.push_back(c.WordOf(r.*c.Field));
+  }
+  for (const TAccessory& a : r.Accessories) {
+    cells.push_back(TextCell(a.Name));
+    cells.push_back(NumberCell(a.Value));
+  }
+  cells.push_back(FixedText(r.Rating, 2, '.'));
+  cells.push_back(BandName(BandOf(r.Rating, project.BestBandLimit, project.WorstBandLimit)));
+  return cells;
+}
+
+// --- Reading: records ---------------------------------------------------------------
+
+struct TCsvCell {
+  std::string Text;
+  bool TextAfterQuote = false;  // "abc"x
+};
+
+struct TCsvRecord {
+  int Line = 0;
+  std::vector<TCsvCell> Cells;
+  bool Unclosed = false;  // a quoted cell ran to the end of the file
+};
+
+// Splits the text into records by RFC 4180; line breaks may be "\r\n",
+// "\n" or "\r". Lines are counted as an editor counts them, also inside
+// quoted cells, so a message points where the user looks.
+class TCsvReader {
+ public:
+  explicit TCsvReader(std::string_view text) : FText(text) {}
+
+  bool Next(TCsvRecord& record) {
+    if (FAt >= FText.size()) return false;
+    record = TCsvRecord{};
+    record.Line = FLine;
+    for (;;) {
+      TCsvCell cell;
+      if (FText[FAt] == '"') {
+        if (!ReadQuoted(cell)) {
+          record.Unclosed = true;
+          record.Cells.push_back(std::move(cell));
+          return true;
+        }
+      } else {
+        ReadPlain(cell.Text);
+      }
+      record.Cells.push_back(std::move(cell));
+      if (FAt >= FText.size()) return true;
+      if (FText[FAt] == ',') {
+        ++FAt;
+        if (FAt >= FText.size()) {
+          record.Cells.emplace_back();
+          return true;
+        }
+        continue;
+      }
+      SkipLineEnd();
+      return true;
+    }
+  }
+
+ private:
+  bool AtLineEnd() const { return FText[FAt] == '\r' || FText[FAt] == '\n'; }
+
+  void SkipLineEnd() {
+    if (FText[FAt] == '\r' && FAt + 1 < FText.size() && FText[FAt + 1] == '\n') ++FAt;
+    ++FAt;
+    ++FLine;
+  }
+
+  void ReadPlain(std::string& text) {
+    const std::size_t start = FAt;
+    while (FAt < FText.size() && FText[FAt] != ',' && !AtLineEnd()) ++FAt;
+    text.assign(FText.substr(start, FAt - start));
+  }
+
+  // False when the file ends before the closing quote.
+  bool ReadQuoted(TCsvCell& cell) {
+    ++FAt;
+    for (;;) {
+      if (FAt >= FText.size()) return false;
+      const char c = FText[FAt];
+      if (c == '"') {
+        ++FAt;
+        if (FAt < FText.size() && FText[FAt] == '"') {
+          cell.Text += '"';
+          ++FAt;
+          continue;
+        }
+        break;
+      }
+      if (AtLineEnd()) {
+        const std::size_t start = FAt;
+        SkipLineEnd();
+        cell.Text.append(FText.substr(start, FAt - start));
+        continue;
+      }
+      cell.Text += c;
+      ++FAt;
+    }
+    // Blanks after the closing quote are harmless; anything else is kept
+    // out of the cell and reported.
+    std::string rest;
+    ReadPlain(rest);
+    cell.TextAfterQuote = rest.find_first_not_of(" \t") != std::string::npos;
+    return true;
+  }
+
+  std::string_view FText;
+  std::size_t FAt = 0;
+  int FLine = 1;
+};
+
+// --- Reading: values -----------------------------------------------------------------
+
+std::string_view Trimmed(std::string_view s) {
+  const std::size_t first = s.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+bool IsBlank(const TCsvRecord& record) {
+  for (const TCsvCell& cell : record.Cells)
+    if (!Trimmed(cell.Text).empty() || cell.TextAfterQuote) return false;
+  return !record.Unclosed;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
+}
+
+// A decimal number with "." and no grouping; blanks around it are allowed.
+std::optional<double> ReadNumber(std::string_view cell) {
+  std::string_view s = Trimmed(cell);
+  if (s.size() > 1 && s.front() == '+' && s[1] != '-') s.remove_prefix(1);
+  if (s.empty()) return std::nullopt;
+  double value = 0;
+  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (end != s.data() + s.size()) return std::nullopt;
+  if (error == std::errc::result_out_of_range) {
+    // Too large a magnitude, or too small to tell from zero.
+    const std::size_t e = s.find_first_of("eE");
+    const bool tiny = e != std::string_view::npos && e + 1 < s.size() && s[e + 1] == '-';
+    const double magnitude = tiny ? 0.0 : std::numeric_limits<double>::max();
+    return s.front() == '-' ? -magnitude : magnitude;
+  }
+  if (error != std::errc()) return std::nullopt;
+  return value;
+}
+
+bool IsUtf8(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    const int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra < 0 || s.size() - i <= static_cast<std::size_t>(extra)) return false;
+    char32_t c = extra == 0 ? b : b & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+      const unsigned char next = static_cast<unsigned char>(s[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      c = (c << 6) | (next & 0x3F);
+    }
+    // No overlong forms, no surrogates, nothing past U+10FFFF.
+    static constexpr char32_t Least[] = {0, 0x80, 0x800, 0x10000};
+    if (c < Least[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return false;
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return true;
+}
+
+// --- Reading: the whole file -------------------------------------------------------------
+
+class TProblemList {
+ public:
+  void Add(int line, std::string column, std::string text) {
+    ++FCount;
+    if (FListed.size() < ListedCsvProblems) FListed.push_back({line, std::move(column), std::move(text)});
+  }
+  // A problem of the whole file goes before those of its lines.
+  void AddFirst(std::string text) {
+    ++FCount;
+    FListed.insert(FListed.begin(), {0, "", std::move(text)});
+    if (FListed.size() > ListedCsvProblems) FListed.pop_back();
+  }
+  bool Any() const { return FCount > 0; }
+  bool Full() const { return FListed.size() >= ListedCsvProblems; }
+  void Count() { ++FCount; }
+  [[noreturn]] void Throw() { throw ECsvFileError(std::move(FListed), FCount); }
+
+ private:
+  std::vector<TCsvProblem> FListed;
+  std::size_t FCount = 0;
+};
+
+class TCsvImport {
+ public:
+  TCsvImport(std::string_view text, bool utf8) : FReader(text), FUtf8(utf8) {}
+
+  std::vector<TVehicleRecord> Run(int room) {
+    if (!ReadHeader()) FProblems.Throw();
+    std::vector<TVehicleRecord> vehicles;
+    std::size_t count = 0;
+    TCsvRecord record;
+    while (FReader.Next(record)) {
+      if (IsBlank(record)) continue;
+      ++count;
+      TVehicleRecord vehicle = ReadVehicle(record);
+      // Past the room the file is refused anyway: it is only checked on.
+      if (vehicles.size() < static_cast<std::size_t>(std::max(room, 0))) vehicles.push_back(std::move(vehicle));
+      if (record.Unclosed) break;
+    }
+    if (count > static_cast<std::size_t>(std::max(room, 0)))
+      FProblems.AddFirst("it holds " + std::to_string(count) + (count == 1 ? " vehicle" : " vehicles") +
+                         ", but the project has room for " +
+                         (room > 0 ? "only " + std::to_string(room) + " more" : std::string("no more")) +
+                         ": a project holds at most " + std::to_string(MaxVehicles) + ".");
+    else if (count == 0 && !FProblems.Any())
+      FProblems.Add(0, "", "it holds no vehicles, only the line that names the columns.");
+    if (FProblems.Any()) FProblems.Throw();
+    return vehicles;
+  }
+
+ private:
+  // The file's text as the user reads it, for messages.
+  std::string Shown(std::string_view cell) const { return FUtf8 ? std::string(cell) : Win1252ToUtf8(cell); }
+  std::string Ansi(std::string_view cell) const { return FUtf8 ? Utf8ToWin1252(cell) : std::string(cell); }
+
+  // A cell's text as a message quotes it, cut where it grows long.
+  std::string Quote(std::string_view cell) const {
+    constexpr std::size_t Longest = 40;
+    std::u32string points = Utf8ToCodePoints(Shown(cell));
+    const bool cut = points.size() > Longest;
+    if (cut) points.resize(Longest);
+    return "'" + CodePointsToUtf8(points) + (cut ? "...'" : "'");
+  }
+
+  std::string ColumnName(std::size_t cell) const {
+    return cell < FNames.size() && !FNames[cell].empty() ? FNames[cell] : "column " + std::to_string(cell + 1);
+  }
+
+  bool ReadHeader() {
+    TCsvRecord record;
+    while (FReader.Next(record))
+      if (!IsBlank(record)) break;
+    if (record.Cells.empty() || IsBlank(record)) {
+      FProblems.Add(0, "", "it holds no vehicles: it is empty.");
+      return false;
+    }
+    FColumnAt.fill(-1);
+    bool any = false;
+    for (std::size_t i = 0; i < record.Cells.size(); ++i) {
+      const std::string name(Trimmed(record.Cells[i].Text));
+      FNames.push_back(Shown(name));
+      for (std::size_t c = 0; c < ColumnCount; ++c) {
+        if (!SameName(name, ColumnNames[c])) continue;
+        if (FColumnAt[c] >= 0)
+          FProblems.Add(record.Line, FNames.back(), "the column is named twice.");
+        else
+          FColumnAt[c] = static_cast<int>(i);
+        any = any || IsImported(static_cast<TCol>(c));
+      }
+    }
+    if (record.Unclosed) {
+      FProblems.Add(record.Line, "", "a quoted name is not closed before the end of the file.");
+      return false;
+    }
+    if (!any) {
+      FProblems.Add(record.Line, "",
+                    "this line names none of the columns of a Velmora CSV file, such as Description, Year or Price.");
+      return false;
+    }
+    return !FProblems.Any();
+  }
+
+  // The cell of a column in this record; none where the column or the cell
+  // is missing or holds only blanks.
+  const std::string* Cell(const TCsvRecord& record, TCol col) const {
+    const int at = FColumnAt[static_cast<std::size_t>(col)];
+    if (at < 0 || static_cast<std::size_t>(at) >= record.Cells.size()) return nullptr;
+    const std::string& text = record.Cells[static_cast<std::size_t>(at)].Text;
+    return Trimmed(text).empty() ? nullptr : &text;
+  }
+  std::string NameOf(TCol col) const {
+    return ColumnName(static_cast<std::size_t>(FColumnAt[static_cast<std::size_t>(col)]));
+  }
+
+  // A row's problems are listed in the order of its cells, left to right.
+  // Once the message is full they are only counted: a file of a million
+  // bad lines is told quickly.
+  template <class TText>
+  void Problem(const TCsvRecord& record, TCol col, const TText& text) {
+    if (FProblems.Full()) return FProblems.Count();
+    const int at = FColumnAt[static_cast<std::size_t>(col)];
+    FRowProblems.push_back({static_cast<std::size_t>(at), {record.Line, NameOf(col), text()}});
+  }
+  void ListRowProblems() {
+    std::stable_sort(FRowProblems.begin(), FRowProblems.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (auto& [cell, p] : FRowProblems) FProblems.Add(p.Line, std::move(p.Column), std::move(p.Text));
+    FRowProblems.clear();
+  }
+
+  // Texts are taken as they stand, blanks included.
+  void ReadText(const TCsvRecord& record, TCol col, std::string& field, std::size_t capacity) {
+    const int at = FColumnAt[static_cast<std::size_t>(col)];
+    if (at >= 0 && static_cast<std::size_t>(at) < record.Cells.size())
+      field = ShortText(Ansi(record.Cells[static_cast<std::size_t>(at)].Text), capacity);
+  }
+
+  void ReadAmount(const TCsvRecord& record, TCol col, TRatedField kind, double& field) {
+    const std::string* cell = Cell(record, col);
+    if (!cell) return;
+    const std::optional<double> value = ReadNumber(*cell);
+    if (!value) return Problem(record, col, [&] { return Quote(*cell) + " is not a number"; });
+    if (const auto fault = ValueFault(*value, kind))
+      return Problem(record, col, [&] { return Quote(*cell) + " " + FaultText(*fault, kind); });
+    field = *value;
+  }
+
+  // A whole number from `low` to `high`, or nothing (with the problem noted).
+  std::optional<std::int32_t> ReadWhole(const TCsvRecord& record, TCol col, int low, int high, const char* what) {
+    const std::string& cell = *Cell(record, col);
+    const std::optional<double> value = ReadNumber(cell);
+    if (!value) {
+      Problem(record, col, [&] { return Quote(cell) + " is not a number"; });
+      return std::nullopt;
+    }
+    if (!(*value >= low && *value <= high) || *value != std::trunc(*value)) {
+      Problem(record, col, [&] {
+        return Quote(cell) + " is not " + what + " from " + std::to_string(low) + " to " + std::to_string(high);
+      });
+      return std::nullopt;
+    }
+    return static_cast<std::int32_t>(*value);
+  }
+
+  void ReadCondition(const TCsvRecord& record, const TConditionColumns& c, TVehicleRecord& vehicle) {
+    std::optional<std::int32_t> code;
+    if (Cell(record, c.Code)) {
+      code = ReadWhole(record, c.Code, MinConditionCode, MaxConditionCode, "a code");
+      if (!code) return;
+    }
+    if (const std::string* cell = Cell(record, c.Word)) {
+      std::optional<std::int32_t> named;
+      std::string words;
+      for (int k = MinConditionCode; k <= MaxConditionCode; ++k) {
+        if (SameName(Trimmed(*cell), c.WordOf(k))) named = k;
+        words += (k > MinConditionCode ? ", " : "") + c.WordOf(k);
+      }
+      if (!named) return Problem(record, c.Word, [&] { return Quote(*cell) + " is not one of " + words; });
+      // Both given: the code stands, but a word that was changed alone must not be lost unseen.
+      if (code && *code != *named)
+        return Problem(record, c.Word, [&] {
+          return Quote(*cell) + " does not match the code " + std::to_string(*code) + " in " + NameOf(c.Code);
+        });
+      code = named;
+    }
+    if (code) vehicle.*c.Field = *code;
+  }
+
+  TVehicleRecord ReadVehicle(const TCsvRecord& record) {
+    TVehicleRecord vehicle = NewVehicle();
+    for (std::size_t i = 0; i < record.Cells.size(); ++i)
+      if (record.Cells[i].TextAfterQuote) FProblems.Add(record.Line, ColumnName(i), "text follows the closing quote");
+    if (record.Unclosed) {
+      FProblems.Add(record.Line, ColumnName(record.Cells.size() - 1),
+                    "a quoted cell is not closed before the end of the file");
+      return vehicle;
+    }
+    for (std::size_t i = FNames.size(); i < record.Cells.size(); ++i)
+      if (!Trimmed(record.Cells[i].Text).empty()) {
+        FProblems.Add(record.Line, "",
+                      "it has " + std::to_string(record.Cells.size()) + " cells, but the first line names only " +
+                          std::to_string(FNames.size()) + " columns");
+        break;
+      }
+    ReadText(record, TCol::Description, vehicle.Description, DescriptionCapacity);
+    ReadText(record, TCol::Make, vehicle.Make, MakeCapacity);
+    ReadText(record, TCol::Model, vehicle.Model, ModelCapacity);
+    if (Cell(record, TCol::Year))
+      if (const auto year = ReadWhole(record, TCol::Year, MinYear, MaxYear, "a year")) vehicle.Year = *year;
+    ReadAmount(record, TCol::Price, TRatedField::Price, vehicle.Price);
+    ReadAmount(record, TCol::Mileage, TRatedField::Mileage, vehicle.Mileage);
+    for (const TConditionColumns& c : Conditions) ReadCondition(record, c, vehicle);
+    for (int i = 0; i < AccessoryCount; ++i) {
+      TAccessory& a = vehicle.Accessories[static_cast<std::size_t>(i)];
+      ReadText(record, AccessoryColumns[i].Name, a.Name, AccessoryNameCapacity);
+      ReadAmount(record, AccessoryColumns[i].Value, TRatedField::AccessoryValue, a.Value);
+    }
+    ListRowProblems();
+    return vehicle;
+  }
+
+  TCsvReader FReader;
+  bool FUtf8;
+  TProblemList FProblems;
+  std::vector<std::string> FNames;                                // the header's names as the file writes them
+  std::array<int, ColumnCount> FColumnAt{};                       // the cell of each known column, -1 when missing
+  std::vector<std::pair<std::size_t, TCsvProblem>> FRowProblems;  // by cell
+};
+
+std::string ProblemLine(const TCsvProblem& p) {
+  std::string line;
+  if (p.Line > 0) line = "line " + std::to_string(p.Line) + (p.Column.empty() ? ": " : ", " + p.Column + ": ");
+  return line + p.Text;
+}
+
+std::string ProblemMessage(const std::vector<TCsvProblem>& listed, std::size_t count) {
+  std::string text = "cannot be imported, so nothing was added:";
+  for (const TCsvProblem& p : listed) text += "\n" + ProblemLine(p);
+  if (count > listed.size()) text += "\n... and " + std::to_string(count - listed.size()) + " more.";
+  return text;
+}
+
+}  // namespace
+
+ECsvFileError::ECsvFileError(std::vector<TCsvProblem> listed, std::size_t count)
+    : std::runtime_error(ProblemMessage(listed, count)), FProblems(std::move(listed)), FCount(count) {}
+
+const std::vector<std::string>& CsvColumns() { return ColumnNames; }
+
+std::string EncodeCsv(const TProject& project) {
+  std::string out = ByteOrderMark;
+  std::vector<std::string> names;
+  for (const std::string& name : ColumnNames) names.push_back(Quoted(name));
+  AppendRow(out, names);
+  for (int i = 0; i < project.VehicleCount; ++i) AppendRow(out, VehicleCells(project, i));
+  return out;
+}
+
+ECsvFileError CsvFileTooLarge() {
+  return ECsvFileError({{0, "",
+                         "the file is larger than " + std::to_string(MaxCsvFileBytes / (1024 * 1024)) +
+                             " MB, far more than the vehicles of a project need."}},
+                       1);
+}
+
+void CheckCsvFileSize(std::uint64_t byteCount) {
+  if (byteCount > MaxCsvFileBytes) throw CsvFileTooLarge();
+}
+
+std::vector<TVehicleRecord> DecodeCsv(std::string_view bytes, int room) {
+  CheckCsvFileSize(bytes.size());
+  if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
+  return TCsvImport(bytes, IsUtf8(bytes)).Run(room);
+}

@@ -1,0 +1,66 @@
+#pragma once
+// Vehicles as comma-separated text (RFC 4180) that every spreadsheet reads
+// alike: UTF-8 with a byte order mark, "\r\n" line ends, "." for decimals and
+// no grouping. The first line names the columns; an import matches them by
+// name, so a spreadsheet may reorder, drop or add columns.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Project.h"
+
+// A file of 100 vehicles needs a small part of this; a larger file is
+// refused before it is read.
+inline constexpr std::uint64_t MaxCsvFileBytes = 8 * 1024 * 1024;
+// How many problems the message lists; the rest are only counted.
+inline constexpr std::size_t ListedCsvProblems = 10;
+
+// The column names an export writes, in order: "#", the texts, the year,
+// price and mileage, each condition as a code (0..4) and as a word, the
+// accessories, and the rating and band. The number, the words' columns, the
+// rating and the band are not needed by an import.
+const std::vector<std::string>& CsvColumns();
+
+// Every vehicle of the project, one line each after the line of names.
+std::string EncodeCsv(const TProject& project);
+
+struct TCsvProblem {
+  int Line = 0;        // 0: the file as a whole
+  std::string Column;  // as the file names it; empty: the line as a whole
+  std::string Text;    // "'abc' is not a number"
+  bool operator==(const TCsvProblem&) const = default;
+};
+
+// A file that cannot be imported. what() is UTF-8 and completes a sentence
+// that begins with the file's name: "cannot be imported, so nothing was
+// added:" and then the first problems, one a line ("line 7, Price: 'abc' is
+// not a number").
+class ECsvFileError : public std::runtime_error {
+ public:
+  ECsvFileError(std::vector<TCsvProblem> listed, std::size_t count);
+  // The first problems (at most ListedCsvProblems) and how many there were.
+  const std::vector<TCsvProblem>& Problems() const { return FProblems; }
+  std::size_t Count() const { return FCount; }
+
+ private:
+  std::vector<TCsvProblem> FProblems;
+  std::size_t FCount;
+};
+
+// The refusal of a file larger than MaxCsvFileBytes; CheckCsvFileSize
+// throws it for such a size.
+ECsvFileError CsvFileTooLarge();
+void CheckCsvFileSize(std::uint64_t byteCount);
+
+// The vehicles of a CSV file for a project that has room for `room` more,
+// each checked against the limits of the wizard and the project file. A
+// column that is missing, or a cell left empty, takes the value of a new
+// vehicle in the wizard. The whole file is checked first: any problem,
+// more vehicles than room, or no line naming the columns throws
+// ECsvFileError, and nothing is returned. Texts become Windows-1252 ("?"
+// for what it cannot hold) cut to their capacity. A file that is not UTF-8
+// is read as Windows-1252, as older spreadsheets write it.
+std::vector<TVehicleRecord> DecodeCsv(std::string_view bytes, int room);

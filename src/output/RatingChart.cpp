@@ -1,0 +1,379 @@
+#include "output/RatingChart.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QBuffer>
+#include <QImage>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QSvgGenerator>
+#include <QWindow>
+#include <algorithm>
+#include <numeric>
+
+#include "core/Formatting.h"
+#include "core/GridText.h"
+#include "platform/QtText.h"
+#include "platform/WholeFile.h"
+
+namespace {
+
+// Room above the bars for the band limits' labels, and below the last bar.
+constexpr int TopMargin = ChartRowHeight;
+constexpr int BottomMargin = 6;
+// Between a bar and the edges of its row.
+constexpr int BarInset = 4;
+constexpr int TextGap = 6;
+// The labels take at most this part of the width.
+constexpr double LabelShare = 0.4;
+
+QColor ColorOf(TRatingBand band) {
+  const TRgb rgb = BandColor(band);
+  return QColor(rgb.Red, rgb.Green, rgb.Blue);
+}
+
+QString RatingMoney(double rating) { return FromAnsi(MoneyText(rating, 2)); }
+
+// "$333.33 ★" for the best buy.
+QString ValueText(const TChartBar& bar) {
+  return bar.BestBuy ? RatingMoney(bar.Rating) + QStringLiteral(" \u2605") : RatingMoney(bar.Rating);
+}
+
+// Where the parts of the chart lie in an area, for one font.
+struct TChartGeometry {
+  int LabelLeft, LabelWidth, BarLeft, BarRight, ValueLeft;
+  double Low, High;
+  int X(double value) const { return BarLeft + static_cast<int>((value - Low) / (High - Low) * (BarRight - BarLeft)); }
+};
+
+TChartGeometry Geometry(const QRect& area, const TProject& project, const std::vector<TChartBar>& bars,
+                        const QFontMetrics& labelMetrics, const QFontMetrics& valueMetrics) {
+  int labelWidth = 0, valueWidth = 0;
+  for (const TChartBar& bar : bars) {
+    labelWidth = std::max(labelWidth, labelMetrics.horizontalAdvance(ChartBarLabel(project, bar)));
+    valueWidth = std::max(valueWidth, valueMetrics.horizontalAdvance(ValueText(bar)));
+  }
+  TChartGeometry g{};
+  g.LabelLeft = area.left() + TextGap;
+  g.LabelWidth = std::min(labelWidth, static_cast<int>(area.width() * LabelShare));
+  g.BarLeft = g.LabelLeft + g.LabelWidth + TextGap;
+  g.ValueLeft = std::max(g.BarLeft + 2 * TextGap, area.right() - valueWidth - TextGap);
+  g.BarRight = g.ValueLeft - TextGap;
+  // Bars grow from zero, so negative ratings (accessories worth more than
+  // the car) point the other way.
+  g.Low = std::min(0.0, project.BestRating);
+  g.High = std::max(0.0, project.WorstRating);
+  if (!(g.High > g.Low)) g.High = g.Low + 1;
+  return g;
+}
+
+void DrawBandLimits(QPainter& painter, const QRect& area, const TProject& project, const TChartGeometry& g,
+                    int barCount, const QPalette& palette) {
+  const int top = area.top() + TopMargin - 2;
+  const int bottom = area.top() + TopMargin + barCount * ChartRowHeight;
+  QPen pen(palette.color(QPalette::Text), 1, Qt::DashLine);
+  painter.setPen(pen);
+  const QFontMetrics fm(painter.font());
+  struct TLimit {
+    double Value;
+    QString Text;
+    bool TextLeftOfLine;
+  };
+  const TLimit limits[] = {
+      {project.BestBandLimit, QStringLiteral("Best up to ") + RatingMoney(project.BestBandLimit), true},
+      {project.WorstBandLimit, QStringLiteral("Worst from ") + RatingMoney(project.WorstBandLimit), false},
+  };
+  for (const TLimit& limit : limits) {
+    const int x = g.X(limit.Value);
+    painter.drawLine(x, top, x, bottom);
+    const int width = fm.horizontalAdvance(limit.Text);
+    const int left = limit.TextLeftOfLine ? std::max(area.left(), x - TextGap - width) : x + TextGap;
+    painter.drawText(QRect(left, area.top(), width, TopMargin - 2), Qt::AlignLeft | Qt::AlignVCenter, limit.Text);
+  }
+}
+
+void DrawBar(QPainter& painter, const QRect& row, const TProject& project, const TChartBar& bar,
+             const TChartGeometry& g, const QPalette& palette, const QFont& font) {
+  const QColor text = palette.color(QPalette::Text);
+  QFont labelFont = font;
+  labelFont.setBold(bar.BestBuy);
+  painter.setFont(labelFont);
+  painter.setPen(text);
+  const QRect labelRect(g.LabelLeft, row.top(), g.LabelWidth, row.height());
+  painter.drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter,
+                   painter.fontMetrics().elidedText(ChartBarLabel(project, bar), Qt::ElideRight, g.LabelWidth));
+  const int zero = g.X(0), end = g.X(bar.Rating);
+  const QRect barRect(QPoint(std::min(zero, end), row.top() + BarInset),
+                      QPoint(std::max(zero, end), row.bottom() - BarInset));
+  painter.setBrush(ColorOf(bar.Band));
+  painter.setPen(QPen(text, bar.BestBuy ? 2 : 1));
+  painter.drawRect(barRect);
+  painter.setBrush(Qt::NoBrush);
+  painter.setPen(text);
+  painter.drawText(QRect(g.ValueLeft, row.top(), row.right() - g.ValueLeft, row.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, ValueText(bar));
+  painter.setFont(font);
+}
+
+}  // namespace
+
+std::vector<TChartBar> ChartBars(const TProject& project) {
+  std::vector<TChartBar> bars;
+  for (int i = 0; i < project.VehicleCount; ++i) {
+    const double rating = project.Vehicles[static_cast<std::size_t>(i)].Rating;
+    bars.push_back(
+        {i, rating, BandOf(rating, project.BestBandLimit, project.WorstBandLimit), rating == project.BestRating});
+  }
+  std::stable_sort(bars.begin(), bars.end(),
+                   [](const TChartBar& a, const TChartBar& b) { return a.Rating < b.Rating; });
+  return bars;
+}
+
+QString ChartBarLabel(const TProject& project, const TChartBar& bar) {
+  return QString::number(bar.Index + 1) + QLatin1Char(' ') +
+         FromAnsi(project.Vehicles[static_cast<std::size_t>(bar.Index)].Description);
+}
+
+QString ChartBarSpeech(const TProject& project, const TChartBar& bar) {
+  QString text = QString::number(bar.Index + 1) + QStringLiteral(", ") +
+                 FromAnsi(project.Vehicles[static_cast<std::size_t>(bar.Index)].Description) + QStringLiteral(", ") +
+                 RatingMoney(bar.Rating) + QStringLiteral(" per unit, ") + QString::fromStdString(BandName(bar.Band)) +
+                 QStringLiteral(" band");
+  if (bar.BestBuy) text += QStringLiteral(", best buy");
+  return text;
+}
+
+int ChartHeight(const TProject& project) {
+  return TopMargin + std::max(1, project.VehicleCount) * ChartRowHeight + BottomMargin;
+}
+
+QRect ChartBarRow(const QRect& area, int place) {
+  return QRect(area.left(), area.top() + TopMargin + place * ChartRowHeight, area.width(), ChartRowHeight);
+}
+
+int ChartBarAt(const TProject& project, const QRect& area, const QPoint& point) {
+  const int y = point.y() - area.top() - TopMargin;
+  if (y < 0 || !area.contains(point)) return -1;
+  const int place = y / ChartRowHeight;
+  return place < project.VehicleCount ? place : -1;
+}
+
+void DrawRatingChart(QPainter& painter, const QRect& area, const TProject& project, const QPalette& palette,
+                     int focusPlace) {
+  painter.save();
+  painter.fillRect(area, palette.color(QPalette::Base));
+  painter.setPen(palette.color(QPalette::Text));
+  const std::vector<TChartBar> bars = ChartBars(project);
+  if (bars.empty()) {
+    painter.drawText(area, Qt::AlignCenter, QStringLiteral("No vehicles to chart yet."));
+    painter.restore();
+    return;
+  }
+  const QFont font = painter.font();
+  QFont bold = font;
+  bold.setBold(true);
+  const TChartGeometry g = Geometry(area, project, bars, QFontMetrics(bold), QFontMetrics(bold));
+  DrawBandLimits(painter, area, project, g, static_cast<int>(bars.size()), palette);
+  for (std::size_t place = 0; place < bars.size(); ++place) {
+    const QRect row = ChartBarRow(area, static_cast<int>(place));
+    DrawBar(painter, row, project, bars[place], g, palette, font);
+    if (static_cast<int>(place) == focusPlace) {
+      painter.setPen(QPen(palette.color(QPalette::Highlight), 1, Qt::DotLine));
+      painter.drawRect(row.adjusted(1, 1, -2, -2));
+    }
+  }
+  painter.restore();
+}
+
+void SaveChartImage(const QString& path, const TProject& project, int width, const QPalette& palette) {
+  const QRect area(0, 0, width, ChartHeight(project));
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(area.size());
+    svg.setViewBox(area);
+    svg.setTitle(QStringLiteral("Rating chart"));
+    QPainter painter(&svg);
+    DrawRatingChart(painter, area, project, palette);
+  } else {
+    QImage image(area.size(), QImage::Format_RGB32);
+    {
+      QPainter painter(&image);
+      DrawRatingChart(painter, area, project, palette);
+    }
+    image.save(&buffer, "PNG");
+  }
+  buffer.close();
+  ReplaceFile(FileSystemPath(path), std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                              static_cast<std::size_t>(bytes.size())));
+}
+
+// --- For screen readers: a list with one item per bar -------------------------
+
+namespace {
+
+class TChartBarAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  TChartBarAccessible(TRatingChart* chart, int place) : FChart(chart), FPlace(place) {}
+
+  bool isValid() const override { return FChart && FPlace < FChart->Project().VehicleCount; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return FChart ? FChart->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(FChart.data()); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name || !isValid()) return {};
+    return ChartBarSpeech(FChart->Project(), ChartBars(FChart->Project())[static_cast<std::size_t>(FPlace)]);
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid()) return {};
+    const QRect row = ChartBarRow(FChart->rect(), FPlace);
+    return QRect(FChart->mapToGlobal(row.topLeft()), row.size());
+  }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    s.focusable = true;
+    s.focused = FChart && FChart->hasFocus() && FChart->FocusPlace() == FPlace;
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this) : nullptr;
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    if (name == pressAction() && isValid()) FChart->ActivateBar(FPlace);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QPointer<TRatingChart> FChart;
+  int FPlace;
+};
+
+class TRatingChartAccessible : public QAccessibleWidget {
+ public:
+  explicit TRatingChartAccessible(TRatingChart* chart) : QAccessibleWidget(chart, QAccessible::List) {}
+  ~TRatingChartAccessible() override {
+    for (QAccessible::Id id : FBars) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  int childCount() const override { return Chart()->Project().VehicleCount; }
+  // The items are made as they are asked for and kept: an item stands for
+  // a place in the chart, whichever vehicle is there now.
+  QAccessibleInterface* child(int place) const override {
+    if (place < 0 || place >= childCount()) return nullptr;
+    while (static_cast<int>(FBars.size()) <= place)
+      FBars.push_back(
+          QAccessible::registerAccessibleInterface(new TChartBarAccessible(Chart(), static_cast<int>(FBars.size()))));
+    return QAccessible::accessibleInterface(FBars[static_cast<std::size_t>(place)]);
+  }
+  int indexOfChild(const QAccessibleInterface* item) const override {
+    const auto at =
+        std::find(FBars.begin(), FBars.end(), QAccessible::uniqueId(const_cast<QAccessibleInterface*>(item)));
+    return at == FBars.end() ? -1 : static_cast<int>(at - FBars.begin());
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    return child(ChartBarAt(Chart()->Project(), Chart()->rect(), Chart()->mapFromGlobal(QPoint(x, y))));
+  }
+  QAccessibleInterface* focusChild() const override {
+    return Chart()->hasFocus() ? child(Chart()->FocusPlace()) : nullptr;
+  }
+
+ private:
+  TRatingChart* Chart() const { return static_cast<TRatingChart*>(widget()); }
+  mutable std::vector<QAccessible::Id> FBars;
+};
+
+QAccessibleInterface* ChartAccessibleFactory(const QString& className, QObject* object) {
+  if (className == QLatin1String("TRatingChart") && object && object->isWidgetType())
+    return new TRatingChartAccessible(static_cast<TRatingChart*>(object));
+  return nullptr;
+}
+
+// Tells screen readers which bar the keyboard is on.
+void AnnounceFocus(TRatingChart* chart, int place) {
+  if (place < 0 || !QAccessible::isActive()) return;
+  QAccessibleEvent event(chart, QAccessible::Focus);
+  event.setChild(place);
+  QAccessible::updateAccessibility(&event);
+}
+
+}  // namespace
+
+TRatingChart::TRatingChart(const TProject& project, QWidget* parent) : QWidget(parent), FProject(project) {
+  static const bool factoryInstalled = (QAccessible::installFactory(ChartAccessibleFactory), true);
+  (void)factoryInstalled;
+  setObjectName(QStringLiteral("RatingChart"));
+  setAccessibleName(QStringLiteral("Rating chart"));
+  setAccessibleDescription(QStringLiteral("One bar per vehicle, the best rating first"));
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  ProjectChanged();
+}
+
+void TRatingChart::ProjectChanged() {
+  setMinimumHeight(ChartHeight(FProject));
+  if (FFocusPlace >= FProject.VehicleCount) FFocusPlace = FProject.VehicleCount - 1;
+  updateGeometry();
+  update();
+  if (QAccessible::isActive()) {
+    QAccessibleEvent event(this, QAccessible::ObjectReorder);
+    QAccessible::updateAccessibility(&event);
+  }
+}
+
+QSize TRatingChart::sizeHint() const { return QSize(480, ChartHeight(FProject)); }
+
+void TRatingChart::ActivateBar(int place) {
+  const std::vector<TChartBar> bars = ChartBars(FProject);
+  if (place < 0 || place >= static_cast<int>(bars.size())) return;
+  SetFocusPlace(place);
+  if (OnVehicleClick) OnVehicleClick(bars[static_cast<std::size_t>(place)].Index);
+}
+
+void TRatingChart::SetFocusPlace(int place) {
+  if (place == FFocusPlace) return;
+  FFocusPlace = place;
+  update();
+  AnnounceFocus(this, place);
+}
+
+void TRatingChart::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  DrawRatingChart(painter, rect(), FProject, palette(), hasFocus() ? FFocusPlace : -1);
+}
+
+void TRatingChart::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  ActivateBar(ChartBarAt(FProject, rect(), event->position().toPoint()));
+}
+
+void TRatingChart::keyPressEvent(QKeyEvent* event) {
+  const int last = FProject.VehicleCount - 1;
+  const int page = std::max(1, height() / ChartRowHeight / 2);
+  int place = FFocusPlace;
+  switch (event->key()) {
+    case Qt::Key_Up: place = std::max(0, place - 1); break;
+    case Qt::Key_Down: place = std::min(last, place + 1); break;
+    case Qt::Key_PageUp: place = std::max(0, place - page); break;
+    case Qt::Key_PageDown: place = std::min(last, place + page); break;
+    case Qt::Key_Home: place = 0; break;
+    case Qt::Key_End: place = last; break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space: ActivateBar(FFocusPlace); return;
+    default: return QWidget::keyPressEvent(event);
+  }
+  if (last >= 0) SetFocusPlace(place);
+}

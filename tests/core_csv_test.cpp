@@ -1,0 +1,276 @@
+// Vehicles as CSV text: what an export writes, what an import takes and
+// what it refuses with which message, and the round trip.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "core/CsvFile.h"
+#include "core/SystemData.h"
+#include "core/ValueLimits.h"
+#include "support/RecordPrinter.h"
+
+namespace {
+
+const std::string Bom = "\xEF\xBB\xBF";
+const std::string Header =
+    "#,Description,Make,Model,Year,Price,Mileage,Tires,Tires (word),Body,Body (word),Engine,Engine (word),"
+    "Drivetrain,Drivetrain (word),Reliability,Reliability (word),Accessory 1,Accessory 1 value,Accessory 2,"
+    "Accessory 2 value,Accessory 3,Accessory 3 value,Rating,Band";
+
+TProject TwoVehicles() {
+  TProject p;
+  p.Today = [] { return TDate{2024, 6, 1}; };
+  TVehicleRecord a = NewVehicle();
+  a.Description = "Caf\xe9, \"the\" coup\xe9\r\nline two";  // Windows-1252 é
+  a.Make = "Renault";
+  a.Model = " Clio";
+  a.Year = 2019;
+  a.Price = 10000.5;
+  a.Mileage = 0.1;
+  a.Tires = 4;
+  a.Reliability = 0;
+  a.Accessories[0] = {"Tow bar \x80", -50.25};
+  p.AppendVehicle(a);
+  TVehicleRecord b = NewVehicle();
+  b.Description = "Plain";
+  b.Price = 1e9;
+  p.AppendVehicle(b);
+  p.RecalcRatings();
+  return p;
+}
+
+// Everything an import gives back: the rating is worked out anew.
+TVehicleRecord Unrated(TVehicleRecord r) {
+  r.Rating = 0;
+  return r;
+}
+
+std::vector<TVehicleRecord> Import(const std::string& csv, int room = MaxVehicles) { return DecodeCsv(csv, room); }
+
+// The message an import throws, after its first line.
+std::string Problems(const std::string& csv, int room = MaxVehicles) {
+  try {
+    Import(csv, room);
+  } catch (const ECsvFileError& e) {
+    const std::string text = e.what();
+    EXPECT_EQ(text.rfind("cannot be imported, so nothing was added:\n", 0), 0u) << text;
+    return text.substr(text.find('\n') + 1);
+  }
+  ADD_FAILURE() << "imported: " << csv;
+  return {};
+}
+
+TEST(CsvExport, WritesNamesAndQuotedUtf8CellsWithPointDecimals) {
+  // A comma locale must not leak into the file.
+  SystemData.SetDecimalSeparator(',');
+  const std::string csv = EncodeCsv(TwoVehicles());
+  SystemData.SetDecimalSeparator('.');
+  const std::string first =
+      "1,\"Caf\xC3\xA9, \"\"the\"\" coup\xC3\xA9\r\nline two\",Renault,\" Clio\",2019,10000.5,0.1,"
+      "4,New,2,Average,2,Average,2,Average,0,Poor,Tow bar \xE2\x82\xAC,-50.25,,0,,0,";
+  const std::size_t at = csv.find("\r\n1,");
+  ASSERT_NE(at, std::string::npos) << csv;
+  EXPECT_EQ(csv.substr(0, at), Bom + Header);
+  const std::string rows = csv.substr(at + 2);
+  EXPECT_EQ(rows.substr(0, first.size()), first);
+  // The rating with two decimals and its band, as the grid shows them.
+  EXPECT_NE(rows.find(",Best\r\n2,Plain,,,1990,1000000000,50000,"), std::string::npos) << rows;
+  EXPECT_TRUE(rows.ends_with(",Worst\r\n"));
+}
+
+TEST(CsvExport, EmptyProjectIsTheHeaderAlone) {
+  TProject p;
+  EXPECT_EQ(EncodeCsv(p), Bom + Header + "\r\n");
+}
+
+struct TGoodCase {
+  const char* Name;
+  std::string Csv;
+  std::vector<TVehicleRecord> Expected;
+};
+
+TVehicleRecord With(std::function<void(TVehicleRecord&)> change) {
+  TVehicleRecord r = NewVehicle();
+  change(r);
+  return r;
+}
+
+TEST(CsvImport, TakesWhatSpreadsheetsWrite) {
+  const TGoodCase cases[] = {
+      {"missing columns take the wizard's values", "Description\nWagon\n", {With([](auto& r) {
+         r.Description = "Wagon";
+       })}},
+      {"CRLF, a BOM and empty lines",
+       Bom + "Price,Year\r\n\r\n1500,2001\r\n   \r\n,,\r\n2500,\r\n",
+       {With([](auto& r) { r.Price = 1500, r.Year = 2001; }), With([](auto& r) { r.Price = 2500; })}},
+      {"a lone CR ends a line too", "Price\r7\r", {With([](auto& r) { r.Price = 7; })}},
+      {"names in any case and order, unknown columns ignored",
+       "notes,MILEAGE, price ,extra\nx,12.5,+3e3,y\n",
+       {With([](auto& r) { r.Mileage = 12.5, r.Price = 3000; })}},
+      {"quoted commas, quotes and line breaks", "Description,Model\n\"a, \"\"b\"\"\nc\",\"\"\n", {With([](auto& r) {
+         r.Description = "a, \"b\"\nc";
+       })}},
+      {"words alone set the codes; a matching word is fine",
+       "Body (word),Tires,tires (WORD)\n good ,1,Fair\n",
+       {With([](auto& r) { r.Body = 3, r.Tires = 1; })}},
+      {"UTF-8 texts become Windows-1252, others '?', cut to capacity",
+       "Make,Accessory 2,Accessory 2 value\n\xE2\x82\xAC\xE4\xB8\xAD,123456789012345678901234,-0.5\n",
+       {With([](auto& r) {
+         r.Make = "\x80?", r.Accessories[1] = {"12345678901234567890", -0.5};
+       })}},
+      {"a file that is not UTF-8 is Windows-1252", "Description\nCaf\xe9\n", {With([](auto& r) {
+         r.Description = "Caf\xe9";
+       })}},
+      {"short rows; blanks after a closing quote; no final line break",
+       "Make,Model,Year\n\"VW\"  \nOpel,\"Astra\",1999",
+       {With([](auto& r) { r.Make = "VW"; }),
+        With([](auto& r) { r.Make = "Opel", r.Model = "Astra", r.Year = 1999; })}},
+      {"rating, band and number are not read", "#,Rating,Band,Price\n99,abc,Worst,1\n", {With([](auto& r) {
+         r.Price = 1;
+       })}},
+      {"the limits themselves",
+       "Year,Price,Mileage\n1900,-1000000000,-100000000\n2050,1e9,1e8\n",
+       {With([](auto& r) { r.Year = 1900, r.Price = -1e9, r.Mileage = -1e8; }),
+        With([](auto& r) { r.Year = 2050, r.Price = 1e9, r.Mileage = 1e8; })}},
+  };
+  for (const TGoodCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    try {
+      EXPECT_EQ(Import(c.Csv), c.Expected);
+    } catch (const ECsvFileError& e) {
+      ADD_FAILURE() << e.what();
+    }
+  }
+  EXPECT_EQ(Import("Description\nx\n", 1).size(), 1u);
+}
+
+struct TBadCase {
+  const char* Name;
+  std::string Csv;
+  std::string Problems;
+  int Room = MaxVehicles;
+};
+
+TEST(CsvImport, RefusesTheWholeFileWithTheFirstProblems) {
+  const std::string P = "Description,Price\n";
+  const TBadCase cases[] = {
+      {"not a number, on the line an editor shows", P + "a,1\nb,2\n\n\"c\nc\",3\ne,abc\n",
+       "line 7, Price: 'abc' is not a number"},
+      {"grouped or comma decimals", "Price,Mileage\n\"1,000\",\"2,5\"\n",
+       "line 2, Price: '1,000' is not a number\nline 2, Mileage: '2,5' is not a number"},
+      {"non-finite and out of range", "Price,Mileage,Accessory 3 value\nnan,inf,1e999\n-1000000001,1e8,0\n",
+       "line 2, Price: 'nan' is not a number\nline 2, Mileage: 'inf' is not a finite number\n"
+       "line 2, Accessory 3 value: '1e999' is not between $-1,000,000,000 and $1,000,000,000\n"
+       "line 3, Price: '-1000000001' is not between $-1,000,000,000 and $1,000,000,000"},
+      {"years and codes", "Year,Engine,Reliability\n1899,2.5,-1\n2051,5,4\n1990.5,x,0\n",
+       "line 2, Year: '1899' is not a year from 1900 to 2050\nline 2, Engine: '2.5' is not a code from 0 to 4\n"
+       "line 2, Reliability: '-1' is not a code from 0 to 4\nline 3, Year: '2051' is not a year from 1900 to 2050\n"
+       "line 3, Engine: '5' is not a code from 0 to 4\nline 4, Year: '1990.5' is not a year from 1900 to 2050\n"
+       "line 4, Engine: 'x' is not a number"},
+      {"words", "Tires,Tires (word),Reliability (word)\n3,Fair,Great\n",
+       "line 2, Tires (word): 'Fair' does not match the code 3 in Tires\n"
+       "line 2, Reliability (word): 'Great' is not one of Poor, Fair, Average, Good, Excellent"},
+      {"quotes", P + "\"a\"b,1\n\"open,2\n",
+       "line 2, Description: text follows the closing quote\n"
+       "line 3, Description: a quoted cell is not closed before the end of the file"},
+      {"cells past the named columns", P + "a,1,,\nb,2,x\n",
+       "line 3: it has 3 cells, but the first line names only 2 columns"},
+      {"no line of names", "Blue sedan,Toyota,10000\n",
+       "line 1: this line names none of the columns of a Velmora CSV file, such as Description, Year or Price."},
+      {"only ignored names", "#,Rating,Band\n1,2,Best\n",
+       "line 1: this line names none of the columns of a Velmora CSV file, such as Description, Year or Price."},
+      {"a name twice", "Price,price\n1,2\n", "line 1, price: the column is named twice."},
+      {"empty", "\r\n\r\n", "it holds no vehicles: it is empty."},
+      {"names alone", Bom + P, "it holds no vehicles, only the line that names the columns."},
+      {"too many vehicles", P + "a,1\nb,x\nc,3\n",
+       "it holds 3 vehicles, but the project has room for only 2 more: a project holds at most 100.\n"
+       "line 3, Price: 'x' is not a number",
+       2},
+      {"a full project", P + "a,1\n",
+       "it holds 1 vehicle, but the project has room for no more: a project holds at most 100.", 0},
+      {"long cells are cut in the message", "Price\n" + std::string(50, '9') + "x\n",
+       "line 2, Price: '" + std::string(40, '9') + "...' is not a number"},
+  };
+  for (const TBadCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(Problems(c.Csv, c.Room), c.Problems);
+  }
+}
+
+TEST(CsvImport, ListsTenProblemsAndCountsTheRest) {
+  std::string csv = "Year\n";
+  for (int i = 0; i < 25; ++i) csv += "1\n";
+  try {
+    Import(csv);
+    FAIL();
+  } catch (const ECsvFileError& e) {
+    EXPECT_EQ(e.Count(), 25u);
+    ASSERT_EQ(e.Problems().size(), ListedCsvProblems);
+    EXPECT_EQ(e.Problems()[9], (TCsvProblem{11, "Year", "'1' is not a year from 1900 to 2050"}));
+    EXPECT_TRUE(std::string(e.what()).ends_with("\n... and 15 more."));
+  }
+}
+
+TEST(CsvImport, RefusesAFileLargerThanAnyProjectNeeds) {
+  EXPECT_NO_THROW(CheckCsvFileSize(MaxCsvFileBytes));
+  EXPECT_THROW(CheckCsvFileSize(MaxCsvFileBytes + 1), ECsvFileError);
+  EXPECT_THROW(DecodeCsv(std::string(MaxCsvFileBytes + 1, '\n'), MaxVehicles), ECsvFileError);
+}
+
+// A project of 100 vehicles whose texts and numbers try every corner a CSV
+// file has: separators, quotes and line breaks in texts, Windows-1252
+// letters, fractions that have no short decimal form, signs, the limits.
+TProject RandomProject(unsigned seed) {
+  std::mt19937 random(seed);
+  auto pick = [&](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+  const std::string alphabet = std::string("abc XYZ,\"\r\n;\t'=") + "\x80\xe9\xff\x9f";
+  auto text = [&](std::size_t capacity) {
+    std::string s;
+    for (int n = pick(0, static_cast<int>(capacity)); n > 0; --n) s += alphabet[pick(0, alphabet.size() - 1)];
+    return s;
+  };
+  auto amount = [&](double limit) {
+    switch (pick(0, 4)) {
+      case 0: return limit * (pick(0, 1) ? 1 : -1);
+      case 1: return static_cast<double>(pick(-100000, 100000));
+      case 2: return -0.0;
+      default: return std::uniform_real_distribution<double>(-limit, limit)(random) / std::pow(10.0, pick(0, 12));
+    }
+  };
+  TProject p;
+  p.Today = [] { return TDate{2024, 6, 1}; };
+  for (int i = 0; i < MaxVehicles; ++i) {
+    TVehicleRecord r;
+    r.Description = text(DescriptionCapacity);
+    r.Make = text(MakeCapacity);
+    r.Model = text(ModelCapacity);
+    r.Year = pick(MinYear, MaxYear);
+    r.Price = amount(MaxAmount);
+    r.Mileage = amount(MaxMileage);
+    r.Tires = pick(0, 4);
+    r.Body = pick(0, 4);
+    r.Engine = pick(0, 4);
+    r.Drivetrain = pick(0, 4);
+    r.Reliability = pick(0, 4);
+    for (TAccessory& a : r.Accessories) a = {text(AccessoryNameCapacity), amount(MaxAmount)};
+    p.AppendVehicle(r);
+  }
+  p.RecalcRatings();
+  return p;
+}
+
+TEST(CsvRoundTrip, HundredRandomVehiclesComeBackTheSame) {
+  const TProject project = RandomProject(20241216);
+  const std::vector<TVehicleRecord> back = Import(EncodeCsv(project));
+  ASSERT_EQ(back.size(), static_cast<std::size_t>(MaxVehicles));
+  for (int i = 0; i < MaxVehicles; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(back[i], Unrated(project.Vehicles[i]));
+    // Even the sign of a zero survives.
+    EXPECT_EQ(std::signbit(back[i].Price), std::signbit(project.Vehicles[i].Price));
+  }
+}
+
+}  // namespace

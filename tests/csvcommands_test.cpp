@@ -1,0 +1,104 @@
+// The main window's CSV commands: export and import through the File menu,
+// the import as one change of the project, and a refused file that adds
+// nothing and says why in one message.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QSignalSpy>
+
+#include "core/CsvFile.h"
+#include "support/FileTraps.h"
+#include "support/MainWindowParts.h"
+#include "support/ProgramTest.h"
+#include "support/QtPrinters.h"
+#include "support/RecordPrinter.h"
+
+namespace {
+
+class CsvCommands : public TProgramTest {
+ protected:
+  std::vector<TVehicleRecord> Vehicles() const {
+    return {Window->Project.Vehicles.begin(), Window->Project.Vehicles.begin() + Window->Project.VehicleCount};
+  }
+};
+
+TEST_F(CsvCommands, ExportThenImportIntoANewProjectGivesTheSameVehicles) {
+  FillSample();
+  // The sample's damaged body code would be refused: an import takes 0..4 only.
+  Window->Project.Vehicles[2].Body = 1;
+  Window->ApplyProjectChange(TProjectChange::EditVehicle);
+  const std::vector<TVehicleRecord> sample = Vehicles();
+  Window->SaveProject(PathOf("family.car"));
+  Files.Answer(PathOf("family.csv"));
+  Action(Window, "ExportCsvAction")->trigger();
+  ASSERT_EQ(Files.Asked.size(), 1u);
+  EXPECT_EQ(Files.Asked[0].Kind, TFileDialogKind::Save);
+  EXPECT_EQ(Files.Asked[0].Title, "Export as CSV");
+  EXPECT_EQ(Files.Asked[0].Filter, "CSV Files|*.csv|All Files|*.*");
+  EXPECT_EQ(Files.Asked[0].FileName, "family.csv");
+  EXPECT_TRUE(Files.Asked[0].OverwritePrompt);
+  EXPECT_EQ(FileBytes(PathOf("family.csv")).toStdString(), EncodeCsv(Window->Project));
+  EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "No");
+
+  Window->NewProject();
+  QSignalSpy changes(Window, &TMainWindow::ProjectChanged);
+  Files.Answer(PathOf("family.csv"));
+  Action(Window, "ImportCsvAction")->trigger();
+  EXPECT_TRUE(Errors().isEmpty()) << Errors().join("\n").toStdString();
+  EXPECT_EQ(Files.Asked.back().Title, "Import from CSV");
+  EXPECT_EQ(Files.Asked.back().Kind, TFileDialogKind::Open);
+  // One change, named for the undo history; rated and marked unsaved.
+  ASSERT_EQ(changes.size(), 1);
+  EXPECT_EQ(changes[0][0].toString(), "Import from CSV");
+  EXPECT_EQ(Vehicles(), sample);
+  EXPECT_EQ(Label(Window, "CarCountDis")->text(), "3");
+  EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "Yes");
+  // The vehicles join those already there; the first new one is current.
+  Files.Answer(PathOf("family.csv"));
+  Action(Window, "ImportCsvAction")->trigger();
+  EXPECT_EQ(Window->Project.VehicleCount, 6);
+  EXPECT_EQ(Window->Project.Vehicles[3], sample[0]);
+  EXPECT_EQ(Grid(Window)->Row(), 4);
+}
+
+TEST_F(CsvCommands, ARefusedFileAddsNothingAndListsItsProblemsInOneMessage) {
+  FillSample();
+  const std::vector<TVehicleRecord> before = Vehicles();
+  PutFile(PathOf("typed.csv"), "Description,Price,Year\nGood one,1000,2001\nBad,abc,1850\n");
+  QSignalSpy changes(Window, &TMainWindow::ProjectChanged);
+  Files.Answer(PathOf("typed.csv"));
+  Action(Window, "ImportCsvAction")->trigger();
+  EXPECT_EQ(Errors(), QStringList{"typed.csv cannot be imported, so nothing was added:\n"
+                                  "line 3, Price: 'abc' is not a number\n"
+                                  "line 3, Year: '1850' is not a year from 1900 to 2050"});
+  EXPECT_EQ(changes.size(), 0);
+  EXPECT_EQ(Vehicles(), before);
+
+  // Room for 97 more: a file of 98 is refused whole.
+  std::string rows = "Description\n";
+  for (int i = 0; i < 98; ++i) rows += "car\n";
+  PutFile(PathOf("many.csv"), QByteArray::fromStdString(rows));
+  Files.Answer(PathOf("many.csv"));
+  Action(Window, "ImportCsvAction")->trigger();
+  ASSERT_EQ(Errors().size(), 2);
+  EXPECT_EQ(Errors()[1],
+            "many.csv cannot be imported, so nothing was added:\n"
+            "it holds 98 vehicles, but the project has room for only 97 more: a project holds at "
+            "most 100.");
+  EXPECT_EQ(Vehicles(), before);
+  EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "Yes");
+}
+
+TEST_F(CsvCommands, CancelledDialogsDoNothing) {
+  FillSample();
+  Window->SaveProject(PathOf("kept.car"));
+  Action(Window, "ExportCsvAction")->trigger();
+  Action(Window, "ImportCsvAction")->trigger();
+  EXPECT_EQ(Files.Asked.size(), 2u);
+  EXPECT_EQ(Window->Project.VehicleCount, 3);
+  EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "No");
+  EXPECT_TRUE(Errors().isEmpty());
+}
+
+}  // namespace
