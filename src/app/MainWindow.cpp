@@ -223,7 +223,7 @@ void TMainWindow::SearchHelpClick() { AskHelp(HELP_PARTIALKEY, reinterpret_cast<
 
 void TMainWindow::HowToUseHelpClick() { AskHelp(HELP_HELPONHELP, 0); }
 
-void TMainWindow::AboutClick() { FCarAboutDlg->exec(); }
+void TMainWindow::AboutClick() { ExecDialog(*FCarAboutDlg); }
 
 // --- Grid events ------------------------------------------------------------------
 

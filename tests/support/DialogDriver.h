@@ -1,6 +1,7 @@
 #pragma once
 // Drives the next modal run of a dialog as a user would: the dialog is shown
-// instead of run, `steps` act on it with keys and clicks, and the run ends
+// modally, as exec() shows it, so it blocks what it would block in the
+// program; `steps` act on it with keys and clicks, and the run ends
 // with the result the dialog closed with. A dialog still open after the
 // steps is closed with Cancel and counted in LeftOpen.
 
@@ -24,14 +25,16 @@ class TDialogDriver {
     SetExecDialogHook([this, steps](QDialog& dialog) {
       ++Opened;
       dialog.setResult(0);
+      const bool wasModal = dialog.testAttribute(Qt::WA_ShowModal);
+      dialog.setAttribute(Qt::WA_ShowModal, true);
       dialog.show();
       QApplication::setActiveWindow(&dialog);
       steps();
       if (dialog.isVisible()) {
         ++LeftOpen;
         dialog.reject();
-        return int(QDialog::Rejected);
       }
+      dialog.setAttribute(Qt::WA_ShowModal, wasModal);
       return dialog.result();
     });
   }
