@@ -6,9 +6,12 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QMenu>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/AboutDialog.h"
+#include "app/ProjectHistory.h"
 #include "core/Formatting.h"
 #include "core/GridText.h"
 #include "entry/VehicleWizard.h"
@@ -31,6 +34,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Velmora"));
   auto* client = new QWidget(this);
   setCentralWidget(client);
+  FHistory = new TProjectHistory(Project, this);
   CreateToolButtons();
   CreateEvalGrid();
   CreateStatusPanel();
@@ -41,6 +45,8 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   column->addWidget(FEvalGrid, 1);
   column->addWidget(FStatusPanel);
   CreateMainMenu();
+  CreateGridMenu();
+  CreateUndoCommands();
   PlaceWindow();
   FChmHelper = std::make_unique<TCHMHelper>(this);
   CreateReopenMenu();
@@ -80,12 +86,57 @@ QString ChangeName(TProjectChange change) {
   return {};
 }
 
-void TMainWindow::ApplyProjectChange(TProjectChange change) {
+void TMainWindow::ApplyProjectChange(TProjectChange change, int vehicle) {
   if (change != TProjectChange::SortRatings) Project.RecalcRatings();
+  if (change == TProjectChange::OpenProject || change == TProjectChange::NewProject)
+    FHistory->Start();
+  else
+    FHistory->Record(ChangeName(change), SelectedIndex(), vehicle);
+  ShowProjectChange(ChangeName(change), vehicle);
+}
+
+void TMainWindow::ShowProjectChange(const QString& name, int vehicle) {
   ShowRatingLabels();
-  SetModified(change != TProjectChange::OpenProject && change != TProjectChange::NewProject);
+  SetModified(!FHistory->isClean());
+  ShowCurrentVehicle(vehicle);
   FEvalGrid->InvalidateGrid();
-  emit ProjectChanged(ChangeName(change));
+  EnableVehicleCommands();
+  ShowUndoCommands();
+  emit ProjectChanged(name);
+}
+
+void TMainWindow::UndoClick() {
+  if (!FHistory->canUndo()) return;
+  const QString name = QStringLiteral("Undo ") + FHistory->undoText();
+  ShowProjectChange(name, FHistory->UndoStep());
+}
+
+void TMainWindow::RedoClick() {
+  if (!FHistory->canRedo()) return;
+  const QString name = QStringLiteral("Redo ") + FHistory->redoText();
+  ShowProjectChange(name, FHistory->RedoStep());
+}
+
+void TMainWindow::ShowUndoCommands() {
+  const auto show = [](QAction* action, const QString& caption, bool can, const QString& what) {
+    action->setEnabled(can);
+    action->setText(can ? caption + QLatin1Char(' ') + what : caption);
+  };
+  show(FUndoAction, QStringLiteral("&Undo"), FHistory->canUndo(), FHistory->undoText());
+  show(FRedoAction, QStringLiteral("&Redo"), FHistory->canRedo(), FHistory->redoText());
+}
+
+void TMainWindow::ShowCurrentVehicle(int vehicle) {
+  const int wanted = IsValidIndex(vehicle) ? vehicle + 1 : FEvalGrid->Row();
+  const int row = std::clamp(wanted, 1, std::max(1, Project.VehicleCount));
+  if (row != FEvalGrid->Row()) FEvalGrid->SetCurrentCell(FEvalGrid->Col(), row);
+  FEvalGrid->ShowCurrentCell();
+}
+
+void TMainWindow::EnableVehicleCommands() {
+  const bool any = IsValidIndex(SelectedIndex());
+  for (QAction* action : FVehicleActions) action->setEnabled(any);
+  for (QWidget* button : FVehicleButtons) button->setEnabled(any);
 }
 
 void TMainWindow::SetModified(bool flag) {
@@ -178,7 +229,7 @@ void TMainWindow::AddVehicleClick() {
   const std::optional<TVehicleRecord> vehicle = FCarEditDlg->AddVehicleWizard();
   if (!vehicle) return;
   Project.AppendVehicle(*vehicle);
-  ApplyProjectChange(TProjectChange::AddVehicle);
+  ApplyProjectChange(TProjectChange::AddVehicle, Project.VehicleCount - 1);
 }
 
 void TMainWindow::EditVehicleClick() {
@@ -188,7 +239,7 @@ void TMainWindow::EditVehicleClick() {
   const std::optional<TVehicleRecord> vehicle = FCarEditDlg->EditVehicleWizard(stored, SelectedColumn());
   if (!vehicle) return;
   stored = *vehicle;
-  ApplyProjectChange(TProjectChange::EditVehicle);
+  ApplyProjectChange(TProjectChange::EditVehicle, index);
 }
 
 void TMainWindow::DeleteVehicleClick() {
@@ -198,7 +249,7 @@ void TMainWindow::DeleteVehicleClick() {
                            FromAnsi(Project.Vehicles[index].Description);
   if (MessageDlg(question, TMsgDlgType::mtWarning, mbOK | mbCancel) != mrOk) return;
   Project.DeleteVehicle(index);
-  ApplyProjectChange(TProjectChange::DeleteVehicle);
+  ApplyProjectChange(TProjectChange::DeleteVehicle, index);
 }
 
 void TMainWindow::CopyClick() { CopyEvaluation(Project, Project.Today()); }
@@ -238,4 +289,17 @@ void TMainWindow::EvalGridDrawCell(QPainter& canvas, int col, int row, const QRe
 
 void TMainWindow::EvalGridSelectCell(int, int row, bool& canSelect) {
   canSelect = row > 0 && row <= Project.VehicleCount;
+}
+
+void TMainWindow::ShowGridMenu(const QPoint& globalPos, bool byKeyboard) {
+  // From the keyboard the first command is ready for Enter, as in a menu bar.
+  if (byKeyboard) {
+    for (QAction* action : FGridMenu->actions())
+      if (action->isEnabled() && !action->isSeparator()) {
+        FGridMenu->popup(globalPos, action);
+        FGridMenu->setActiveAction(action);
+        return;
+      }
+  }
+  FGridMenu->popup(globalPos);
 }

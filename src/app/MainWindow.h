@@ -17,6 +17,7 @@ class TCHMHelper;
 class TCarAboutDlg;
 class TCarEditDlg;
 class TCarOptionsDlg;
+class TProjectHistory;
 class TRecentFilesMenu;
 class TWelcomeDlg;
 
@@ -36,13 +37,19 @@ class TMainWindow : public QMainWindow {
 
   // Every change of the project ends here, named by the command that made
   // it: the vehicles are rated anew (a reordering keeps the ratings), the
-  // status shows the count and the extremes, the modified flag is set (an
-  // opened or a new project has nothing unsaved), the whole grid is
-  // redrawn, and ProjectChanged tells whoever follows the project.
-  void ApplyProjectChange(TProjectChange change);
+  // change joins the undo history (an opened or a new project starts a
+  // history of its own), the status shows the count and the extremes, the
+  // modified flag follows the history, the whole grid is redrawn, and
+  // ProjectChanged tells whoever follows the project.
+  // `vehicle`: the index of the vehicle the change was about, which becomes
+  // the grid's current row; otherwise the current row stays, moved onto the
+  // nearest vehicle.
+  void ApplyProjectChange(TProjectChange change, int vehicle = -1);
   // The one writer of the modified flag: stores it in the project and shows
   // it as "Yes" or "No".
   void SetModified(bool flag);
+  // The undo history; its clean state is the saved project.
+  TProjectHistory& History() { return *FHistory; }
   // No vehicles, nothing unsaved; the status labels read "0", "$0.00",
   // "$0.00", "No".
   void ResetProject();
@@ -108,6 +115,8 @@ class TMainWindow : public QMainWindow {
   void DeleteVehicleClick();
   void CopyClick();
   void SortRatingsClick();
+  void UndoClick();
+  void RedoClick();
   void ProgramOptionsClick();
   void HelpContentsClick();
   void SearchHelpClick();
@@ -132,16 +141,30 @@ class TMainWindow : public QMainWindow {
   void CreateEvalGrid();
   void CreateStatusPanel();
   void CreateMainMenu();
+  void CreateGridMenu();
+  void CreateUndoCommands();
   void PlaceWindow();
   void CreateReopenMenu();
   void CreateDialogs();
   void ShowRatingLabels();
+  // What every change, undo and redo shows: the status, the modified flag
+  // (from the history), the grid with `vehicle` current, the commands that
+  // can run; then ProjectChanged(name).
+  void ShowProjectChange(const QString& name, int vehicle);
+  // "&Undo Delete Vehicle", "&Redo Sort Ratings", greyed when there is none.
+  void ShowUndoCommands();
+  // The grid's current row onto the vehicle (or the nearest one), in view.
+  void ShowCurrentVehicle(int vehicle);
+  // Edit and Delete only while the current row holds a vehicle.
+  void EnableVehicleCommands();
+  void ShowGridMenu(const QPoint& globalPos, bool byKeyboard);
   void ShowProjectName(const QString& path);
   void RememberProjectPath(const QString& path);
   // The welcome flow of the first activation.
   void RunWelcomeAtStart();
 
   bool FFirstActivation = false;
+  TProjectHistory* FHistory = nullptr;
   // Serves the application's help requests from the help file.
   std::unique_ptr<TCHMHelper> FChmHelper;
   TRecentFilesMenu* FRecentFiles = nullptr;
@@ -156,6 +179,12 @@ class TMainWindow : public QMainWindow {
   QLabel* FWorstDis = nullptr;
   QLabel* FModifiedDis = nullptr;
   QMenu* FReopenMenu = nullptr;  // filled by the recent-files list
+  QMenu* FGridMenu = nullptr;    // the grid's context menu
+  QAction* FUndoAction = nullptr;
+  QAction* FRedoAction = nullptr;
+  // The commands that act on the current vehicle, greyed without one.
+  QList<QAction*> FVehicleActions;
+  QList<QWidget*> FVehicleButtons;
 
   // The dialogs, made once with the window and kept as long as it lives.
   TCarEditDlg* FCarEditDlg = nullptr;

@@ -45,12 +45,13 @@ struct TToolButtonSpec {
   const char* Caption;
   const char* Icon;
   void (TMainWindow::*Handler)();
+  bool ActsOnVehicle = false;  // greyed while no vehicle is current
 };
 
 const TToolButtonSpec ToolButtons[] = {
     {"AddBtn", "Add Vehicle", ":/icons/add-vehicle.svg", &TMainWindow::AddVehicleClick},
-    {"EditBtn", "Edit Vehicle", ":/icons/edit-vehicle.svg", &TMainWindow::EditVehicleClick},
-    {"DeleteBtn", "Delete Vehicle", ":/icons/delete-vehicle.svg", &TMainWindow::DeleteVehicleClick},
+    {"EditBtn", "Edit Vehicle", ":/icons/edit-vehicle.svg", &TMainWindow::EditVehicleClick, true},
+    {"DeleteBtn", "Delete Vehicle", ":/icons/delete-vehicle.svg", &TMainWindow::DeleteVehicleClick, true},
     {"SpeedButton1", "Sort Ratings", ":/icons/sort-ratings.svg", &TMainWindow::SortRatingsClick},
     {"SaveBtn", "Save Ratings", ":/icons/save-ratings.svg", &TMainWindow::SaveProjectClick},
     {"PrintBtn", "Print Ratings", ":/icons/print-ratings.svg", &TMainWindow::PrintClick},
@@ -96,6 +97,7 @@ struct TMenuItemSpec {
   void (TMainWindow::*Handler)();  // none: the recent-files submenu
   // The desktop's usual key for the command, where it has one.
   QKeySequence::StandardKey Shortcut = QKeySequence::UnknownKey;
+  bool ActsOnVehicle = false;  // greyed while no vehicle is current
 };
 
 const TMenuItemSpec FileItems[] = {
@@ -115,9 +117,12 @@ const TMenuItemSpec FileItems[] = {
 };
 
 const TMenuItemSpec EditItems[] = {
+    {"UndoAction", "&Undo", &TMainWindow::UndoClick, QKeySequence::Undo},
+    {"RedoAction", "&Redo", &TMainWindow::RedoClick, QKeySequence::Redo},
+    {"UndoSeparator", "-", nullptr},
     {"AddNewVehicle1", "&Add New Vehicle...", &TMainWindow::AddVehicleClick},
-    {"EditVehilce1", "&Edit Vehilce...", &TMainWindow::EditVehicleClick},
-    {"DeleteVechile1", "&Delete Vechile", &TMainWindow::DeleteVehicleClick, QKeySequence::Delete},
+    {"EditVehilce1", "&Edit Vehilce...", &TMainWindow::EditVehicleClick, QKeySequence::UnknownKey, true},
+    {"DeleteVechile1", "&Delete Vechile", &TMainWindow::DeleteVehicleClick, QKeySequence::Delete, true},
     {"N5", "-", nullptr},
     {"Copy1", "&Copy", &TMainWindow::CopyClick, QKeySequence::Copy},
     {"N3", "-", nullptr},
@@ -143,6 +148,10 @@ QList<QKeySequence> CommandKeys(QKeySequence::StandardKey key) {
   QList<QKeySequence> keys = QKeySequence::keyBindings(key);
   if (keys.isEmpty() && key == QKeySequence::SaveAs) keys << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
   if (keys.isEmpty() && key == QKeySequence::Quit) keys << QKeySequence(Qt::CTRL | Qt::Key_Q);
+  // Both redo keys, whichever the desktop names: people bring either habit.
+  if (key == QKeySequence::Redo)
+    for (const QKeySequence redo : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+      if (!keys.contains(redo)) keys << redo;
   return keys;
 }
 
@@ -192,6 +201,7 @@ void TMainWindow::CreateToolButtons() {
     button->setGeometry(left, 5, width, 52);
     left += width + 4;
     connect(button, &QToolButton::clicked, this, Command(this, entry.Handler));
+    if (entry.ActsOnVehicle) FVehicleButtons << button;
   }
   // As wide as the buttons need, with a margin after the last one.
   FToolPanel->setMinimumWidth(left + 1);
@@ -207,10 +217,14 @@ void TMainWindow::CreateEvalGrid() {
   FEvalGrid->OnSelectCell = [this](int col, int row, bool& canSelect) { EvalGridSelectCell(col, row, canSelect); };
   FEvalGrid->OnCellText = [this](int col, int row) { return FromAnsi(EvalGridCellText(Project, col, row)); };
   FEvalGrid->OnCellActivate = Command(this, &TMainWindow::EditVehicleClick);
+  FEvalGrid->OnContextMenu = Command(
+      [this](const QPoint& globalPos, bool byKeyboard) { ShowGridMenu(globalPos, byKeyboard); });
   FEvalGrid->SetGridSize(EvalGridColCount, EvalGridRowCount);
   FEvalGrid->SetColWidths(EvalGridColWidths);
   FEvalGrid->SetDefaultRowHeight(EvalGridRowHeight);
   FEvalGrid->SetCurrentCell(1, 1);
+  // The keyboard's place at start: nothing else in the window takes it.
+  FEvalGrid->setFocus();
 }
 
 void TMainWindow::CreateStatusPanel() {
@@ -293,8 +307,23 @@ void TMainWindow::CreateMainMenu() {
       action->setObjectName(QLatin1String(item.Name));
       if (item.Handler) connect(action, &QAction::triggered, this, Command(this, item.Handler));
       if (item.Shortcut != QKeySequence::UnknownKey) action->setShortcuts(CommandKeys(item.Shortcut));
+      if (item.ActsOnVehicle) FVehicleActions << action;
     }
   }
+}
+
+void TMainWindow::CreateUndoCommands() {
+  FUndoAction = findChild<QAction*>(QStringLiteral("UndoAction"));
+  FRedoAction = findChild<QAction*>(QStringLiteral("RedoAction"));
+  ShowUndoCommands();
+}
+
+void TMainWindow::CreateGridMenu() {
+  // The Edit menu's own commands, greyed as they are there.
+  static const char* const Commands[] = {"EditVehilce1", "DeleteVechile1", "Copy1", "SortRatings1"};
+  FGridMenu = new QMenu(this);
+  FGridMenu->setObjectName(QStringLiteral("GridMenu"));
+  for (const char* name : Commands) FGridMenu->addAction(findChild<QAction*>(QLatin1String(name)));
 }
 
 void TMainWindow::PlaceWindow() {

@@ -4,6 +4,7 @@
 #include <QFile>
 
 #include "app/MainWindow.h"
+#include "app/ProjectHistory.h"
 #include "core/Formatting.h"
 #include "core/ProjectFile.h"
 #include "output/ReportTexts.h"
@@ -74,6 +75,8 @@ void TMainWindow::SaveProject(const QString& path) {
   // Written beside the file and renamed over it: a failed save leaves the
   // previous file whole, and the changes stay marked unsaved.
   WriteProjectFile(FileSystemPath(path), Project);
+  // Undoing back to here shows nothing unsaved again.
+  FHistory->setClean();
   SetModified(false);
 }
 
