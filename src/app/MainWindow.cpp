@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "app/AboutDialog.h"
+#include "app/BandLegend.h"
 #include "app/ProjectHistory.h"
 #include "core/Formatting.h"
 #include "core/GridText.h"
@@ -25,6 +26,7 @@
 #include "platform/PrinterChannel.h"
 #include "platform/PrinterSetup.h"
 #include "platform/QtText.h"
+#include "platform/Settings.h"
 #include "welcome/OptionsDialog.h"
 #include "welcome/WelcomeDialog.h"
 #include "widgets/RecentFilesMenu.h"
@@ -47,6 +49,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   CreateMainMenu();
   CreateGridMenu();
   CreateUndoCommands();
+  UseColorSetting();
   PlaceWindow();
   FChmHelper = std::make_unique<TCHMHelper>(this);
   CreateReopenMenu();
@@ -61,6 +64,23 @@ void TMainWindow::CreateDialogs() {
   FCarAboutDlg = new TCarAboutDlg(this);
   FWelcomeDlg = new TWelcomeDlg(this);
   FCarOptionsDlg = new TCarOptionsDlg(this);
+  // Applied colours show at once, behind the dialog that stays open.
+  connect(FCarOptionsDlg, &TCarOptionsDlg::OptionsApplied, this, Command(this, &TMainWindow::UseColorSetting));
+}
+
+void TMainWindow::UseColorSetting() {
+  SetColorSet(TSettings().HighContrastColors() ? TColorSet::HighContrast : TColorSet::Classic);
+  FEvalGrid->Color = ColorOf(CellBackground());
+  // A current cell without a vehicle: the set's own selection, or the desktop's.
+  QPalette pal = palette();
+  if (const std::optional<TRgb> selection = EmptySelection()) {
+    pal.setColor(QPalette::Highlight, ColorOf(*selection));
+    pal.setColor(QPalette::HighlightedText, Qt::black);
+  }
+  FEvalGrid->setPalette(pal);
+  PlaceLegend();
+  setMinimumWidth(std::max(minimumWidth(), FStatusPanel->minimumWidth()));
+  FEvalGrid->InvalidateGrid();
 }
 
 // --- The project as the user sees it ---------------------------------------
@@ -278,13 +298,25 @@ void TMainWindow::AboutClick() { ExecDialog(*FCarAboutDlg); }
 
 // --- Grid events ------------------------------------------------------------------
 
-void TMainWindow::EvalGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState) {
+void TMainWindow::EvalGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState state) {
   if (const auto band = EvalGridCellBand(Project, col, row)) {
-    const TRgb rgb = BandColor(*band);
-    canvas.setPen(QColor(rgb.Red, rgb.Green, rgb.Blue));
+    const TBandLook look = BandLook(*band);
+    const bool selected = state & gdSelected;
+    if (selected && look.SelectedBackground) canvas.setBrush(ColorOf(*look.SelectedBackground));
+    canvas.setPen(ColorOf(selected ? look.SelectedText : look.Text));
   }
   TDrawGrid::TextRect(canvas, rect, rect.left() + EvalGridTextLeft(col), rect.top() + EvalGridTextTop,
                       FromAnsi(EvalGridCellText(Project, col, row)));
+  // The row's band as a shape beside its number, where the set has marks.
+  if (col == 0)
+    if (const auto band = EvalGridCellBand(Project, 1, row))
+      DrawBandMark(canvas, QPoint(rect.right() - BandMarkSide - 3, rect.center().y() - BandMarkSide / 2),
+                   BandLook(*band).Mark, canvas.pen().color());
+}
+
+QString TMainWindow::EvalGridRowDescription(int row) const {
+  const auto band = EvalGridCellBand(Project, 1, row);
+  return band ? QString::fromStdString(BandSpokenName(*band)) : QString();
 }
 
 void TMainWindow::EvalGridSelectCell(int, int row, bool& canSelect) {

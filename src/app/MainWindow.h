@@ -9,6 +9,7 @@
 #include "core/Project.h"
 #include "widgets/DrawGrid.h"
 
+class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -16,6 +17,7 @@ class QPrinter;
 class TCHMHelper;
 class TCarAboutDlg;
 class TCarEditDlg;
+class TBandLegend;
 class TCarOptionsDlg;
 class TProjectHistory;
 class TRecentFilesMenu;
@@ -126,6 +128,8 @@ class TMainWindow : public QMainWindow {
   // Grid events.
   void EvalGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState state);
   void EvalGridSelectCell(int col, int row, bool& canSelect);
+  // What a screen reader says of a row besides its cells: its band.
+  QString EvalGridRowDescription(int row) const;
 
  signals:
   // The project changed; `command` names what changed it (ChangeName).
@@ -157,6 +161,9 @@ class TMainWindow : public QMainWindow {
   void ShowCurrentVehicle(int vehicle);
   // Edit and Delete only while the current row holds a vehicle.
   void EnableVehicleCommands();
+  // The colour set the settings ask for, on the grid and the legend.
+  void UseColorSetting();
+  void PlaceLegend();
   void ShowGridMenu(const QPoint& globalPos, bool byKeyboard);
   void ShowProjectName(const QString& path);
   void RememberProjectPath(const QString& path);
@@ -178,6 +185,8 @@ class TMainWindow : public QMainWindow {
   QLabel* FBestDis = nullptr;
   QLabel* FWorstDis = nullptr;
   QLabel* FModifiedDis = nullptr;
+  QList<TBandLegend*> FLegend;  // Best, Average, Worst
+  int FLegendLeft = 0;
   QMenu* FReopenMenu = nullptr;  // filled by the recent-files list
   QMenu* FGridMenu = nullptr;    // the grid's context menu
   QAction* FUndoAction = nullptr;

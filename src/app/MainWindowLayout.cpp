@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <span>
 
+#include "app/BandLegend.h"
 #include "app/MainWindow.h"
 #include "core/Formatting.h"
 #include "core/GridText.h"
@@ -86,10 +87,9 @@ const TLegendSpec Legend[] = {
     {"Panel8", "Worst", TRatingBand::Worst, 496},
 };
 constexpr int LegendWidth = 53;
+constexpr int LegendSpacing = 3;
 constexpr int StatusBoxTop = 5;
 constexpr int StatusBoxHeight = 22;
-// The grid's cells, whose colours the legend explains, are this grey.
-const QColor LegendBackground(128, 128, 128);
 
 struct TMenuItemSpec {
   const char* Name;
@@ -216,6 +216,7 @@ void TMainWindow::CreateEvalGrid() {
   };
   FEvalGrid->OnSelectCell = [this](int col, int row, bool& canSelect) { EvalGridSelectCell(col, row, canSelect); };
   FEvalGrid->OnCellText = [this](int col, int row) { return FromAnsi(EvalGridCellText(Project, col, row)); };
+  FEvalGrid->OnRowDescription = [this](int row) { return EvalGridRowDescription(row); };
   FEvalGrid->OnCellActivate = Command(this, &TMainWindow::EditVehicleClick);
   FEvalGrid->OnContextMenu = Command(
       [this](const QPoint& globalPos, bool byKeyboard) { ShowGridMenu(globalPos, byKeyboard); });
@@ -275,20 +276,24 @@ void TMainWindow::CreateStatusPanel() {
     this->*entry.Value = value;
   }
   for (const TLegendSpec& entry : Legend) {
-    auto* label = new QLabel(QLatin1String(entry.Caption), FStatusPanel);
+    auto* label = new TBandLegend(entry.Band, QLatin1String(entry.Caption), FStatusPanel);
     label->setObjectName(QLatin1String(entry.Name));
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setAlignment(Qt::AlignCenter);
     label->setFont(valueFont);
-    label->setAutoFillBackground(true);
-    const TRgb rgb = BandColor(entry.Band);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, LegendBackground);
-    pal.setColor(QPalette::WindowText, QColor(rgb.Red, rgb.Green, rgb.Blue));
-    label->setPalette(pal);
-    label->setGeometry(entry.Left + shift, StatusBoxTop, LegendWidth, StatusBoxHeight);
+    FLegend << label;
   }
-  FStatusPanel->setMinimumWidth(Legend[2].Left + shift + LegendWidth + 4);
+  FLegendLeft = Legend[0].Left + shift;
+}
+
+void TMainWindow::PlaceLegend() {
+  // The classic boxes keep their width; a box with a mark grows as needed.
+  int left = FLegendLeft;
+  for (TBandLegend* label : FLegend) {
+    label->ShowColorSet();
+    const int width = label->HasMark() ? std::max(LegendWidth, label->NeededWidth()) : LegendWidth;
+    label->setGeometry(left, StatusBoxTop, width, StatusBoxHeight);
+    left += width + LegendSpacing;
+  }
+  FStatusPanel->setMinimumWidth(left - LegendSpacing + 4);
 }
 
 void TMainWindow::CreateMainMenu() {

@@ -54,12 +54,3 @@ std::optional<TRatingBand> EvalGridCellBand(const TProject& project, int col, in
   if (row < 1 || col < 1 || row > project.VehicleCount || row > MaxVehicles) return std::nullopt;
   return BandOf(project.Vehicles[row - 1].Rating, project.BestBandLimit, project.WorstBandLimit);
 }
-
-TRgb BandColor(TRatingBand band) {
-  switch (band) {
-    case TRatingBand::Best: return {0, 255, 0};
-    case TRatingBand::Average: return {255, 255, 0};
-    case TRatingBand::Worst: return {255, 0, 0};
-  }
-  return {0, 0, 0};
-}

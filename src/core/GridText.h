@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/BandColors.h"
 #include "core/Project.h"
 #include "core/Rating.h"
 
@@ -29,10 +30,3 @@ int EvalGridTextLeft(int col);
 // The rating band that colours a cell's text: only cells of used rows that
 // are neither in the fixed row nor in the fixed column have one.
 std::optional<TRatingBand> EvalGridCellBand(const TProject& project, int col, int row);
-
-struct TRgb {
-  int Red, Green, Blue;
-  bool operator==(const TRgb&) const = default;
-};
-// Lime for the best third, yellow for the middle, red for the worst.
-TRgb BandColor(TRatingBand band);

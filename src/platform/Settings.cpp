@@ -4,6 +4,8 @@ namespace {
 
 const QString WelcomeSection = QStringLiteral("Welcome");
 const QString ShowWelcomeKey = QStringLiteral("Show");
+const QString DisplaySection = QStringLiteral("Display");
+const QString HighContrastKey = QStringLiteral("HighContrast");
 
 }  // namespace
 
@@ -16,3 +18,7 @@ QString TSettings::LastProject() const { return FIni.ReadString(RecentProjectsSe
 bool TSettings::ShowWelcome() const { return FIni.ReadBool(WelcomeSection, ShowWelcomeKey, true); }
 
 void TSettings::SetShowWelcome(bool show) { FIni.WriteBool(WelcomeSection, ShowWelcomeKey, show); }
+
+bool TSettings::HighContrastColors() const { return FIni.ReadBool(DisplaySection, HighContrastKey, false); }
+
+void TSettings::SetHighContrastColors(bool on) { FIni.WriteBool(DisplaySection, HighContrastKey, on); }

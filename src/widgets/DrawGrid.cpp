@@ -25,12 +25,22 @@ class TDrawGridModel : public QAbstractTableModel {
     return parent.isValid() ? 0 : std::max(0, FGrid->ColCount() - 1);
   }
   QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole || !index.isValid() || !FGrid->OnCellText) return {};
+    if (!index.isValid()) return {};
+    if (role == Qt::AccessibleDescriptionRole) return RowDescription(index.row() + 1);
+    if (role != Qt::DisplayRole || !FGrid->OnCellText) return {};
     return FGrid->OnCellText(index.column() + 1, index.row() + 1);
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (role != Qt::DisplayRole || !FGrid->OnCellText) return {};
-    return orientation == Qt::Horizontal ? FGrid->OnCellText(section + 1, 0) : FGrid->OnCellText(0, section + 1);
+    if (!FGrid->OnCellText) return {};
+    if (orientation == Qt::Horizontal) return role == Qt::DisplayRole ? FGrid->OnCellText(section + 1, 0) : QVariant();
+    const QString number = FGrid->OnCellText(0, section + 1);
+    const QString description = RowDescription(section + 1);
+    switch (role) {
+      case Qt::DisplayRole: return number;
+      case Qt::AccessibleTextRole: return description.isEmpty() ? number : number + QStringLiteral(", ") + description;
+      case Qt::AccessibleDescriptionRole: return description;
+      default: return {};
+    }
   }
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
@@ -41,11 +51,15 @@ class TDrawGridModel : public QAbstractTableModel {
     endResetModel();
   }
   void TextsChanged() {
-    if (rowCount() > 0 && columnCount() > 0)
-      emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+    if (rowCount() == 0 || columnCount() == 0) return;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                     {Qt::DisplayRole, Qt::AccessibleDescriptionRole});
+    emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
   }
 
  private:
+  QString RowDescription(int row) const { return FGrid->OnRowDescription ? FGrid->OnRowDescription(row) : QString(); }
+
   TDrawGrid* FGrid;
 };
 

@@ -62,6 +62,9 @@ class TDrawGrid : public QTableView {
   std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
   // The text a cell shows, for screen readers.
   std::function<QString(int col, int row)> OnCellText;
+  // What a screen reader says of a whole row besides its texts; it hears it
+  // with the row's number and as the description of each of its cells.
+  std::function<QString(int row)> OnRowDescription;
   // Enter on the current cell, or a double click on a cell. An Enter that
   // was pressed elsewhere (the one that closed a dialog) and still repeats
   // does not count.
