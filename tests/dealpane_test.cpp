@@ -110,12 +110,18 @@ TEST_F(DealPaneTest, FollowsTheCurrentRowAndEveryChange) {
   Action(Window, "DealDetailsAction")->trigger();
   EXPECT_TRUE(PaneLines().contains("$6000.00"));
 
-  // The last car deleted under the current row: the row holds none.
+  // The last car deleted under the current row: the row moves onto the car
+  // above, and the pane with it.
   Grid(Window)->SetCurrentCell(1, 3);
   Window->Project.DeleteVehicle(2);
   Window->ApplyProjectChange(TProjectChange::DeleteVehicle);
+  EXPECT_EQ(Grid(Window)->Row(), 2);
+  EXPECT_EQ(PaneLines().first(), QString::fromLatin1(Window->Project.Vehicles[1].Description));
+
+  // A project with no car: the pane says how to add one.
+  Window->ResetProject();
   EXPECT_EQ(PaneLines().first(), "No car on this row");
-  EXPECT_TRUE(PaneLines().join(' ').contains("Click a car in the list"));
+  EXPECT_TRUE(PaneLines().join(' ').contains("Click Add Vehicle to enter the first car"));
 }
 
 TEST_F(DealPaneTest, CtrlCCopiesThePaneOnlyWhileThePaneHasTheFocus) {

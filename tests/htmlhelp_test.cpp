@@ -310,20 +310,29 @@ TEST_F(HtmlHelpTest, IndexAndSearchFindTopics) {
   EXPECT_EQ(results->count(), 0);
 }
 
-// While a modal dialog runs, help opened from it belongs to it, so the
-// user can read and scroll it before the dialog closes.
-TEST_F(HtmlHelpTest, HelpFromAModalDialogBelongsToTheDialog) {
-  QDialog dialog;
-  dialog.setWindowModality(Qt::ApplicationModal);
-  dialog.show();
-  ASSERT_EQ(QApplication::activeModalWidget(), &dialog);
-  THelpWindow* window = Open(HelpPath, HH_HELP_CONTEXT, 3);
+// Help is a window of its own whoever asks for it: a dialog modal to the
+// asking window does not block it, and the dialog's end does not take it away.
+TEST_F(HtmlHelpTest, HelpIsAWindowOfItsOwnBesideAWindowModalDialog) {
+  QWidget owner;
+  owner.show();
+  auto* dialog = new QDialog(&owner);
+  dialog->setWindowModality(Qt::WindowModal);
+  dialog->show();
+  ASSERT_EQ(QApplication::activeModalWidget(), dialog);
+  THelpWindow* window = qobject_cast<THelpWindow*>(HtmlHelpA(dialog, HelpPath, HH_HELP_CONTEXT, 3));
   ASSERT_TRUE(window);
-  EXPECT_EQ(window->parentWidget(), &dialog);
-  EXPECT_TRUE(window->isWindow());
-  dialog.hide();
-  EXPECT_EQ(Open(HelpPath, HH_HELP_CONTEXT, 4), window);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
   EXPECT_EQ(window->parentWidget(), nullptr);
+  EXPECT_EQ(window->CurrentTopic(), "/page_year.html");
+  // A click as the window system delivers it, through the window.
+  QTreeWidget* tree = window->ContentsTree();
+  const QTreeWidgetItem* first = tree->topLevelItem(0);
+  const QPoint at = tree->viewport()->mapTo(window, tree->visualItemRect(first).center());
+  QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
+  EXPECT_EQ(window->CurrentTopic(), "/overview.html");
+
+  delete dialog;
+  EXPECT_EQ(HtmlHelpA(&owner, HelpPath, HH_HELP_CONTEXT, 4), window);
   EXPECT_TRUE(window->isVisible());
   EXPECT_EQ(window->CurrentTopic(), "/page_price.html");
 }

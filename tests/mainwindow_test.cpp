@@ -163,6 +163,9 @@ TEST(MainWindow, MenuTree) {
       "  N4 -",
       "  Exit1 E&xit",
       "Edit1 &Edit",
+      "  UndoAction &Undo",
+      "  RedoAction &Redo",
+      "  UndoSeparator -",
       "  AddNewVehicle1 &Add New Vehicle...",
       "  EditVehilce1 &Edit Vehilce...",
       "  DeleteVechile1 &Delete Vechile",
@@ -258,18 +261,38 @@ TEST_F(MainWindowWithVehicles, DeleteShowsTheWholeLongDescription) {
   EXPECT_EQ(Answers.Asked[0].Text, "Do Really Want To Delete: \n\r" + QString::fromStdString(forty));
 }
 
-TEST_F(MainWindowWithVehicles, EditAndDeleteIgnoreARowPastTheLastVehicle) {
+TEST_F(MainWindowWithVehicles, DeletingTheLastVehicleMovesTheCurrentRowOntoTheNewLast) {
   SelectRow(3);
-  Answers.Answer({mrOk});
+  Answers.Answer({mrOk, mrCancel});
   Form.DeleteVehicleClick();
   ASSERT_EQ(Form.Project.VehicleCount, 2);
-  Form.SetModified(false);
-  // Row 3 is still current but holds no vehicle now.
+  EXPECT_EQ(Form.SelectedIndex(), 1);
+  Form.DeleteVehicleClick();
+  ASSERT_EQ(Answers.Asked.size(), 2u);
+  EXPECT_TRUE(Answers.Asked[1].Text.endsWith(QString::fromUtf8("Café coupé")));
+}
+
+TEST_F(MainWindowWithVehicles, EditAndDeleteAreGreyedAndDoNothingWithoutAVehicle) {
+  const auto enabled = [this] {
+    return std::vector<bool>{Action(&Form, "EditVehilce1")->isEnabled(), Action(&Form, "DeleteVechile1")->isEnabled(),
+                             ToolButton(&Form, "EditBtn")->isEnabled(), ToolButton(&Form, "DeleteBtn")->isEnabled()};
+  };
+  EXPECT_EQ(enabled(), std::vector<bool>(4, true));
+  Form.ResetProject();
+  EXPECT_EQ(enabled(), std::vector<bool>(4, false));
+  EXPECT_TRUE(Action(&Form, "AddNewVehicle1")->isEnabled());
   Form.DeleteVehicleClick();
   Form.EditVehicleClick();
-  EXPECT_EQ(Answers.Asked.size(), 1u);
-  EXPECT_EQ(Form.Project.VehicleCount, 2);
+  EXPECT_TRUE(Answers.Asked.empty());
   EXPECT_EQ(Label(&Form, "ModifiedDis")->text(), "No");
+
+  FillSampleProject(Form.Project);
+  Form.ApplyProjectChange(TProjectChange::OpenProject);
+  EXPECT_EQ(enabled(), std::vector<bool>(4, true));
+  // A row forced past the last vehicle is still no vehicle to act on.
+  SelectRow(5);
+  Form.DeleteVehicleClick();
+  EXPECT_TRUE(Answers.Asked.empty());
 }
 
 TEST_F(MainWindowWithVehicles, SortOrdersByRatingAndAlwaysMarksModified) {

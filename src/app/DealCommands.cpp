@@ -77,8 +77,7 @@ void TMainWindow::MakeRoomForDealPane(bool grow) {
   resize(size);
 }
 
-void TMainWindow::RestoreWindowLayout() {
-  const TSettings settings;
+void TMainWindow::RestoreWindowLayout(const TSettings& settings) {
   const QByteArray state = settings.WindowState();
   const QSize keptSize = settings.WindowSize();
   const QScreen* s = screen();
@@ -90,10 +89,9 @@ void TMainWindow::RestoreWindowLayout() {
   // The pane's own item follows only panes on screen: the window is not yet.
   FDealPane->toggleViewAction()->setChecked(!FDealPane->isHidden());
   ShowCurrentDeal();
-  // The window keeps the focus itself at start, as it did before it had a
-  // pane: the keys act on the evaluation until the pane is clicked or
-  // tabbed into.
-  setFocus(Qt::OtherFocusReason);
+  // The grid keeps the keyboard at start: the keys act on the evaluation
+  // until the pane is clicked or tabbed into.
+  FEvalGrid->setFocus(Qt::OtherFocusReason);
 
   // The first time, the pane gets room of its own beside or below the grid.
   const bool beside = DealPaneBesideGrid();

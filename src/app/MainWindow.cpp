@@ -6,10 +6,14 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QMenu>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/AboutDialog.h"
 #include "app/DealPane.h"
+#include "app/BandLegend.h"
+#include "app/ProjectHistory.h"
 #include "core/Formatting.h"
 #include "core/GridText.h"
 #include "entry/VehicleWizard.h"
@@ -23,6 +27,7 @@
 #include "platform/PrinterChannel.h"
 #include "platform/PrinterSetup.h"
 #include "platform/QtText.h"
+#include "platform/Settings.h"
 #include "welcome/OptionsDialog.h"
 #include "welcome/WelcomeDialog.h"
 #include "widgets/RecentFilesMenu.h"
@@ -32,6 +37,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Velmora"));
   auto* client = new QWidget(this);
   setCentralWidget(client);
+  FHistory = new TProjectHistory(Project, this);
   CreateToolButtons();
   CreateEvalGrid();
   CreateStatusPanel();
@@ -42,6 +48,11 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   column->addWidget(FEvalGrid, 1);
   column->addWidget(FStatusPanel);
   CreateMainMenu();
+  CreateGridMenu();
+  CreateUndoCommands();
+  // The colour set and the window's layout come from one reading of the settings.
+  const TSettings settings;
+  UseColorSetting(settings);
   PlaceWindow();
   CreateDealPane();
   FChmHelper = std::make_unique<TCHMHelper>(this);
@@ -49,7 +60,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   CreateRatingChart();
   FormCreate();
   CreateDialogs();
-  RestoreWindowLayout();
+  RestoreWindowLayout(settings);
 }
 
 TMainWindow::~TMainWindow() {
@@ -64,6 +75,23 @@ void TMainWindow::CreateDialogs() {
   FCarAboutDlg = new TCarAboutDlg(this);
   FWelcomeDlg = new TWelcomeDlg(this);
   FCarOptionsDlg = new TCarOptionsDlg(this);
+  // Applied colours show at once, behind the dialog that stays open.
+  connect(FCarOptionsDlg, &TCarOptionsDlg::OptionsApplied, this, Command([this] { UseColorSetting(TSettings()); }));
+}
+
+void TMainWindow::UseColorSetting(const TSettings& settings) {
+  SetColorSet(settings.HighContrastColors() ? TColorSet::HighContrast : TColorSet::Classic);
+  FEvalGrid->Color = ColorOf(CellBackground());
+  // A current cell without a vehicle: the set's own selection, or the desktop's.
+  QPalette pal = palette();
+  if (const std::optional<TRgb> selection = EmptySelection()) {
+    pal.setColor(QPalette::Highlight, ColorOf(*selection));
+    pal.setColor(QPalette::HighlightedText, Qt::black);
+  }
+  FEvalGrid->setPalette(pal);
+  PlaceLegend();
+  setMinimumWidth(std::max(minimumWidth(), FStatusPanel->minimumWidth()));
+  FEvalGrid->InvalidateGrid();
 }
 
 // --- The project as the user sees it ---------------------------------------
@@ -90,12 +118,57 @@ QString ChangeName(TProjectChange change) {
   return {};
 }
 
-void TMainWindow::ApplyProjectChange(TProjectChange change) {
+void TMainWindow::ApplyProjectChange(TProjectChange change, int vehicle) {
   if (change != TProjectChange::SortRatings) Project.RecalcRatings();
+  if (change == TProjectChange::OpenProject || change == TProjectChange::NewProject)
+    FHistory->Start();
+  else
+    FHistory->Record(ChangeName(change), SelectedIndex(), vehicle);
+  ShowProjectChange(ChangeName(change), vehicle);
+}
+
+void TMainWindow::ShowProjectChange(const QString& name, int vehicle) {
   ShowRatingLabels();
-  SetModified(change != TProjectChange::OpenProject && change != TProjectChange::NewProject);
+  SetModified(!FHistory->isClean());
+  ShowCurrentVehicle(vehicle);
   FEvalGrid->InvalidateGrid();
-  emit ProjectChanged(ChangeName(change));
+  EnableVehicleCommands();
+  ShowUndoCommands();
+  emit ProjectChanged(name);
+}
+
+void TMainWindow::UndoClick() {
+  if (!FHistory->canUndo()) return;
+  const QString name = QStringLiteral("Undo ") + FHistory->undoText();
+  ShowProjectChange(name, FHistory->UndoStep());
+}
+
+void TMainWindow::RedoClick() {
+  if (!FHistory->canRedo()) return;
+  const QString name = QStringLiteral("Redo ") + FHistory->redoText();
+  ShowProjectChange(name, FHistory->RedoStep());
+}
+
+void TMainWindow::ShowUndoCommands() {
+  const auto show = [](QAction* action, const QString& caption, bool can, const QString& what) {
+    action->setEnabled(can);
+    action->setText(can ? caption + QLatin1Char(' ') + what : caption);
+  };
+  show(FUndoAction, QStringLiteral("&Undo"), FHistory->canUndo(), FHistory->undoText());
+  show(FRedoAction, QStringLiteral("&Redo"), FHistory->canRedo(), FHistory->redoText());
+}
+
+void TMainWindow::ShowCurrentVehicle(int vehicle) {
+  const int wanted = IsValidIndex(vehicle) ? vehicle + 1 : FEvalGrid->Row();
+  const int row = std::clamp(wanted, 1, std::max(1, Project.VehicleCount));
+  if (row != FEvalGrid->Row()) FEvalGrid->SetCurrentCell(FEvalGrid->Col(), row);
+  FEvalGrid->ShowCurrentCell();
+}
+
+void TMainWindow::EnableVehicleCommands() {
+  const bool any = IsValidIndex(SelectedIndex());
+  for (QAction* action : FVehicleActions) action->setEnabled(any);
+  for (QWidget* button : FVehicleButtons) button->setEnabled(any);
 }
 
 void TMainWindow::SetModified(bool flag) {
@@ -189,7 +262,7 @@ void TMainWindow::AddVehicleClick() {
   const std::optional<TVehicleRecord> vehicle = FCarEditDlg->AddVehicleWizard();
   if (!vehicle) return;
   Project.AppendVehicle(*vehicle);
-  ApplyProjectChange(TProjectChange::AddVehicle);
+  ApplyProjectChange(TProjectChange::AddVehicle, Project.VehicleCount - 1);
 }
 
 void TMainWindow::EditVehicleClick() {
@@ -199,7 +272,7 @@ void TMainWindow::EditVehicleClick() {
   const std::optional<TVehicleRecord> vehicle = FCarEditDlg->EditVehicleWizard(stored, SelectedColumn());
   if (!vehicle) return;
   stored = *vehicle;
-  ApplyProjectChange(TProjectChange::EditVehicle);
+  ApplyProjectChange(TProjectChange::EditVehicle, index);
 }
 
 void TMainWindow::DeleteVehicleClick() {
@@ -209,7 +282,7 @@ void TMainWindow::DeleteVehicleClick() {
                            FromAnsi(Project.Vehicles[index].Description);
   if (MessageDlg(question, TMsgDlgType::mtWarning, mbOK | mbCancel) != mrOk) return;
   Project.DeleteVehicle(index);
-  ApplyProjectChange(TProjectChange::DeleteVehicle);
+  ApplyProjectChange(TProjectChange::DeleteVehicle, index);
 }
 
 void TMainWindow::CopyClick() { CopyEvaluation(Project, Project.Today()); }
@@ -234,19 +307,44 @@ void TMainWindow::SearchHelpClick() { AskHelp(HELP_PARTIALKEY, reinterpret_cast<
 
 void TMainWindow::HowToUseHelpClick() { AskHelp(HELP_HELPONHELP, 0); }
 
-void TMainWindow::AboutClick() { FCarAboutDlg->exec(); }
+void TMainWindow::AboutClick() { ExecDialog(*FCarAboutDlg); }
 
 // --- Grid events ------------------------------------------------------------------
 
-void TMainWindow::EvalGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState) {
+void TMainWindow::EvalGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState state) {
   if (const auto band = EvalGridCellBand(Project, col, row)) {
-    const TRgb rgb = BandColor(*band);
-    canvas.setPen(QColor(rgb.Red, rgb.Green, rgb.Blue));
+    const TBandLook look = BandLook(*band);
+    const bool selected = state & gdSelected;
+    if (selected && look.SelectedBackground) canvas.setBrush(ColorOf(*look.SelectedBackground));
+    canvas.setPen(ColorOf(selected ? look.SelectedText : look.Text));
   }
   TDrawGrid::TextRect(canvas, rect, rect.left() + EvalGridTextLeft(col), rect.top() + EvalGridTextTop,
                       FromAnsi(EvalGridCellText(Project, col, row)));
+  // The row's band as a shape beside its number, where the set has marks.
+  if (col == 0)
+    if (const auto band = EvalGridCellBand(Project, 1, row))
+      DrawBandMark(canvas, QPoint(rect.right() - BandMarkSide - 3, rect.center().y() - BandMarkSide / 2),
+                   BandLook(*band).Mark, canvas.pen().color());
+}
+
+QString TMainWindow::EvalGridRowDescription(int row) const {
+  const auto band = EvalGridCellBand(Project, 1, row);
+  return band ? QString::fromStdString(BandSpokenName(*band)) : QString();
 }
 
 void TMainWindow::EvalGridSelectCell(int, int row, bool& canSelect) {
   canSelect = row > 0 && row <= Project.VehicleCount;
+}
+
+void TMainWindow::ShowGridMenu(const QPoint& globalPos, bool byKeyboard) {
+  // From the keyboard the first command is ready for Enter, as in a menu bar.
+  if (byKeyboard) {
+    for (QAction* action : FGridMenu->actions())
+      if (action->isEnabled() && !action->isSeparator()) {
+        FGridMenu->popup(globalPos, action);
+        FGridMenu->setActiveAction(action);
+        return;
+      }
+  }
+  FGridMenu->popup(globalPos);
 }

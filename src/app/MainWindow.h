@@ -9,6 +9,7 @@
 #include "core/Project.h"
 #include "widgets/DrawGrid.h"
 
+class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -16,10 +17,13 @@ class QPrinter;
 class TCHMHelper;
 class TCarAboutDlg;
 class TCarEditDlg;
+class TBandLegend;
 class TCarOptionsDlg;
 class TDealPane;
 class TRatingChartDock;
+class TProjectHistory;
 class TRecentFilesMenu;
+class TSettings;
 class TWelcomeDlg;
 
 // What changed the project: the command that did it.
@@ -46,13 +50,19 @@ class TMainWindow : public QMainWindow {
 
   // Every change of the project ends here, named by the command that made
   // it: the vehicles are rated anew (a reordering keeps the ratings), the
-  // status shows the count and the extremes, the modified flag is set (an
-  // opened or a new project has nothing unsaved), the whole grid is
-  // redrawn, and ProjectChanged tells whoever follows the project.
-  void ApplyProjectChange(TProjectChange change);
+  // change joins the undo history (an opened or a new project starts a
+  // history of its own), the status shows the count and the extremes, the
+  // modified flag follows the history, the whole grid is redrawn, and
+  // ProjectChanged tells whoever follows the project.
+  // `vehicle`: the index of the vehicle the change was about, which becomes
+  // the grid's current row; otherwise the current row stays, moved onto the
+  // nearest vehicle.
+  void ApplyProjectChange(TProjectChange change, int vehicle = -1);
   // The one writer of the modified flag: stores it in the project and shows
   // it as "Yes" or "No".
   void SetModified(bool flag);
+  // The undo history; its clean state is the saved project.
+  TProjectHistory& History() { return *FHistory; }
   // No vehicles, nothing unsaved; the status labels read "0", "$0.00",
   // "$0.00", "No".
   void ResetProject();
@@ -131,6 +141,8 @@ class TMainWindow : public QMainWindow {
   void CopyClick();
   void SortRatingsClick();
   void RatingChartClick();
+  void UndoClick();
+  void RedoClick();
   void ProgramOptionsClick();
   void HelpContentsClick();
   void SearchHelpClick();
@@ -140,6 +152,8 @@ class TMainWindow : public QMainWindow {
   // Grid events.
   void EvalGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState state);
   void EvalGridSelectCell(int col, int row, bool& canSelect);
+  // What a screen reader says of a row besides its cells: its band.
+  QString EvalGridRowDescription(int row) const;
 
  signals:
   // The project changed; `command` names what changed it (ChangeName).
@@ -155,11 +169,27 @@ class TMainWindow : public QMainWindow {
   void CreateEvalGrid();
   void CreateStatusPanel();
   void CreateMainMenu();
+  void CreateGridMenu();
+  void CreateUndoCommands();
   void PlaceWindow();
   void CreateReopenMenu();
   void CreateRatingChart();
   void CreateDialogs();
   void ShowRatingLabels();
+  // What every change, undo and redo shows: the status, the modified flag
+  // (from the history), the grid with `vehicle` current, the commands that
+  // can run; then ProjectChanged(name).
+  void ShowProjectChange(const QString& name, int vehicle);
+  // "&Undo Delete Vehicle", "&Redo Sort Ratings", greyed when there is none.
+  void ShowUndoCommands();
+  // The grid's current row onto the vehicle (or the nearest one), in view.
+  void ShowCurrentVehicle(int vehicle);
+  // Edit and Delete only while the current row holds a vehicle.
+  void EnableVehicleCommands();
+  // The colour set the settings ask for, on the grid and the legend.
+  void UseColorSetting(const TSettings& settings);
+  void PlaceLegend();
+  void ShowGridMenu(const QPoint& globalPos, bool byKeyboard);
   void ShowProjectName(const QString& path);
   void RememberProjectPath(const QString& path);
   // The welcome flow of the first activation.
@@ -171,10 +201,11 @@ class TMainWindow : public QMainWindow {
   bool DealPaneBesideGrid() const;
   // `grow`: widen the window where the pane beside the grid lacks room.
   void MakeRoomForDealPane(bool grow);
-  void RestoreWindowLayout();
+  void RestoreWindowLayout(const TSettings& settings);
   void SaveWindowLayout();
 
   bool FFirstActivation = false;
+  TProjectHistory* FHistory = nullptr;
   // Serves the application's help requests from the help file.
   std::unique_ptr<TCHMHelper> FChmHelper;
   TRecentFilesMenu* FRecentFiles = nullptr;
@@ -188,10 +219,18 @@ class TMainWindow : public QMainWindow {
   QLabel* FBestDis = nullptr;
   QLabel* FWorstDis = nullptr;
   QLabel* FModifiedDis = nullptr;
+  QList<TBandLegend*> FLegend;  // Best, Average, Worst
+  int FLegendLeft = 0;
   QMenu* FReopenMenu = nullptr;  // filled by the recent-files list
   TDealPane* FDealPane = nullptr;
   int FWidthWithoutPane = 0;  // the window's narrowest without a pane beside the grid
   TRatingChartDock* FRatingChartDock = nullptr;
+  QMenu* FGridMenu = nullptr;    // the grid's context menu
+  QAction* FUndoAction = nullptr;
+  QAction* FRedoAction = nullptr;
+  // The commands that act on the current vehicle, greyed without one.
+  QList<QAction*> FVehicleActions;
+  QList<QWidget*> FVehicleButtons;
 
   // The dialogs, made once with the window and kept as long as it lives.
   TCarEditDlg* FCarEditDlg = nullptr;

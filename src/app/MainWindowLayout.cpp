@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <span>
 
+#include "app/BandLegend.h"
 #include "app/MainWindow.h"
 #include "core/Formatting.h"
 #include "core/GridText.h"
@@ -45,12 +46,13 @@ struct TToolButtonSpec {
   const char* Caption;
   const char* Icon;
   void (TMainWindow::*Handler)();
+  bool ActsOnVehicle = false;  // greyed while no vehicle is current
 };
 
 const TToolButtonSpec ToolButtons[] = {
     {"AddBtn", "Add Vehicle", ":/icons/add-vehicle.svg", &TMainWindow::AddVehicleClick},
-    {"EditBtn", "Edit Vehicle", ":/icons/edit-vehicle.svg", &TMainWindow::EditVehicleClick},
-    {"DeleteBtn", "Delete Vehicle", ":/icons/delete-vehicle.svg", &TMainWindow::DeleteVehicleClick},
+    {"EditBtn", "Edit Vehicle", ":/icons/edit-vehicle.svg", &TMainWindow::EditVehicleClick, true},
+    {"DeleteBtn", "Delete Vehicle", ":/icons/delete-vehicle.svg", &TMainWindow::DeleteVehicleClick, true},
     {"SpeedButton1", "Sort Ratings", ":/icons/sort-ratings.svg", &TMainWindow::SortRatingsClick},
     {"SaveBtn", "Save Ratings", ":/icons/save-ratings.svg", &TMainWindow::SaveProjectClick},
     {"PrintBtn", "Print Ratings", ":/icons/print-ratings.svg", &TMainWindow::PrintClick},
@@ -85,10 +87,9 @@ const TLegendSpec Legend[] = {
     {"Panel8", "Worst", TRatingBand::Worst, 496},
 };
 constexpr int LegendWidth = 53;
+constexpr int LegendSpacing = 3;
 constexpr int StatusBoxTop = 5;
 constexpr int StatusBoxHeight = 22;
-// The grid's cells, whose colours the legend explains, are this grey.
-const QColor LegendBackground(128, 128, 128);
 
 struct TMenuItemSpec {
   const char* Name;
@@ -96,6 +97,7 @@ struct TMenuItemSpec {
   void (TMainWindow::*Handler)();  // none: the recent-files submenu
   // The desktop's usual key for the command, where it has one.
   QKeySequence::StandardKey Shortcut = QKeySequence::UnknownKey;
+  bool ActsOnVehicle = false;  // greyed while no vehicle is current
 };
 
 const TMenuItemSpec FileItems[] = {
@@ -118,9 +120,12 @@ const TMenuItemSpec FileItems[] = {
 };
 
 const TMenuItemSpec EditItems[] = {
+    {"UndoAction", "&Undo", &TMainWindow::UndoClick, QKeySequence::Undo},
+    {"RedoAction", "&Redo", &TMainWindow::RedoClick, QKeySequence::Redo},
+    {"UndoSeparator", "-", nullptr},
     {"AddNewVehicle1", "&Add New Vehicle...", &TMainWindow::AddVehicleClick},
-    {"EditVehilce1", "&Edit Vehilce...", &TMainWindow::EditVehicleClick},
-    {"DeleteVechile1", "&Delete Vechile", &TMainWindow::DeleteVehicleClick, QKeySequence::Delete},
+    {"EditVehilce1", "&Edit Vehilce...", &TMainWindow::EditVehicleClick, QKeySequence::UnknownKey, true},
+    {"DeleteVechile1", "&Delete Vechile", &TMainWindow::DeleteVehicleClick, QKeySequence::Delete, true},
     {"N5", "-", nullptr},
     {"Copy1", "&Copy", &TMainWindow::CopyClick, QKeySequence::Copy},
     {"N3", "-", nullptr},
@@ -150,6 +155,10 @@ QList<QKeySequence> CommandKeys(QKeySequence::StandardKey key) {
   QList<QKeySequence> keys = QKeySequence::keyBindings(key);
   if (keys.isEmpty() && key == QKeySequence::SaveAs) keys << QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S);
   if (keys.isEmpty() && key == QKeySequence::Quit) keys << QKeySequence(Qt::CTRL | Qt::Key_Q);
+  // Both redo keys, whichever the desktop names: people bring either habit.
+  if (key == QKeySequence::Redo)
+    for (const QKeySequence redo : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+      if (!keys.contains(redo)) keys << redo;
   return keys;
 }
 
@@ -204,6 +213,7 @@ void TMainWindow::CreateToolButtons() {
     button->setGeometry(left, 5, width, 52);
     left += width + 4;
     connect(button, &QToolButton::clicked, this, Command(this, entry.Handler));
+    if (entry.ActsOnVehicle) FVehicleButtons << button;
   }
   // As wide as the buttons need, with a margin after the last one.
   FToolPanel->setMinimumWidth(left + 1);
@@ -218,11 +228,16 @@ void TMainWindow::CreateEvalGrid() {
   };
   FEvalGrid->OnSelectCell = [this](int col, int row, bool& canSelect) { EvalGridSelectCell(col, row, canSelect); };
   FEvalGrid->OnCellText = [this](int col, int row) { return FromAnsi(EvalGridCellText(Project, col, row)); };
+  FEvalGrid->OnRowDescription = [this](int row) { return EvalGridRowDescription(row); };
   FEvalGrid->OnCellActivate = Command(this, &TMainWindow::EditVehicleClick);
+  FEvalGrid->OnContextMenu = Command(
+      [this](const QPoint& globalPos, bool byKeyboard) { ShowGridMenu(globalPos, byKeyboard); });
   FEvalGrid->SetGridSize(EvalGridColCount, EvalGridRowCount);
   FEvalGrid->SetColWidths(EvalGridColWidths);
   FEvalGrid->SetDefaultRowHeight(EvalGridRowHeight);
   FEvalGrid->SetCurrentCell(1, 1);
+  // The keyboard's place at start: nothing else in the window takes it.
+  FEvalGrid->setFocus();
 }
 
 void TMainWindow::CreateStatusPanel() {
@@ -273,20 +288,24 @@ void TMainWindow::CreateStatusPanel() {
     this->*entry.Value = value;
   }
   for (const TLegendSpec& entry : Legend) {
-    auto* label = new QLabel(QLatin1String(entry.Caption), FStatusPanel);
+    auto* label = new TBandLegend(entry.Band, QLatin1String(entry.Caption), FStatusPanel);
     label->setObjectName(QLatin1String(entry.Name));
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setAlignment(Qt::AlignCenter);
     label->setFont(valueFont);
-    label->setAutoFillBackground(true);
-    const TRgb rgb = BandColor(entry.Band);
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::Window, LegendBackground);
-    pal.setColor(QPalette::WindowText, QColor(rgb.Red, rgb.Green, rgb.Blue));
-    label->setPalette(pal);
-    label->setGeometry(entry.Left + shift, StatusBoxTop, LegendWidth, StatusBoxHeight);
+    FLegend << label;
   }
-  FStatusPanel->setMinimumWidth(Legend[2].Left + shift + LegendWidth + 4);
+  FLegendLeft = Legend[0].Left + shift;
+}
+
+void TMainWindow::PlaceLegend() {
+  // The classic boxes keep their width; a box with a mark grows as needed.
+  int left = FLegendLeft;
+  for (TBandLegend* label : FLegend) {
+    label->ShowColorSet();
+    const int width = label->HasMark() ? std::max(LegendWidth, label->NeededWidth()) : LegendWidth;
+    label->setGeometry(left, StatusBoxTop, width, StatusBoxHeight);
+    left += width + LegendSpacing;
+  }
+  FStatusPanel->setMinimumWidth(left - LegendSpacing + 4);
 }
 
 void TMainWindow::CreateMainMenu() {
@@ -305,8 +324,23 @@ void TMainWindow::CreateMainMenu() {
       action->setObjectName(QLatin1String(item.Name));
       if (item.Handler) connect(action, &QAction::triggered, this, Command(this, item.Handler));
       if (item.Shortcut != QKeySequence::UnknownKey) action->setShortcuts(CommandKeys(item.Shortcut));
+      if (item.ActsOnVehicle) FVehicleActions << action;
     }
   }
+}
+
+void TMainWindow::CreateUndoCommands() {
+  FUndoAction = findChild<QAction*>(QStringLiteral("UndoAction"));
+  FRedoAction = findChild<QAction*>(QStringLiteral("RedoAction"));
+  ShowUndoCommands();
+}
+
+void TMainWindow::CreateGridMenu() {
+  // The Edit menu's own commands, greyed as they are there.
+  static const char* const Commands[] = {"EditVehilce1", "DeleteVechile1", "Copy1", "SortRatings1"};
+  FGridMenu = new QMenu(this);
+  FGridMenu->setObjectName(QStringLiteral("GridMenu"));
+  for (const char* name : Commands) FGridMenu->addAction(findChild<QAction*>(QLatin1String(name)));
 }
 
 void TMainWindow::PlaceWindow() {

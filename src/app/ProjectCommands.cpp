@@ -2,6 +2,7 @@
 // and the question that guards unsaved changes.
 
 #include "app/MainWindow.h"
+#include "app/ProjectHistory.h"
 #include "core/Formatting.h"
 #include "core/ProjectFile.h"
 #include "output/ReportTexts.h"
@@ -71,6 +72,8 @@ void TMainWindow::SaveProject(const QString& path) {
   // Written beside the file and renamed over it: a failed save leaves the
   // previous file whole, and the changes stay marked unsaved.
   WriteProjectFile(FileSystemPath(path), Project);
+  // Undoing back to here shows nothing unsaved again.
+  FHistory->setClean();
   SetModified(false);
 }
 

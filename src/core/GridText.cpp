@@ -55,15 +55,6 @@ std::optional<TRatingBand> EvalGridCellBand(const TProject& project, int col, in
   return BandOf(project.Vehicles[row - 1].Rating, project.BestBandLimit, project.WorstBandLimit);
 }
 
-TRgb BandColor(TRatingBand band) {
-  switch (band) {
-    case TRatingBand::Best: return {0, 255, 0};
-    case TRatingBand::Average: return {255, 255, 0};
-    case TRatingBand::Worst: return {255, 0, 0};
-  }
-  return {0, 0, 0};
-}
-
 std::string BandName(TRatingBand band) {
   switch (band) {
     case TRatingBand::Best: return "Best";

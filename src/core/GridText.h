@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "core/BandColors.h"
 #include "core/Project.h"
 #include "core/Rating.h"
 
@@ -30,11 +31,5 @@ int EvalGridTextLeft(int col);
 // are neither in the fixed row nor in the fixed column have one.
 std::optional<TRatingBand> EvalGridCellBand(const TProject& project, int col, int row);
 
-struct TRgb {
-  int Red, Green, Blue;
-  bool operator==(const TRgb&) const = default;
-};
-// Lime for the best third, yellow for the middle, red for the worst.
-TRgb BandColor(TRatingBand band);
 // The legend's word for a band: "Best", "Average", "Worst".
 std::string BandName(TRatingBand band);

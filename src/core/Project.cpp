@@ -1,5 +1,6 @@
 #include "core/Project.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <utility>
 
@@ -29,6 +30,20 @@ void TProject::DeleteVehicle(int index) {
   --VehicleCount;
   RecalcRatings();
   ProjectModified = true;
+}
+
+TVehicleTable TProject::Table() const {
+  const auto used = Vehicles.begin() + std::clamp(VehicleCount, 0, MaxVehicles);
+  return {{Vehicles.begin(), used}, BestRating, WorstRating, BestBandLimit, WorstBandLimit};
+}
+
+void TProject::RestoreTable(const TVehicleTable& table) {
+  VehicleCount = 0;
+  for (const TVehicleRecord& r : table.Vehicles) AppendVehicle(r);
+  BestRating = table.BestRating;
+  WorstRating = table.WorstRating;
+  BestBandLimit = table.BestBandLimit;
+  WorstBandLimit = table.WorstBandLimit;
 }
 
 int TProject::CurrentYear() const {

@@ -13,6 +13,17 @@
 
 inline constexpr int MaxVehicles = 100;
 
+// The used records with their ratings and the rating results, without the
+// file name: what an undo step puts back.
+struct TVehicleTable {
+  std::vector<TVehicleRecord> Vehicles;
+  double BestRating = 0.0;
+  double WorstRating = 0.0;
+  double BestBandLimit = 0.0;
+  double WorstBandLimit = 0.0;
+  bool operator==(const TVehicleTable&) const = default;
+};
+
 struct TDate {
   int Year = 0;
   int Month = 0;
@@ -52,6 +63,10 @@ class TProject {
   void RecalcRatings();
   // Quicksort by ascending rating over Vehicles[first..last]; not stable.
   void SortByRating(int first, int last);
+
+  TVehicleTable Table() const;
+  // Puts a table back as it was taken, ratings and all (nothing is rated).
+  void RestoreTable(const TVehicleTable& table);
 
   int CurrentYear() const;
 };

@@ -24,6 +24,7 @@
 #include "help/ChmFile.h"
 #include "help/HelpBrowser.h"
 #include "platform/Command.h"
+#include "platform/ModalDialogs.h"
 
 namespace {
 
@@ -285,5 +286,5 @@ void THelpWindow::Print() {
   QPrinter printer;
   QPrintDialog dialog(&printer, this);
   dialog.setWindowTitle(tr("Print Topic"));
-  if (dialog.exec() == QDialog::Accepted) FBrowser->print(&printer);
+  if (ExecDialog(dialog) == QDialog::Accepted) FBrowser->print(&printer);
 }

@@ -1,6 +1,5 @@
 #include "help/HtmlHelp.h"
 
-#include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <vector>
@@ -45,18 +44,9 @@ THelpWindow* OpenWindowOf(const QString& canonicalFile) {
   return nullptr;
 }
 
-// The help window stays above the window it serves. While a modal dialog
-// runs it must belong to that dialog, or it could not be used until the
-// dialog closes.
-QWidget* ParentFor(QWidget* owner, THelpWindow* window) {
-  QWidget* parent = QApplication::activeModalWidget();
-  if (!parent && owner) parent = owner->window();
-  return qobject_cast<THelpWindow*>(parent) || parent == window ? nullptr : parent;
-}
-
 class THelpRequest {
  public:
-  THelpRequest(QWidget* owner, const QString& file) : FOwner(owner) {
+  explicit THelpRequest(const QString& file) {
     const QString canonical = QFileInfo(file).canonicalFilePath();
     if (canonical.isEmpty()) return;
     FWindow = OpenWindowOf(canonical);
@@ -66,30 +56,31 @@ class THelpRequest {
   // The help file, null when it cannot be read.
   const std::shared_ptr<TChmFile>& File() const { return FFile; }
 
-  // The file's help window, opened when there is none yet.
+  // The file's help window, opened when there is none yet. It is a window of
+  // its own, with no parent: a dialog blocks only the window it belongs to,
+  // so the help stays usable beside the wizard, the options or a question.
   THelpWindow* Window() {
     if (!FWindow) {
-      FWindow = new THelpWindow(FFile, ParentFor(FOwner, nullptr));
+      FWindow = new THelpWindow(FFile, nullptr);
       Registry().push_back(FWindow);
-    } else if (QWidget* parent = ParentFor(FOwner, FWindow); parent != FWindow->parentWidget()) {
-      const QRect geometry = FWindow->geometry();
-      FWindow->setParent(parent, FWindow->windowFlags());
-      FWindow->setGeometry(geometry);
     }
     return FWindow;
   }
 
+  // Every request brings the window to the front, also out of the taskbar.
   QWidget* Present(const QString& topic, bool keepTopic) {
     THelpWindow* window = Window();
     if (!keepTopic || !window->HasTopic()) window->ShowTopic(topic);
-    window->show();
+    if (window->isMinimized())
+      window->showNormal();
+    else
+      window->show();
     window->raise();
     window->activateWindow();
     return window;
   }
 
  private:
-  QWidget* FOwner;
   THelpWindow* FWindow = nullptr;
   std::shared_ptr<TChmFile> FFile;
 };
@@ -128,7 +119,7 @@ QWidget* HtmlHelpA(QWidget* owner, const QString& file, unsigned command, qintpt
     return nullptr;
   }
   const TAddress address = SplitAddress(file);
-  THelpRequest request(owner, address.File);
+  THelpRequest request(address.File);
   if (!request.File()) return nullptr;
   switch (command) {
     case HH_DISPLAY_TOPIC: return request.Present(address.Topic.isEmpty() ? TextAt(data) : address.Topic, false);

@@ -36,7 +36,8 @@ struct HH_AKLINK {
 
 // Carries out one HTML Help command and returns the help window it showed,
 // or null. A file that does not exist or is no compiled help file shows
-// nothing. The owner's window keeps the help window above it.
+// nothing. The help window is a window of its own, never blocked by the
+// asking window's dialogs; `owner` only tells which window asked.
 QWidget* HtmlHelpA(QWidget* owner, const QString& file, unsigned command, qintptr data);
 
 // Tests put a recorder in HtmlHelpA's place; an empty function restores it.

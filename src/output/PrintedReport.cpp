@@ -7,6 +7,7 @@
 
 #include "core/Formatting.h"
 #include "output/ReportTexts.h"
+#include "platform/ModalDialogs.h"
 #include "platform/QtText.h"
 
 namespace {
@@ -21,7 +22,7 @@ QPaintDevice* StandardPrintDialog(QWidget* parent) {
   QPrintDialog dialog(&printer, parent);
   // The report always prints whole; a page range would be ignored.
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  return dialog.exec() == QDialog::Accepted ? &printer : nullptr;
+  return ExecDialog(dialog) == QDialog::Accepted ? &printer : nullptr;
 }
 
 // The hourglass for as long as the job runs, whichever way it ends.

@@ -4,10 +4,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "platform/ModalDialogs.h"
+
 namespace {
 
 int ShowMessageBox(const TMessageRequest& r) {
   QMessageBox box(QApplication::activeWindow());
+  MakeWindowModal(box);
   box.setWindowTitle(r.Caption);
   box.setText(DisplayText(r.Text));
   switch (r.Type) {

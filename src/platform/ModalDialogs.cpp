@@ -13,4 +13,13 @@ TExecDialogHook& Hook() {
 
 void SetExecDialogHook(TExecDialogHook hook) { Hook() = hook ? std::move(hook) : TExecDialogHook(RealExec); }
 
-int ExecDialog(QDialog& dialog) { return Hook()(dialog); }
+void MakeWindowModal(QDialog& dialog) {
+  // Without a parent there is no window to be modal to: the dialog then
+  // blocks the whole program, as exec() makes it.
+  if (dialog.parentWidget() && dialog.windowModality() == Qt::NonModal) dialog.setWindowModality(Qt::WindowModal);
+}
+
+int ExecDialog(QDialog& dialog) {
+  MakeWindowModal(dialog);
+  return Hook()(dialog);
+}

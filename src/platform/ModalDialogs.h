@@ -10,4 +10,8 @@
 using TExecDialogHook = std::function<int(QDialog& dialog)>;
 // Replaces the hook (tests); an empty function restores QDialog::exec().
 void SetExecDialogHook(TExecDialogHook hook);
+// A dialog with a parent blocks only its own window and the windows above
+// it, so the help window, a window of its own, stays usable beside it.
 int ExecDialog(QDialog& dialog);
+// The same for a dialog that is run another way (a message box).
+void MakeWindowModal(QDialog& dialog);

@@ -4,13 +4,14 @@
 #include <QPrinter>
 
 #include "platform/Dialogs.h"
+#include "platform/ModalDialogs.h"
 
 namespace {
 
 int ShowPageSetup(QPrinter& printer, QWidget* parent) {
   QPageSetupDialog dialog(&printer, parent);
   dialog.setWindowTitle(QStringLiteral("Print Setup"));
-  return dialog.exec() == QDialog::Accepted ? mrOk : mrCancel;
+  return ExecDialog(dialog) == QDialog::Accepted ? mrOk : mrCancel;
 }
 
 TPrinterSetupHook& Hook() {

@@ -11,6 +11,8 @@ const QString DealDetailsKey = QStringLiteral("DealDetails");
 // Base64, so that the file stays plain text with one line per key.
 const QString WindowStateKey = QStringLiteral("State");
 const QString WindowSizeKey = QStringLiteral("Size");
+const QString DisplaySection = QStringLiteral("Display");
+const QString HighContrastKey = QStringLiteral("HighContrast");
 
 }  // namespace
 
@@ -48,3 +50,6 @@ void TSettings::SetWindowSize(const QSize& size) {
   FIni.WriteString(WindowSection, WindowSizeKey,
                    QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height()));
 }
+bool TSettings::HighContrastColors() const { return FIni.ReadBool(DisplaySection, HighContrastKey, false); }
+
+void TSettings::SetHighContrastColors(bool on) { FIni.WriteBool(DisplaySection, HighContrastKey, on); }

@@ -30,6 +30,10 @@ class TSettings {
   bool ShowWelcome() const;
   // Throws EIniFileException when the file cannot be written.
   void SetShowWelcome(bool show);
+  // Whether the bands show in high-contrast colours with marks; off unless
+  // switched on.
+  bool HighContrastColors() const;
+  void SetHighContrastColors(bool on);
 
   // Whether the main window shows the deal pane; on unless switched off.
   bool ShowDealDetails() const;

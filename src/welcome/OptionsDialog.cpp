@@ -30,6 +30,9 @@ TCarOptionsDlg::TCarOptionsDlg(QWidget* parent) : QDialog(parent) {
   WelcomeChk = new QCheckBox(QStringLiteral("Show Welcome Wizard"), this);
   WelcomeChk->setObjectName(QStringLiteral("WelcomeChk"));
   WelcomeChk->setGeometry(16, 24, 169, 17);
+  HighContrastChk = new QCheckBox(QStringLiteral("High-contrast colours"), this);
+  HighContrastChk->setObjectName(QStringLiteral("HighContrastChk"));
+  HighContrastChk->setGeometry(16, 48, 169, 17);
 }
 
 void TCarOptionsDlg::showEvent(QShowEvent* event) {
@@ -43,15 +46,26 @@ void TCarOptionsDlg::showEvent(QShowEvent* event) {
   ApplyBtn->setFocus();
 }
 
-void TCarOptionsDlg::LoadOptions() { WelcomeChk->setChecked(TSettings().ShowWelcome()); }
+void TCarOptionsDlg::LoadOptions() {
+  const TSettings settings;
+  WelcomeChk->setChecked(settings.ShowWelcome());
+  HighContrastChk->setChecked(settings.HighContrastColors());
+}
 
-void TCarOptionsDlg::SaveOptions() { TSettings().SetShowWelcome(WelcomeChk->isChecked()); }
+void TCarOptionsDlg::SaveOptions() {
+  TSettings settings;
+  settings.SetShowWelcome(WelcomeChk->isChecked());
+  settings.SetHighContrastColors(HighContrastChk->isChecked());
+}
 
 void TCarOptionsDlg::ShowOptionsDialog() {
   LoadOptions();
   ExecDialog(*this);
 }
 
-void TCarOptionsDlg::ApplyBtnClick() { SaveOptions(); }
+void TCarOptionsDlg::ApplyBtnClick() {
+  SaveOptions();
+  emit OptionsApplied();
+}
 
 void TCarOptionsDlg::HelpBtnClick() { ShowWelcomeHelp(); }

@@ -1,5 +1,6 @@
 #pragma once
-// The program options dialog: whether the welcome dialog opens at start.
+// The program options dialog: whether the welcome dialog opens at start, and
+// whether the rating bands show in high-contrast colours.
 
 #include <QDialog>
 
@@ -18,17 +19,23 @@ class TCarOptionsDlg : public QDialog {
   QPushButton* HelpBtn = nullptr;
   QFrame* WelcomeFrame = nullptr;
   QCheckBox* WelcomeChk = nullptr;
+  QCheckBox* HighContrastChk = nullptr;
 
   // Shows the stored setting and runs the dialog until "&Close".
   void ShowOptionsDialog();
-  // Ticks the box from the settings file.
+  // Ticks the boxes from the settings file.
   void LoadOptions();
-  // Stores the box as "1" or "0"; throws EIniFileException when the file
+  // Stores each box as "1" or "0"; throws EIniFileException when the file
   // cannot be written.
   void SaveOptions();
-  // Stores the box; the dialog stays open.
+  // Stores the boxes and announces it; the dialog stays open.
   void ApplyBtnClick();
   void HelpBtnClick();
+
+ signals:
+  // The settings file holds the options as shown: whoever shows them
+  // (the colours) reads them again.
+  void OptionsApplied();
 
  protected:
   void showEvent(QShowEvent* event) override;

@@ -1,9 +1,9 @@
 #include "widgets/DrawGrid.h"
 
+#include <QAbstractButton>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
-
-#include <QAbstractButton>
 #include <QAbstractItemDelegate>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -25,12 +25,22 @@ class TDrawGridModel : public QAbstractTableModel {
     return parent.isValid() ? 0 : std::max(0, FGrid->ColCount() - 1);
   }
   QVariant data(const QModelIndex& index, int role) const override {
-    if (role != Qt::DisplayRole || !index.isValid() || !FGrid->OnCellText) return {};
+    if (!index.isValid()) return {};
+    if (role == Qt::AccessibleDescriptionRole) return RowDescription(index.row() + 1);
+    if (role != Qt::DisplayRole || !FGrid->OnCellText) return {};
     return FGrid->OnCellText(index.column() + 1, index.row() + 1);
   }
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
-    if (role != Qt::DisplayRole || !FGrid->OnCellText) return {};
-    return orientation == Qt::Horizontal ? FGrid->OnCellText(section + 1, 0) : FGrid->OnCellText(0, section + 1);
+    if (!FGrid->OnCellText) return {};
+    if (orientation == Qt::Horizontal) return role == Qt::DisplayRole ? FGrid->OnCellText(section + 1, 0) : QVariant();
+    const QString number = FGrid->OnCellText(0, section + 1);
+    const QString description = RowDescription(section + 1);
+    switch (role) {
+      case Qt::DisplayRole: return number;
+      case Qt::AccessibleTextRole: return description.isEmpty() ? number : number + QStringLiteral(", ") + description;
+      case Qt::AccessibleDescriptionRole: return description;
+      default: return {};
+    }
   }
   Qt::ItemFlags flags(const QModelIndex& index) const override {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
@@ -41,11 +51,15 @@ class TDrawGridModel : public QAbstractTableModel {
     endResetModel();
   }
   void TextsChanged() {
-    if (rowCount() > 0 && columnCount() > 0)
-      emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole});
+    if (rowCount() == 0 || columnCount() == 0) return;
+    emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1),
+                     {Qt::DisplayRole, Qt::AccessibleDescriptionRole});
+    emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
   }
 
  private:
+  QString RowDescription(int row) const { return FGrid->OnRowDescription ? FGrid->OnRowDescription(row) : QString(); }
+
   TDrawGrid* FGrid;
 };
 
@@ -124,7 +138,7 @@ TDrawGrid::TDrawGrid(QWidget* parent) : QTableView(parent) {
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setDragEnabled(false);
   setTabKeyNavigation(false);
-  setFocusPolicy(Qt::ClickFocus);
+  setFocusPolicy(Qt::StrongFocus);
   setShowGrid(false);  // the cells draw their own lines, fixed and scrolling alike
   setWordWrap(false);
   setCornerButtonEnabled(false);
@@ -167,6 +181,10 @@ void TDrawGrid::SetCurrentCell(int col, int row) {
   FForcingCurrent = true;
   selectionModel()->setCurrentIndex(FModel->index(row - 1, col - 1), QItemSelectionModel::NoUpdate);
   FForcingCurrent = false;
+}
+
+void TDrawGrid::ShowCurrentCell() {
+  if (currentIndex().isValid()) scrollTo(currentIndex());
 }
 
 bool TDrawGrid::CanSelectCell(int col, int row) const {
@@ -293,12 +311,100 @@ bool TDrawGrid::eventFilter(QObject* watched, QEvent* event) {
   return QTableView::eventFilter(watched, event);
 }
 
+int TDrawGrid::FirstSelectableRow(int col) const {
+  for (int row = 1; row < FRowCount; ++row)
+    if (CanSelectCell(col, row)) return row;
+  return 0;
+}
+
+int TDrawGrid::LastSelectableRow(int col) const {
+  for (int row = FRowCount - 1; row >= 1; --row)
+    if (CanSelectCell(col, row)) return row;
+  return 0;
+}
+
+QModelIndex TDrawGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+  const QModelIndex current = currentIndex();
+  if (!current.isValid()) return QTableView::moveCursor(action, modifiers);
+  const int col = current.column() + 1;
+  const int from = current.row() + 1;
+  if (action == MoveHome || action == MoveEnd) {
+    const int row = action == MoveHome ? FirstSelectableRow(col) : LastSelectableRow(col);
+    return row > 0 ? FModel->index(row - 1, current.column()) : current;
+  }
+  const QModelIndex target = QTableView::moveCursor(action, modifiers);
+  if (!target.isValid()) return target;
+  // A move past the last row that may become current (a page down in a
+  // short list) stops at that row instead of not moving at all.
+  int row = target.row() + 1;
+  const int back = row > from ? -1 : 1;
+  while (row != from && !CanSelectCell(target.column() + 1, row)) row += back;
+  return FModel->index(row - 1, target.column());
+}
+
+namespace {
+bool IsActivateKey(const QKeyEvent& event) {
+  return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+}  // namespace
+
+bool TDrawGrid::ActivateKeyPressedHere(const QKeyEvent& press) {
+  // A held key repeats into whatever has the focus. The Enter that closed a
+  // dialog (its Finish or OK) repeats into the grid once the dialog is gone:
+  // marked as repeats, or as release and press pairs with one time stamp.
+  if (press.isAutoRepeat()) return FActivateKeyDown;
+  if (FStrayReleaseTime && *FStrayReleaseTime == press.timestamp()) return false;
+  FActivateKeyDown = true;
+  return true;
+}
+
 void TDrawGrid::keyPressEvent(QKeyEvent* event) {
-  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && OnCellActivate) {
-    OnCellActivate();
+  if (IsActivateKey(*event)) {
+    if (ActivateKeyPressedHere(*event) && OnCellActivate) OnCellActivate();
+    return;
+  }
+  const bool menuKey = event->key() == Qt::Key_Menu ||
+                       (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+  if (menuKey && OnContextMenu) {
+    AskContextMenuAtCurrentCell();
     return;
   }
   QTableView::keyPressEvent(event);
+}
+
+void TDrawGrid::keyReleaseEvent(QKeyEvent* event) {
+  if (IsActivateKey(*event) && !event->isAutoRepeat()) {
+    if (FActivateKeyDown)
+      FStrayReleaseTime.reset();
+    else
+      FStrayReleaseTime = event->timestamp();
+    FActivateKeyDown = false;
+  }
+  QTableView::keyReleaseEvent(event);
+}
+
+void TDrawGrid::focusOutEvent(QFocusEvent* event) {
+  // What Enter opened took the key along.
+  FActivateKeyDown = false;
+  QTableView::focusOutEvent(event);
+}
+
+void TDrawGrid::AskContextMenuAtCurrentCell() {
+  ShowCurrentCell();
+  const QRect cell = visualRect(currentIndex());
+  const QPoint at = cell.isValid() ? cell.bottomLeft() : QPoint(0, 0);
+  OnContextMenu(viewport()->mapToGlobal(at), true);
+}
+
+void TDrawGrid::contextMenuEvent(QContextMenuEvent* event) {
+  if (!OnContextMenu) {
+    QTableView::contextMenuEvent(event);
+    return;
+  }
+  if (event->reason() == QContextMenuEvent::Mouse)
+    OnContextMenu(event->globalPos(), false);
+  else
+    AskContextMenuAtCurrentCell();
 }
 
 void TDrawGrid::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -4,11 +4,17 @@
 // place while the rest scrolls); every other cell is a scrolling cell. The
 // grid keeps no data: a read-only model hands the owner's cell texts to
 // screen readers, and drawing always asks the owner.
+//
+// Keys: the arrows, Page Up and Page Down move the current cell and stop at
+// the last cell that may become current; Home and End (also with Ctrl) go to
+// the first and the last row that may; Enter activates the current cell; the
+// Menu key and Shift+F10 ask for the context menu. Typed letters do nothing.
 
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QTableView>
 #include <functional>
+#include <optional>
 #include <span>
 
 class QAbstractButton;
@@ -39,6 +45,8 @@ class TDrawGrid : public QTableView {
   int Row() const;
   // Makes a cell current without asking OnSelectCell (the start-up cell).
   void SetCurrentCell(int col, int row);
+  // Scrolls the current cell into view.
+  void ShowCurrentCell();
 
   // Redraws every cell; screen readers learn that the texts changed.
   void InvalidateGrid();
@@ -54,8 +62,16 @@ class TDrawGrid : public QTableView {
   std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
   // The text a cell shows, for screen readers.
   std::function<QString(int col, int row)> OnCellText;
-  // Enter on the current cell, or a double click on a cell.
+  // What a screen reader says of a whole row besides its texts; it hears it
+  // with the row's number and as the description of each of its cells.
+  std::function<QString(int row)> OnRowDescription;
+  // Enter on the current cell, or a double click on a cell. An Enter that
+  // was pressed elsewhere (the one that closed a dialog) and still repeats
+  // does not count.
   std::function<void()> OnCellActivate;
+  // The context menu, at the mouse or, asked for from the keyboard, below
+  // the current cell.
+  std::function<void(const QPoint& globalPos, bool byKeyboard)> OnContextMenu;
 
   // Text at (x, y) clipped to the rectangle, over an opaque background in
   // the painter's brush; y is the top of the text.
@@ -65,16 +81,34 @@ class TDrawGrid : public QTableView {
   bool CanSelectCell(int col, int row) const;
   void PaintCell(QPainter& painter, const QRect& sectionRect, int col, int row);
 
+  // No type-ahead: a letter must not move the current row under a following
+  // Delete.
+  void keyboardSearch(const QString&) override {}
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  // The first (or last) row that may become current in the column; 0: none.
+  int FirstSelectableRow(int col) const;
+  int LastSelectableRow(int col) const;
+  bool ActivateKeyPressedHere(const QKeyEvent& press);
+  void AskContextMenuAtCurrentCell();
+
   int FColCount = 0;
   int FRowCount = 0;
   TDrawGridModel* FModel = nullptr;
   QAbstractButton* FCorner = nullptr;
   bool FForcingCurrent = false;
+  // Whether the Enter key now held went down in the grid, and the time of
+  // the last release of an Enter that went down elsewhere.
+  bool FActivateKeyDown = false;
+  std::optional<quint64> FStrayReleaseTime;
 };

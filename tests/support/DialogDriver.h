@@ -1,11 +1,14 @@
 #pragma once
 // Drives the next modal run of a dialog as a user would: the dialog is shown
-// instead of run, `steps` act on it with keys and clicks, and the run ends
-// with the result the dialog closed with. A dialog still open after the
-// steps is closed with Cancel and counted in LeftOpen.
+// modally, as exec() shows it, so it blocks what it would block in the
+// program; `steps` act on it with keys and clicks, and the run ends
+// with the result the dialog closed with, and the window that was active
+// before is active again, as the window manager makes it. A dialog still
+// open after the steps is closed with Cancel and counted in LeftOpen.
 
 #include <QApplication>
 #include <QDialog>
+#include <QPointer>
 #include <functional>
 
 #include "platform/ModalDialogs.h"
@@ -24,14 +27,21 @@ class TDialogDriver {
     SetExecDialogHook([this, steps](QDialog& dialog) {
       ++Opened;
       dialog.setResult(0);
+      QPointer<QWidget> wasActive = QApplication::activeWindow();
+      const bool wasModal = dialog.testAttribute(Qt::WA_ShowModal);
+      dialog.setAttribute(Qt::WA_ShowModal, true);
       dialog.show();
       QApplication::setActiveWindow(&dialog);
       steps();
       if (dialog.isVisible()) {
         ++LeftOpen;
         dialog.reject();
-        return int(QDialog::Rejected);
       }
+      dialog.setAttribute(Qt::WA_ShowModal, wasModal);
+      // After the window system's own news of the dialog, which would
+      // otherwise make it active again.
+      QApplication::processEvents();
+      if (wasActive) QApplication::setActiveWindow(wasActive);
       return dialog.result();
     });
   }
