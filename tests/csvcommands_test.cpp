@@ -60,6 +60,18 @@ TEST_F(CsvCommands, ExportThenImportIntoANewProjectGivesTheSameVehicles) {
   EXPECT_EQ(Window->Project.VehicleCount, 6);
   EXPECT_EQ(Window->Project.Vehicles[3], sample[0]);
   EXPECT_EQ(Grid(Window)->Row(), 4);
+
+  // Each import is one step of the undo history.
+  EXPECT_EQ(Action(Window, "UndoAction")->text(), "&Undo Import from CSV");
+  Action(Window, "UndoAction")->trigger();
+  EXPECT_EQ(Vehicles(), sample);
+  Action(Window, "UndoAction")->trigger();
+  EXPECT_EQ(Window->Project.VehicleCount, 0);
+  EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "No");
+  EXPECT_FALSE(Action(Window, "UndoAction")->isEnabled());
+  Action(Window, "RedoAction")->trigger();
+  EXPECT_EQ(Vehicles(), sample);
+  EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "Yes");
 }
 
 TEST_F(CsvCommands, ARefusedFileAddsNothingAndListsItsProblemsInOneMessage) {

@@ -28,9 +28,8 @@ void TMainWindow::ImportCsv(const QString& path) {
   const int first = Project.VehicleCount;
   // The file was read for the room there is, so every vehicle fits.
   Project.AppendVehicles(vehicles);
-  ApplyProjectChange(TProjectChange::ImportFromCsv);
   // The first vehicle added is the current one, where the user looks for them.
-  if (!vehicles.empty()) FEvalGrid->SetCurrentCell(FEvalGrid->Col(), first + 1);
+  ApplyProjectChange(TProjectChange::ImportFromCsv, vehicles.empty() ? -1 : first);
 }
 
 void TMainWindow::ExportCsvClick() {

@@ -11,15 +11,17 @@
 #include <algorithm>
 
 #include "app/AboutDialog.h"
-#include "app/DealPane.h"
 #include "app/BandLegend.h"
+#include "app/DealPane.h"
 #include "app/ProjectHistory.h"
+#include "app/RatingChartDock.h"
 #include "core/Formatting.h"
 #include "core/GridText.h"
 #include "entry/VehicleWizard.h"
 #include "help/ChmHelper.h"
 #include "output/CarClipboard.h"
 #include "output/PrintedReport.h"
+#include "output/RatingChart.h"
 #include "platform/Application.h"
 #include "platform/Command.h"
 #include "platform/Dialogs.h"
@@ -92,6 +94,7 @@ void TMainWindow::UseColorSetting(const TSettings& settings) {
   PlaceLegend();
   setMinimumWidth(std::max(minimumWidth(), FStatusPanel->minimumWidth()));
   FEvalGrid->InvalidateGrid();
+  if (FRatingChartDock) FRatingChartDock->Chart()->update();
 }
 
 // --- The project as the user sees it ---------------------------------------
@@ -132,6 +135,7 @@ void TMainWindow::ShowProjectChange(const QString& name, int vehicle) {
   SetModified(!FHistory->isClean());
   ShowCurrentVehicle(vehicle);
   FEvalGrid->InvalidateGrid();
+  if (FRatingChartDock) FRatingChartDock->Chart()->update();
   EnableVehicleCommands();
   ShowUndoCommands();
   emit ProjectChanged(name);
