@@ -76,22 +76,19 @@ void DrawBandLimits(QPainter& painter, const QRect& area, const TProject& projec
   QPen pen(palette.color(QPalette::Text), 1, Qt::DashLine);
   painter.setPen(pen);
   const QFontMetrics fm(painter.font());
-  struct TLimit {
-    double Value;
-    QString Text;
-    bool TextLeftOfLine;
-  };
-  const TLimit limits[] = {
-      {project.BestBandLimit, QStringLiteral("Best up to ") + RatingMoney(project.BestBandLimit), true},
-      {project.WorstBandLimit, QStringLiteral("Worst from ") + RatingMoney(project.WorstBandLimit), false},
-  };
-  for (const TLimit& limit : limits) {
-    const int x = g.X(limit.Value);
-    painter.drawLine(x, top, x, bottom);
-    const int width = fm.horizontalAdvance(limit.Text);
-    const int left = limit.TextLeftOfLine ? std::max(area.left(), x - TextGap - width) : x + TextGap;
-    painter.drawText(QRect(left, area.top(), width, TopMargin - 2), Qt::AlignLeft | Qt::AlignVCenter, limit.Text);
-  }
+  const QString bestText = QStringLiteral("Best up to ") + RatingMoney(project.BestBandLimit);
+  const QString worstText = QStringLiteral("Worst from ") + RatingMoney(project.WorstBandLimit);
+  const int bestX = g.X(project.BestBandLimit), worstX = g.X(project.WorstBandLimit);
+  painter.drawLine(bestX, top, bestX, bottom);
+  painter.drawLine(worstX, top, worstX, bottom);
+  // The best limit's label left of its line, the worst's right of its own,
+  // both inside the chart; where the lines are close the best one gives way.
+  const int bestWidth = fm.horizontalAdvance(bestText), worstWidth = fm.horizontalAdvance(worstText);
+  const int worstLeft = std::max(area.left(), std::min(worstX + TextGap, area.right() - worstWidth));
+  const int bestLeft = std::max(area.left(), std::min(bestX - TextGap, worstLeft - TextGap) - bestWidth);
+  painter.drawText(QRect(bestLeft, area.top(), bestWidth, TopMargin - 2), Qt::AlignLeft | Qt::AlignVCenter, bestText);
+  painter.drawText(QRect(worstLeft, area.top(), worstWidth, TopMargin - 2), Qt::AlignLeft | Qt::AlignVCenter,
+                   worstText);
 }
 
 void DrawBar(QPainter& painter, const QRect& row, const TProject& project, const TChartBar& bar,
