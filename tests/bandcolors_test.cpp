@@ -173,6 +173,9 @@ TEST_F(BandColorsOnScreen, ScreenReadersHearTheBandWithEachRow) {
   const QList<QAccessibleInterface*> headers = cell->tableCellInterface()->rowHeaderCells();
   ASSERT_EQ(headers.size(), 1);
   EXPECT_EQ(headers[0]->text(QAccessible::Name), "3, worst");
+  // Qt makes the header cells afresh for each call and leaves them to the caller.
+  for (QAccessibleInterface* header : headers)
+    QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(header));
   // The names follow the project.
   Window->SortRatingsClick();
   EXPECT_EQ(model->headerData(0, Qt::Vertical, Qt::AccessibleTextRole).toString(), "1, best buy");

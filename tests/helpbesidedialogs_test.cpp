@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
+#include <functional>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
 
@@ -56,12 +57,12 @@ class HelpBesideDialogs : public TProgramTest, public TDialogDriver {
 TEST_F(HelpBesideDialogs, TheHelpWindowTakesClicksAndKeysWhileEachDialogIsOpen) {
   struct TCase {
     const char* Dialog;
-    void (TMainWindow::*Command)();
+    std::function<void()> Command;
   };
-  const TCase cases[] = {{"CarEditDlg", &TMainWindow::AddVehicleClick},
-                         {"CarOptionsDlg", &TMainWindow::ProgramOptionsClick},
-                         {"CarAboutDlg", &TMainWindow::AboutClick},
-                         {"WelcomeDlg", &TMainWindow::WelcomeWizardClick}};
+  const TCase cases[] = {{"CarEditDlg", [this] { Window->AddVehicleClick(); }},
+                         {"CarOptionsDlg", [this] { Window->ProgramOptionsClick(); }},
+                         {"CarAboutDlg", [this] { Window->AboutClick(); }},
+                         {"WelcomeDlg", [this] { Window->WelcomeWizardClick(); }}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Dialog);
     Help->ShowTopic(QStringLiteral("/overview.html"));
@@ -82,7 +83,7 @@ TEST_F(HelpBesideDialogs, TheHelpWindowTakesClicksAndKeysWhileEachDialogIsOpen) 
       QTest::keyClick(Window->windowHandle(), Qt::Key_Delete);
       EXPECT_TRUE(Answers.Asked.empty());
     });
-    (Window->*c.Command)();
+    c.Command();
     EXPECT_TRUE(ran);
   }
   EXPECT_EQ(Help->parentWidget(), nullptr);
