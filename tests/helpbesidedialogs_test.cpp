@@ -107,6 +107,21 @@ TEST_F(HelpBesideDialogs, HelpAskedForFromTheWizardIsTheSameFreeWindow) {
   EXPECT_TRUE(Help->isVisible());
 }
 
+// F1 in a dialog with a Help button does what the button does.
+TEST_F(HelpBesideDialogs, F1InTheWelcomeAndOptionsDialogsOpensTheirTopic) {
+  for (void (TMainWindow::*command)() : {&TMainWindow::ProgramOptionsClick, &TMainWindow::WelcomeWizardClick}) {
+    Help->ShowTopic(QStringLiteral("/overview.html"));
+    Drive([&] {
+      QWidget* dialog = QApplication::activeModalWidget();
+      ASSERT_TRUE(dialog);
+      QTest::keyClick(dialog->windowHandle(), Qt::Key_F1);
+      EXPECT_EQ(Help->CurrentTopic(), "/welcome_options.html") << dialog->objectName().toStdString();
+    });
+    (Window->*command)();
+  }
+  EXPECT_EQ(Opened, 2);
+}
+
 TEST_F(HelpBesideDialogs, AMinimisedHelpWindowComesBackOnTheNextRequest) {
   Help->showMinimized();
   ASSERT_TRUE(Help->isMinimized());

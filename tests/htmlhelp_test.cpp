@@ -83,7 +83,8 @@ TEST(HelpFileTest, TitleDefaultTopicContentsAndIndex) {
 }
 
 // Every page the contents, the index and the topics' links and pictures
-// name is in the file: a typo in the help sources fails here.
+// name is in the file, and every place a link names is in its page: a typo
+// in the help sources fails here.
 TEST(HelpFileTest, EveryReferenceResolvesInsideTheFile) {
   const auto file = TChmFile::Open(HelpPath);
   ASSERT_TRUE(file);
@@ -97,14 +98,24 @@ TEST(HelpFileTest, EveryReferenceResolvesInsideTheFile) {
   };
   check(file->Contents());
   check(file->Index());
-  static const QRegularExpression reference(QStringLiteral("(?:href|src)=\"([^\"#:]+)[^\"]*\""));
+  // A link's page (none: the same topic) and the place in it.
+  static const QRegularExpression reference(QStringLiteral("(?:href|src)=\"([^\"#]*)(?:#([^\"]*))?\""));
   const QStringList topics = file->TopicPaths();
   EXPECT_GE(topics.size(), 24);
   for (const QString& topic : topics) {
     const QString html = QString::fromUtf8(*file->Read(topic));
     for (auto it = reference.globalMatch(html); it.hasNext();) {
-      const QString target = it.next().captured(1);
-      if (!file->Contains(TChmFile::AbsolutePath(target))) missing.insert(topic + " -> " + target);
+      const QRegularExpressionMatch link = it.next();
+      const QString target = link.captured(1);
+      const QString page = target.isEmpty() ? topic : TChmFile::AbsolutePath(target);
+      if (!file->Contains(page)) {
+        missing.insert(topic + " -> " + target);
+      } else if (const QString place = link.captured(2); !place.isEmpty()) {
+        const QString targetHtml = QString::fromUtf8(file->Read(page).value_or(QByteArray()));
+        if (!targetHtml.contains(QStringLiteral("id=\"%1\"").arg(place)) &&
+            !targetHtml.contains(QStringLiteral("name=\"%1\"").arg(place)))
+          missing.insert(topic + " -> " + target + "#" + place);
+      }
     }
   }
   for (const QString& m : missing) ADD_FAILURE() << m.toStdString();
@@ -326,7 +337,9 @@ TEST_F(HtmlHelpTest, HelpIsAWindowOfItsOwnBesideAWindowModalDialog) {
   EXPECT_EQ(window->CurrentTopic(), "/page_year.html");
   // A click as the window system delivers it, through the window.
   QTreeWidget* tree = window->ContentsTree();
-  const QTreeWidgetItem* first = tree->topLevelItem(0);
+  QTreeWidgetItem* first = tree->topLevelItem(0);
+  // The tree shows the topic asked for, which may have scrolled the first one away.
+  tree->scrollToItem(first);
   const QPoint at = tree->viewport()->mapTo(window, tree->visualItemRect(first).center());
   QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, at);
   EXPECT_EQ(window->CurrentTopic(), "/overview.html");

@@ -21,6 +21,7 @@ TCarOptionsDlg::TCarOptionsDlg(QWidget* parent) : QDialog(parent) {
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   HelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"), QRect(220, 72, 77, 27));
   connect(HelpBtn, &QPushButton::clicked, this, Command(this, &TCarOptionsDlg::HelpBtnClick));
+  BindHelpKey(*this, *HelpBtn);
 
   // A lowered frame around the tick box.
   WelcomeFrame = new QFrame(this);

@@ -36,6 +36,7 @@ TWelcomeDlg::TWelcomeDlg(QWidget* parent) : QDialog(parent) {
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
   HelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"), QRect(268, 198, 77, 27));
   connect(HelpBtn, &QPushButton::clicked, this, Command(this, &TWelcomeDlg::HelpBtnClick));
+  BindHelpKey(*this, *HelpBtn);
 
   BannerPanel = new QFrame(this);
   BannerPanel->setObjectName(QStringLiteral("Panel1"));
