@@ -116,7 +116,8 @@ done
 kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null || true
 
 # A report is a file that names an error; a summary of suppressions is none.
-reports=$(grep -l -E "ERROR: |runtime error" -r "$work/reports" 2>/dev/null | wc -l)
+# (grep finds nothing in a good run: that is no failure of the script.)
+reports=$({ grep -l -E "ERROR: |runtime error" -r "$work/reports" 2>/dev/null || true; } | wc -l)
 echo "monkey: $minutes min, $events events, $starts starts, $exits exits, $crashes crashes, $reports sanitizer reports"
 if [ "$reports" -gt 0 ]; then
   echo "monkey: reports:"
