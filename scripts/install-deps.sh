@@ -14,8 +14,9 @@ PACKAGES=(
   fp-utils libchm-dev
   # icons rendered from SVG at build time
   librsvg2-bin
-  # the Debian package: dpkg-shlibdeps finds the libraries it depends on
-  dpkg-dev
+  # the Debian package: dpkg-shlibdeps finds the libraries it depends on, and
+  # cpack needs file to tell which installed files are programs
+  dpkg-dev file
   # tests and benchmarks
   libgtest-dev libbenchmark-dev poppler-utils appstream desktop-file-utils
   # locale sources: the number tests build real locales under the build tree
