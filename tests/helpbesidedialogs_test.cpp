@@ -109,7 +109,9 @@ TEST_F(HelpBesideDialogs, HelpAskedForFromTheWizardIsTheSameFreeWindow) {
 
 // F1 in a dialog with a Help button does what the button does.
 TEST_F(HelpBesideDialogs, F1InTheWelcomeAndOptionsDialogsOpensTheirTopic) {
-  for (void (TMainWindow::*command)() : {&TMainWindow::ProgramOptionsClick, &TMainWindow::WelcomeWizardClick}) {
+  const std::function<void()> commands[] = {[this] { Window->ProgramOptionsClick(); },
+                                            [this] { Window->WelcomeWizardClick(); }};
+  for (const std::function<void()>& command : commands) {
     Help->ShowTopic(QStringLiteral("/overview.html"));
     Drive([&] {
       QWidget* dialog = QApplication::activeModalWidget();
@@ -117,7 +119,7 @@ TEST_F(HelpBesideDialogs, F1InTheWelcomeAndOptionsDialogsOpensTheirTopic) {
       QTest::keyClick(dialog->windowHandle(), Qt::Key_F1);
       EXPECT_EQ(Help->CurrentTopic(), "/welcome_options.html") << dialog->objectName().toStdString();
     });
-    (Window->*command)();
+    command();
   }
   EXPECT_EQ(Opened, 2);
 }
