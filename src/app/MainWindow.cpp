@@ -135,7 +135,6 @@ void TMainWindow::ShowProjectChange(const QString& name, int vehicle) {
   SetModified(!FHistory->isClean());
   ShowCurrentVehicle(vehicle);
   FEvalGrid->InvalidateGrid();
-  if (FRatingChartDock) FRatingChartDock->Chart()->update();
   EnableVehicleCommands();
   ShowUndoCommands();
   emit ProjectChanged(name);
