@@ -6,16 +6,14 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "FullProject.h"
+#include "WindowBenchMain.h"
 #include "app/DealPane.h"
 #include "app/MainWindow.h"
 #include "core/DealOffers.h"
 #include "core/DealText.h"
-#include "platform/Application.h"
-#include "platform/ModalDialogs.h"
 #include "widgets/DrawGrid.h"
 
 namespace {
@@ -114,15 +112,4 @@ BENCHMARK(BM_EditWithoutPane100)->Arg(0)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // The window's layout comes from a settings file of the benchmark's own.
-  QTemporaryDir folder;
-  qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
-  TApplication app(argc, argv);
-  // The welcome dialog of the first activation is closed at once.
-  SetExecDialogHook([](QDialog&) { return int(QDialog::Rejected); });
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }

@@ -5,12 +5,10 @@
 #include <unistd.h>
 
 #include <QHeaderView>
-#include <QTemporaryDir>
 
 #include "FullProject.h"
+#include "WindowBenchMain.h"
 #include "app/MainWindow.h"
-#include "platform/Application.h"
-#include "platform/ModalDialogs.h"
 #include "platform/ProjectFiles.h"
 #include "widgets/DrawGrid.h"
 #include "widgets/RecentFilesMenu.h"
@@ -20,10 +18,8 @@ namespace {
 // The window's evaluation grid, by the name it is known by.
 TDrawGrid* Grid(const TMainWindow* window) { return window->findChild<TDrawGrid*>(QStringLiteral("EvalGrid")); }
 
-QTemporaryDir* Folder = nullptr;
-
 QString FullProjectFile() {
-  const QString path = Folder->filePath(QStringLiteral("full.car"));
+  const QString path = BenchFolder().filePath(QStringLiteral("full.car"));
   TProject project = FullProject();
   WriteProjectFile(path.toStdString(), project);
   return path;
@@ -75,15 +71,4 @@ BENCHMARK(BM_LoadAndFirstPaint)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  QTemporaryDir folder;
-  Folder = &folder;
-  // The settings file goes to the benchmark's own folder.
-  qputenv("XDG_CONFIG_HOME", folder.path().toUtf8());
-  TApplication app(argc, argv);
-  SetExecDialogHook([](QDialog&) { return int(QDialog::Rejected); });
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return RunWindowBenchmarks(argc, argv); }
