@@ -185,7 +185,8 @@ void TDealBrowser::keyPressEvent(QKeyEvent* event) {
 }
 
 std::unique_ptr<QMenu> TDealBrowser::ContextMenu() {
-  auto menu = std::make_unique<QMenu>(this);
+  // The caller owns the menu alone: no parent that would delete it too.
+  auto menu = std::make_unique<QMenu>();
   menu->setObjectName(QStringLiteral("DealMenu"));
   QAction* copy = menu->addAction(QStringLiteral("&Copy"), this, &TDealBrowser::CopyClick);
   copy->setObjectName(QStringLiteral("DealCopyAction"));
