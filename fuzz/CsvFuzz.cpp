@@ -3,7 +3,12 @@
 // was, an accepted one adds exactly its rows after the old vehicles), every
 // rating is a finite number, a refusal says why in readable text, and an
 // export of the result imports back to the same records.
+//
+// The same bytes as the texts of vehicles, as a project file may hold them
+// (control characters, formulas, apostrophes): their export holds no
+// control character but its line ends, and imports back to the same texts.
 
+#include <algorithm>
 #include <cmath>
 #include <span>
 #include <string>
@@ -44,12 +49,62 @@ std::vector<TVehicleRecord> Unrated(const TProject& p, int from = 0) {
 
 bool WellFormedUtf8(const std::string& s) { return CodePointsToUtf8(Utf8ToCodePoints(s)) == s; }
 
+// Vehicles whose texts are cut from the bytes: each text takes the next
+// byte as its length (up to its capacity) and that many bytes after it.
+TProject WithTexts(std::string_view bytes) {
+  TProject p;
+  p.Today = [] { return Today; };
+  std::size_t at = 0;
+  auto take = [&](std::string& text, std::size_t capacity) {
+    if (at >= bytes.size()) return;
+    const std::size_t wanted = static_cast<unsigned char>(bytes[at]) % (capacity + 1);
+    ++at;
+    const std::size_t length = std::min(wanted, bytes.size() - at);
+    text = std::string(bytes.substr(at, length));
+    at += length;
+  };
+  while (at < bytes.size() && p.VehicleCount < MaxVehicles) {
+    TVehicleRecord r = NewVehicle();
+    take(r.Description, DescriptionCapacity);
+    take(r.Make, MakeCapacity);
+    take(r.Model, ModelCapacity);
+    for (TAccessory& a : r.Accessories) take(a.Name, AccessoryNameCapacity);
+    p.AppendVehicle(r);
+  }
+  p.RecalcRatings();
+  return p;
+}
+
+// Only "\r\n" line ends: no other control character, no lone CR or LF.
+bool OnlyLineEndsAreControls(const std::string& csv) {
+  for (std::size_t i = 0; i < csv.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(csv[i]);
+    if (c == '\r' && i + 1 < csv.size() && csv[i + 1] == '\n') {
+      ++i;
+      continue;
+    }
+    if (c < 0x20 || c == 0x7F) return false;
+  }
+  return true;
+}
+
+void CheckTextsRoundTrip(std::string_view bytes) {
+  const TProject project = WithTexts(bytes);
+  // An export of no vehicles is only the line of names, which an import refuses as empty.
+  if (project.VehicleCount == 0) return;
+  const std::string csv = EncodeCsv(project);
+  FUZZ_CHECK(OnlyLineEndsAreControls(csv));
+  FUZZ_CHECK(VehiclesAnImportRefuses(project).empty());
+  FUZZ_CHECK(DecodeCsv(csv, MaxVehicles) == Unrated(project));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) { return 0; }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  CheckTextsRoundTrip(bytes);
   // Room for many vehicles, or for one: both ends of the limit are tried.
   TProject project = Holding(size % 2 == 0 ? 3 : 99);
   const std::vector<TVehicleRecord> before = Unrated(project);

@@ -123,6 +123,17 @@ def csv_seeds():
     write("csv", "word-mismatch.csv", b"Tires,Tires (word)\n3,Poor\n")
     write("csv", "empty.csv", b"")
     write("csv", "blank-lines.csv", b"\r\n  \r\n\r")
+    # Texts a spreadsheet would take as formulas, as an export writes them and as typed.
+    write("csv", "formulas.csv", ("\ufeffDescription,Make,Model,Accessory 1\r\n"
+                                  "\"'=HYPERLINK(\"\"http://x\"\",\"\"Click\"\")\",\"'+1+cmd|' /C calc'!A0\",\"''-2\",@SUM(A1)\r\n"
+                                  "'plain,\"'\t\",=1+1,-\r\n").encode("utf-8"))
+    # Control characters in cells, refused; their pictures, as an export writes them, taken.
+    write("csv", "control-cells.csv", b'Description,Model\r\n"a\tb",x\r\n"line\nbreak",\x7f\r\nnul\x00here,\x1b[31m\r\n')
+    write("csv", "control-pictures.csv", "Description,Make\r\n\u2409tab\u2400,\u2421\u240d\u240a\r\n".encode("utf-8"))
+    # Saved as spreadsheets in other settings save it.
+    write("csv", "utf16.csv", "\ufeffDescription,Price\r\nWagon,1500\r\n".encode("utf-16-le"))
+    write("csv", "utf16-no-bom.csv", "Description,Price\r\nWagon,1500\r\n".encode("utf-16-be"))
+    write("csv", "semicolons.csv", b'"Description";"Price";"Year"\r\nWagon;1500,50;2001\r\n')
 
 
 def settings_seeds():

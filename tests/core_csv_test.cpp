@@ -68,7 +68,7 @@ TEST(CsvExport, WritesNamesAndQuotedUtf8CellsWithPointDecimals) {
   const std::string csv = EncodeCsv(TwoVehicles());
   SystemData.SetDecimalSeparator('.');
   const std::string first =
-      "1,\"Caf\xC3\xA9, \"\"the\"\" coup\xC3\xA9\r\nline two\",Renault,\" Clio\",2019,10000.5,0.1,"
+      "1,\"Caf\xC3\xA9, \"\"the\"\" coup\xC3\xA9\u240D\u240Aline two\",Renault,\" Clio\",2019,10000.5,0.1,"
       "4,New,2,Average,2,Average,2,Average,0,Poor,Tow bar \xE2\x82\xAC,-50.25,,0,,0,";
   const std::size_t at = csv.find("\r\n1,");
   ASSERT_NE(at, std::string::npos) << csv;
@@ -78,6 +78,80 @@ TEST(CsvExport, WritesNamesAndQuotedUtf8CellsWithPointDecimals) {
   // The rating with two decimals and its band, as the grid shows them.
   EXPECT_NE(rows.find(",Best\r\n2,Plain,,,1990,1000000000,50000,"), std::string::npos) << rows;
   EXPECT_TRUE(rows.ends_with(",Worst\r\n"));
+}
+
+// The cell an export writes for a description.
+std::string DescriptionCell(const std::string& description) {
+  TProject p;
+  TVehicleRecord r = NewVehicle();
+  r.Description = description;
+  p.AppendVehicle(r);
+  const std::string csv = EncodeCsv(p);
+  const std::size_t start = csv.find("\r\n1,") + 4;
+  const std::size_t end = csv.find(",,,1990,", start);
+  EXPECT_NE(end, std::string::npos) << csv;
+  return csv.substr(start, end - start);
+}
+
+// As OWASP advises against CSV injection: a text a spreadsheet would take
+// as a formula is written after an apostrophe, in quotes, and comes back
+// from an import as it was.
+TEST(CsvExport, AFormulaIsWrittenAsText) {
+  const std::pair<std::string, std::string> cases[] = {
+      {R"x(=HYPERLINK("http://x","Click"))x", R"x("'=HYPERLINK(""http://x"",""Click"")")x"},
+      {"+1+cmd|' /C calc'!A0", R"x("'+1+cmd|' /C calc'!A0")x"},
+      {"-2", R"x("'-2")x"},
+      {"@SUM(A1)", R"x("'@SUM(A1)")x"},
+      // Apostrophes of its own before a formula: one more, and all come back.
+      {"'=1+1", R"x("''=1+1")x"},
+      {"''-x", R"x("'''-x")x"},
+      // Not formulas.
+      {"'plain", "'plain"},
+      {"'", "'"},
+      {"a=b", "a=b"},
+      {" =1", R"x(" =1")x"},
+      // A tab or carriage return in front shows as its picture, which no spreadsheet runs.
+      {"\t=1", "\u2409=1"},
+      {"\r=1", "\u240D=1"},
+  };
+  for (const auto& [text, cell] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(DescriptionCell(text), cell);
+    const std::vector<TVehicleRecord> back = DecodeCsv("Description\n" + cell + "\n", MaxVehicles);
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].Description, text);
+  }
+}
+
+// Control characters, which a project file may hold, never break a row or
+// a column: each is written as its picture, which an import takes back.
+TEST(CsvExport, ControlCharactersAreWrittenAsTheirPictures) {
+  const std::string text("a\tb\r\nc\0d\x7f\x1b", 10);
+  const std::string cell = "a\u2409b\u240D\u240Ac\u2400d\u2421\u241B";
+  EXPECT_EQ(DescriptionCell(text), cell);
+  const std::vector<TVehicleRecord> back = DecodeCsv("Description\n" + cell + "\n", MaxVehicles);
+  ASSERT_EQ(back.size(), 1u);
+  EXPECT_EQ(back[0].Description, text);
+}
+
+// What an import of the export would refuse: what a file may hold but the
+// wizard cannot enter.
+TEST(CsvExport, NamesTheVehiclesAnImportWouldRefuse) {
+  TProject p = TwoVehicles();
+  EXPECT_TRUE(VehiclesAnImportRefuses(p).empty());
+  p.Vehicles[0].Year = 12345;
+  p.Vehicles[0].Body = 7;
+  p.Vehicles[1].Reliability = -1;
+  p.Vehicles[1].Description = "  ";
+  EXPECT_EQ(
+      VehiclesAnImportRefuses(p),
+      (std::vector<std::string>{"#1 (\"Caf\u00e9, \"the\" coup\u00e9\u240D\u240Aline two\"): Year '12345' is not a "
+                                "year from 1900 to 2050; Body '7' is not a code from 0 to 4",
+                                "#2: Reliability '-1' is not a code from 0 to 4"}));
+  // And so it would, in the same words.
+  EXPECT_EQ(Problems(EncodeCsv(p)),
+            "line 2, Year: '12345' is not a year from 1900 to 2050\nline 2, Body: '7' is not a code from 0 to 4\n"
+            "line 3, Reliability: '-1' is not a code from 0 to 4");
 }
 
 TEST(CsvExport, EmptyProjectIsTheHeaderAlone) {
@@ -109,9 +183,9 @@ TEST(CsvImport, TakesWhatSpreadsheetsWrite) {
       {"names in any case and order, unknown columns ignored",
        "notes,MILEAGE, price ,extra\nx,12.5,+3e3,y\n",
        {With([](auto& r) { r.Mileage = 12.5, r.Price = 3000; })}},
-      {"quoted commas, quotes and line breaks", "Description,Model\n\"a, \"\"b\"\"\nc\",\"\"\n", {With([](auto& r) {
-         r.Description = "a, \"b\"\nc";
-       })}},
+      {"quoted commas and quotes; a line break in a column not read",
+       "Description,Model,Notes\n\"a, \"\"b\"\"\",\"\",\"c\nd\"\n",
+       {With([](auto& r) { r.Description = "a, \"b\""; })}},
       {"words alone set the codes; a matching word is fine",
        "Body (word),Tires,tires (WORD)\n good ,1,Fair\n",
        {With([](auto& r) { r.Body = 3, r.Tires = 1; })}},
@@ -156,7 +230,7 @@ struct TBadCase {
 TEST(CsvImport, RefusesTheWholeFileWithTheFirstProblems) {
   const std::string P = "Description,Price\n";
   const TBadCase cases[] = {
-      {"not a number, on the line an editor shows", P + "a,1\nb,2\n\n\"c\nc\",3\ne,abc\n",
+      {"not a number, on the line an editor shows", "Description,Price,Notes\na,1\nb,2\n\nc,3,\"x\ny\"\ne,abc\n",
        "line 7, Price: 'abc' is not a number"},
       {"grouped or comma decimals", "Price,Mileage\n\"1,000\",\"2,5\"\n",
        "line 2, Price: '1,000' is not a number\nline 2, Mileage: '2,5' is not a number"},
@@ -197,6 +271,58 @@ TEST(CsvImport, RefusesTheWholeFileWithTheFirstProblems) {
     SCOPED_TRACE(c.Name);
     EXPECT_EQ(Problems(c.Csv, c.Room), c.Problems);
   }
+}
+
+// A text may hold no control character: a tab or a line break would break
+// the rows and columns of the evaluation and the copied text.
+TEST(CsvImport, RefusesControlCharactersInTexts) {
+  const TBadCase cases[] = {
+      {"a tab", "Description\n\"a\tb\"\n",
+       "line 2, Description: 'a\u2409b' holds a control character (tab), which a text may not hold"},
+      {"a line break", "Make,Model\nx,\"two\r\nlines\"\n",
+       "line 2, Model: 'two\u240D\u240Alines' holds a control character (carriage return), which a text may not "
+       "hold"},
+      {"NUL, DEL and escape", std::string("Accessory 1,Accessory 2,Description\nn\0l,\x7f,\x1b[31m\n", 48),
+       "line 2, Accessory 1: 'n\u2400l' holds a control character (NUL), which a text may not hold\n"
+       "line 2, Accessory 2: '\u2421' holds a control character (DEL), which a text may not hold\n"
+       "line 2, Description: '\u241B[31m' holds a control character (U+001B), which a text may not hold"},
+      {"in a Windows-1252 file", "Description\nCaf\xe9\x01\n",
+       "line 2, Description: 'Caf\u00e9\u2401' holds a control character (U+0001), which a text may not hold"},
+      {"after the apostrophe of a formula", "Description\n\"'\t=1\"\n",
+       "line 2, Description: '\u2409=1' holds a control character (tab), which a text may not hold"},
+  };
+  for (const TBadCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(Problems(c.Csv, c.Room), c.Problems);
+  }
+}
+
+// A file saved as UTF-16, or with ";" between cells as spreadsheets write
+// it where the comma is the decimal mark, is told for what it is.
+TEST(CsvImport, HintsAtUtf16AndSemicolons) {
+  const std::string utf16 =
+      "it is saved as UTF-16 text, which an import does not read; save it as CSV in UTF-8 and import it again.";
+  const std::string semicolons =
+      "line 1: its cells are separated by ';', as spreadsheets write CSV where the comma is the decimal mark; save it "
+      "with ',' between cells and '.' in numbers, and import it again.";
+  const TBadCase cases[] = {
+      {"UTF-16, little-endian with its mark",
+       std::string("\xFF\xFE"
+                   "D\0e\0s\0c\0\n\0",
+                   12),
+       utf16},
+      {"UTF-16, big-endian without a mark", std::string("\0P\0r\0i\0c\0e\0\n", 12), utf16},
+      {"semicolons", "Description;Price;Year\r\nWagon;1500,50;2001\r\n", semicolons},
+      {"semicolons and quotes", "\"#\";\"Description\";\"Price\"\r\n1;Wagon;1500\r\n", semicolons},
+      {"semicolons, but no known name", "Name;Cost\nWagon;1\n",
+       "line 1: this line names none of the columns of a Velmora CSV file, such as Description, Year or Price."},
+  };
+  for (const TBadCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(Problems(c.Csv, c.Room), c.Problems);
+  }
+  // A semicolon in a text is just a character.
+  EXPECT_EQ(Import("Description\na;b\n").at(0).Description, "a;b");
 }
 
 TEST(CsvImport, ListsTenProblemsAndCountsTheRest) {

@@ -69,10 +69,11 @@ bool IsImported(TCol col) { return col != TCol::Number && col != TCol::Rating &&
 const std::string ByteOrderMark = "\xEF\xBB\xBF";
 const std::string LineEnd = "\r\n";
 
-// Quoted where a spreadsheet would otherwise split, join or trim it.
-std::string Quoted(const std::string& utf8) {
+// Quoted where a spreadsheet would otherwise split, join or trim it, or
+// where `always` asks for it.
+std::string Quoted(const std::string& utf8, bool always = false) {
   auto blank = [](char c) { return c == ' ' || c == '\t'; };
-  const bool plain = utf8.find_first_of(",\"\r\n") == std::string::npos &&
+  const bool plain = !always && utf8.find_first_of(",\"\r\n") == std::string::npos &&
                      (utf8.empty() || (!blank(utf8.front()) && !blank(utf8.back())));
   if (plain) return utf8;
   std::string out = "\"";
@@ -83,7 +84,26 @@ std::string Quoted(const std::string& utf8) {
   return out + "\"";
 }
 
-std::string TextCell(const std::string& ansi) { return Quoted(Win1252ToUtf8(ansi)); }
+// A spreadsheet takes a cell that begins with one of these as a formula,
+// which could fetch or run anything.
+bool IsFormulaStart(char c) { return c == '=' || c == '+' || c == '-' || c == '@' || c == '\t' || c == '\r'; }
+
+// Whether a text, after the apostrophes it may begin with, begins as a
+// formula. As OWASP advises against CSV injection, such a text is written
+// after one apostrophe more (and in quotes), so a spreadsheet shows it as
+// text; an import takes that apostrophe away again, so a text that itself
+// begins with apostrophes comes back as it was.
+bool NeedsApostrophe(std::string_view text) {
+  const std::size_t first = text.find_first_not_of('\'');
+  return first != std::string_view::npos && IsFormulaStart(text[first]);
+}
+
+// A record text as a cell: its control characters shown by their pictures,
+// so that none breaks a row; a formula made harmless.
+std::string TextCell(const std::string& ansi) {
+  const std::string text = Win1252ToUtf8ShowingControls(ansi);
+  return NeedsApostrophe(text) ? Quoted("'" + text, true) : Quoted(text);
+}
 
 // The shortest text that reads back as the same double.
 std::string NumberCell(double value) {
@@ -139,6 +159,14 @@ class TCsvReader {
   explicit TCsvReader(std::string_view text) : FText(text) {}
 
   bool Next(TCsvRecord& record) {
+    FRecordStart = FAt;
+    return ReadRecord(record);
+  }
+  // The text of the record Next gave last, as the file writes it.
+  std::string_view RecordText() const { return FText.substr(FRecordStart, FAt - FRecordStart); }
+
+ private:
+  bool ReadRecord(TCsvRecord& record) {
     if (FAt >= FText.size()) return false;
     record = TCsvRecord{};
     record.Line = FLine;
@@ -168,7 +196,6 @@ class TCsvReader {
     }
   }
 
- private:
   bool AtLineEnd() const { return FText[FAt] == '\r' || FText[FAt] == '\n'; }
 
   void SkipLineEnd() {
@@ -217,6 +244,7 @@ class TCsvReader {
 
   std::string_view FText;
   std::size_t FAt = 0;
+  std::size_t FRecordStart = 0;
   int FLine = 1;
 };
 
@@ -280,6 +308,53 @@ bool IsUtf8(std::string_view s) {
   return true;
 }
 
+// "'12345' is not a year from 1900 to 2050"
+std::string OutOfRange(const std::string& quoted, const char* what, int low, int high) {
+  return quoted + " is not " + what + " from " + std::to_string(low) + " to " + std::to_string(high);
+}
+
+std::string ControlName(unsigned char c) {
+  switch (c) {
+    case 0: return "NUL";
+    case '\t': return "tab";
+    case '\n': return "line feed";
+    case '\r': return "carriage return";
+    case 0x7F: return "DEL";
+    default: {
+      static constexpr char Hex[] = "0123456789ABCDEF";
+      return std::string("U+00") + Hex[c >> 4] + Hex[c & 15];
+    }
+  }
+}
+
+// Saved as UTF-16, as some spreadsheets offer ("Unicode text"): a byte
+// order mark, or ASCII with a zero byte beside every character.
+bool LooksLikeUtf16(std::string_view bytes) {
+  if (bytes.starts_with("\xFF\xFE") || bytes.starts_with("\xFE\xFF")) return true;
+  if (bytes.size() < 4) return false;
+  const bool little = bytes[0] != 0 && bytes[1] == 0 && bytes[2] != 0 && bytes[3] == 0;
+  const bool big = bytes[0] == 0 && bytes[1] != 0 && bytes[2] == 0 && bytes[3] != 0;
+  return little || big;
+}
+
+// A first line that names columns once it is split at ";": the list
+// separator of spreadsheets where the comma is the decimal mark.
+bool NamesColumnsBySemicolons(std::string_view line) {
+  if (line.find(';') == std::string_view::npos) return false;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = std::min(line.find(';', start), line.size());
+    std::string_view name = line.substr(start, end - start);
+    const std::size_t first = name.find_first_not_of(" \t\"");
+    name = first == std::string_view::npos ? std::string_view() : name.substr(first);
+    name = name.substr(0, name.find_last_not_of(" \t\"") + 1);
+    for (std::size_t c = 0; c < ColumnCount; ++c)
+      if (IsImported(static_cast<TCol>(c)) && SameName(name, ColumnNames[c])) return true;
+    if (end == line.size()) return false;
+    start = end + 1;
+  }
+}
+
 // --- Reading: the whole file -------------------------------------------------------------
 
 class TProblemList {
@@ -336,11 +411,23 @@ class TCsvImport {
   // The file's text as the user reads it, for messages.
   std::string Shown(std::string_view cell) const { return FUtf8 ? std::string(cell) : Win1252ToUtf8(cell); }
   std::string Ansi(std::string_view cell) const { return FUtf8 ? Utf8ToWin1252(cell) : std::string(cell); }
+  // A text cell as the record holds it, each control picture the control.
+  std::string TextOf(std::string_view cell) const {
+    if (!FUtf8) return std::string(cell);
+    std::string text;
+    for (const char32_t c : Utf8ToCodePoints(cell)) {
+      const int control = ControlOfPicture(c);
+      const int byte = control >= 0 ? control : CodePointToWin1252(c);
+      text += byte >= 0 ? static_cast<char>(byte) : '?';
+    }
+    return text;
+  }
 
   // A cell's text as a message quotes it, cut where it grows long.
   std::string Quote(std::string_view cell) const {
     constexpr std::size_t Longest = 40;
     std::u32string points = Utf8ToCodePoints(Shown(cell));
+    for (char32_t& c : points) c = ControlPicture(c);
     const bool cut = points.size() > Longest;
     if (cut) points.resize(Longest);
     return "'" + CodePointsToUtf8(points) + (cut ? "...'" : "'");
@@ -377,8 +464,13 @@ class TCsvImport {
       return false;
     }
     if (!any) {
-      FProblems.Add(record.Line, "",
-                    "this line names none of the columns of a Velmora CSV file, such as Description, Year or Price.");
+      if (NamesColumnsBySemicolons(FReader.RecordText()))
+        FProblems.Add(record.Line, "",
+                      "its cells are separated by ';', as spreadsheets write CSV where the comma is the decimal "
+                      "mark; save it with ',' between cells and '.' in numbers, and import it again.");
+      else
+        FProblems.Add(record.Line, "",
+                      "this line names none of the columns of a Velmora CSV file, such as Description, Year or Price.");
       return false;
     }
     return !FProblems.Any();
@@ -412,11 +504,23 @@ class TCsvImport {
     FRowProblems.clear();
   }
 
-  // Texts are taken as they stand, blanks included.
+  // Texts are taken as they stand, blanks included, less the apostrophe an
+  // export puts before a formula. A control character would break the rows
+  // and columns of the evaluation: it is refused. The pictures an export
+  // shows control characters by become those characters again.
   void ReadText(const TCsvRecord& record, TCol col, std::string& field, std::size_t capacity) {
     const int at = FColumnAt[static_cast<std::size_t>(col)];
-    if (at >= 0 && static_cast<std::size_t>(at) < record.Cells.size())
-      field = ShortText(Ansi(record.Cells[static_cast<std::size_t>(at)].Text), capacity);
+    if (at < 0 || static_cast<std::size_t>(at) >= record.Cells.size()) return;
+    std::string_view cell = record.Cells[static_cast<std::size_t>(at)].Text;
+    if (cell.starts_with('\'') && NeedsApostrophe(cell.substr(1))) cell.remove_prefix(1);
+    const auto control = std::find_if(cell.begin(), cell.end(),
+                                      [](char c) { return IsControlCharacter(static_cast<unsigned char>(c)); });
+    if (control != cell.end())
+      return Problem(record, col, [&] {
+        return Quote(cell) + " holds a control character (" + ControlName(static_cast<unsigned char>(*control)) +
+               "), which a text may not hold";
+      });
+    field = ShortText(TextOf(cell), capacity);
   }
 
   void ReadAmount(const TCsvRecord& record, TCol col, TRatedField kind, double& field) {
@@ -438,9 +542,7 @@ class TCsvImport {
       return std::nullopt;
     }
     if (!(*value >= low && *value <= high) || *value != std::trunc(*value)) {
-      Problem(record, col, [&] {
-        return Quote(cell) + " is not " + what + " from " + std::to_string(low) + " to " + std::to_string(high);
-      });
+      Problem(record, col, [&] { return OutOfRange(Quote(cell), what, low, high); });
       return std::nullopt;
     }
     return static_cast<std::int32_t>(*value);
@@ -517,17 +619,51 @@ std::string ProblemLine(const TCsvProblem& p) {
   return line + p.Text;
 }
 
-std::string ProblemMessage(const std::vector<TCsvProblem>& listed, std::size_t count) {
-  std::string text = "cannot be imported, so nothing was added:";
-  for (const TCsvProblem& p : listed) text += "\n" + ProblemLine(p);
+std::string ProblemLines(const std::vector<TCsvProblem>& listed, std::size_t count) {
+  std::string text;
+  for (const TCsvProblem& p : listed) text += (text.empty() ? "" : "\n") + ProblemLine(p);
   if (count > listed.size()) text += "\n... and " + std::to_string(count - listed.size()) + " more.";
+  return text;
+}
+
+// What an import would say of one vehicle's export, in the words of its own
+// messages; empty when it would take the vehicle back as it is.
+std::string ImportRefusal(const TVehicleRecord& r) {
+  std::vector<std::string> faults;
+  auto check = [&](std::int32_t value, const std::string& column, const char* what, int low, int high) {
+    if (value < low || value > high)
+      faults.push_back(column + " " + OutOfRange("'" + std::to_string(value) + "'", what, low, high));
+  };
+  check(r.Year, ColumnNames[static_cast<std::size_t>(TCol::Year)], "a year", MinYear, MaxYear);
+  for (const TConditionColumns& c : Conditions)
+    check(r.*c.Field, ColumnNames[static_cast<std::size_t>(c.Code)], "a code", MinConditionCode, MaxConditionCode);
+  std::string text;
+  for (const std::string& fault : faults) text += (text.empty() ? "" : "; ") + fault;
   return text;
 }
 
 }  // namespace
 
 ECsvFileError::ECsvFileError(std::vector<TCsvProblem> listed, std::size_t count)
-    : std::runtime_error(ProblemMessage(listed, count)), FProblems(std::move(listed)), FCount(count) {}
+    : std::runtime_error("cannot be imported, so nothing was added:\n" + ProblemLines(listed, count)),
+      FProblems(std::move(listed)),
+      FCount(count) {}
+
+std::string ECsvFileError::ProblemList() const { return ProblemLines(FProblems, FCount); }
+
+std::vector<std::string> VehiclesAnImportRefuses(const TProject& project) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < project.VehicleCount; ++i) {
+    const TVehicleRecord& r = project.Vehicles[static_cast<std::size_t>(i)];
+    const std::string refusal = ImportRefusal(r);
+    if (refusal.empty()) continue;
+    std::string name = "#" + std::to_string(i + 1);
+    if (r.Description.find_first_not_of(' ') != std::string::npos)
+      name += " (\"" + Win1252ToUtf8ShowingControls(r.Description) + "\")";
+    lines.push_back(name + ": " + refusal);
+  }
+  return lines;
+}
 
 const std::vector<std::string>& CsvColumns() { return ColumnNames; }
 
@@ -553,6 +689,11 @@ void CheckCsvFileSize(std::uint64_t byteCount) {
 
 std::vector<TVehicleRecord> DecodeCsv(std::string_view bytes, int room) {
   CheckCsvFileSize(bytes.size());
+  if (LooksLikeUtf16(bytes))
+    throw ECsvFileError({{0, "",
+                          "it is saved as UTF-16 text, which an import does not read; save it as CSV in UTF-8 "
+                          "and import it again."}},
+                        1);
   if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
   return TCsvImport(bytes, IsUtf8(bytes)).Run(room);
 }

@@ -25,7 +25,18 @@ inline constexpr std::size_t ListedCsvProblems = 10;
 const std::vector<std::string>& CsvColumns();
 
 // Every vehicle of the project, one line each after the line of names.
+// A text's control characters are written as their pictures ("\u2409" for a
+// tab), so none breaks a row or a column. A text that a spreadsheet would
+// take as a formula (one that begins with "=", "+", "-", "@", a tab or a
+// carriage return, after any apostrophes) is written in quotes after an
+// apostrophe, so that it shows as text. The import undoes both.
 std::string EncodeCsv(const TProject& project);
+
+// The vehicles of the project that an import of its export would refuse,
+// since they hold what the wizard cannot enter (a project file may): one
+// line each, in the import's words: "#3 ("Old wagon"): Year '12345' is not
+// a year from 1900 to 2050". Empty when every vehicle imports back as it is.
+std::vector<std::string> VehiclesAnImportRefuses(const TProject& project);
 
 struct TCsvProblem {
   int Line = 0;        // 0: the file as a whole
@@ -44,6 +55,8 @@ class ECsvFileError : public std::runtime_error {
   // The first problems (at most ListedCsvProblems) and how many there were.
   const std::vector<TCsvProblem>& Problems() const { return FProblems; }
   std::size_t Count() const { return FCount; }
+  // The listed problems, one a line, without the sentence before them.
+  std::string ProblemList() const;
 
  private:
   std::vector<TCsvProblem> FProblems;
@@ -62,5 +75,7 @@ void CheckCsvFileSize(std::uint64_t byteCount);
 // more vehicles than room, or no line naming the columns throws
 // ECsvFileError, and nothing is returned. Texts become Windows-1252 ("?"
 // for what it cannot hold) cut to their capacity. A file that is not UTF-8
-// is read as Windows-1252, as older spreadsheets write it.
+// is read as Windows-1252, as older spreadsheets write it. A text that
+// holds a control character is refused. A file saved as UTF-16, or with
+// ";" between its cells, is refused with a hint saying so.
 std::vector<TVehicleRecord> DecodeCsv(std::string_view bytes, int room);

@@ -82,3 +82,19 @@ std::string Utf8ToWin1252(std::string_view utf8) {
   }
   return out;
 }
+
+bool IsControlCharacter(char32_t c) { return c < 0x20 || c == 0x7F; }
+
+char32_t ControlPicture(char32_t c) { return c < 0x20 ? 0x2400 + c : c == 0x7F ? 0x2421 : c; }
+
+int ControlOfPicture(char32_t c) {
+  if (c >= 0x2400 && c < 0x2420) return static_cast<int>(c - 0x2400);
+  return c == 0x2421 ? 0x7F : -1;
+}
+
+std::string Win1252ToUtf8ShowingControls(std::string_view bytes) {
+  std::string out;
+  out.reserve(bytes.size());
+  for (char b : bytes) AppendUtf8(out, ControlPicture(Win1252ToCodePoint(static_cast<unsigned char>(b))));
+  return out;
+}

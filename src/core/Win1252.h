@@ -17,3 +17,14 @@ std::string CodePointsToUtf8(std::u32string_view codePoints);
 std::string Win1252ToUtf8(std::string_view bytes);
 // Characters that Windows-1252 cannot hold become "?".
 std::string Utf8ToWin1252(std::string_view utf8);
+
+// Control characters (C0 and DEL) break rows and columns of text that is
+// split by tabs, commas or lines; where such text is made, each one is
+// shown by its picture instead: U+2400..U+241F, and U+2421 for DEL ("\u2409"
+// for a tab).
+bool IsControlCharacter(char32_t codePoint);
+char32_t ControlPicture(char32_t control);
+// The control character a picture stands for; -1 for any other code point.
+int ControlOfPicture(char32_t codePoint);
+// Windows-1252 text as UTF-8, each control character shown by its picture.
+std::string Win1252ToUtf8ShowingControls(std::string_view bytes);
