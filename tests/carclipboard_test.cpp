@@ -1,9 +1,10 @@
-// The clipboard export: the exact bytes of the text and its way onto the
-// clipboard.
+// The clipboard export: the exact bytes of the text (UTF-8) and its way onto
+// the clipboard.
 #include <gtest/gtest.h>
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <algorithm>
 
 #include "core/Formatting.h"
 #include "core/SystemData.h"
@@ -37,14 +38,14 @@ TEST_F(CarClipboardTest, EmptyProjectGivesTheFourHeadingLines) {
 TEST_F(CarClipboardTest, VehicleLinesCarryEveryFieldAsStored) {
   const std::string expected =
       "VELMORA EVALUATION INFORMATION\r\n"
-      "Project: Caf\xe9 run.car\r\n"
+      "Project: Caf\u00e9 run.car\r\n"
       "Date: 3/7/2024\r\n" +
       Columns +
       "1\tFamily sedan\tFord\tTaurus\t1990\t$3500.00\t85000\t$1234.57/Unit\tGood\tAverage\tGood\tFair\tExcellent"
       "\tNone\r\n"
       "2\tRed coupe\tHonda\tCivic\t1995\t$5200.50\t52001\t$987.65/Unit\tGood\tAverage\t\tFair\tExcellent"
       "\t$0.00\r\n"
-      "3\tCaf\xe9 wagon\tVolvo\t240\t1988\t$2500.00\t120000\t$1500.00/Unit\tGood\tAverage\tGood\tFair\tExcellent"
+      "3\tCaf\u00e9 wagon\tVolvo\t240\t1988\t$2500.00\t120000\t$1500.00/Unit\tGood\tAverage\tGood\tFair\tExcellent"
       "\t$-50.00\r\n";
   EXPECT_EQ(BuildEvaluationText(ThreeVehicleProject(), SampleDay), expected);
 }
@@ -76,7 +77,7 @@ TEST_F(CarClipboardTest, FollowsTheTableOrderAndTheDecimalSeparator) {
   EXPECT_EQ(text.substr(firstRow, text.find("\r\n", firstRow) + 2 - firstRow),
             "1\tRed coupe\tHonda\tCivic\t1995\t$5200,50\t52001\t$987,65/Unit\tGood\tAverage\t\tFair\tExcellent"
             "\t$0,00\r\n");
-  EXPECT_NE(text.find("\r\n3\tCaf\xe9 wagon\t"), std::string::npos);
+  EXPECT_NE(text.find("\r\n3\tCaf\u00e9 wagon\t"), std::string::npos);
 }
 
 TEST_F(CarClipboardTest, CopyPutsTheTextOnTheClipboard) {
@@ -85,9 +86,41 @@ TEST_F(CarClipboardTest, CopyPutsTheTextOnTheClipboard) {
   const TProject p = ThreeVehicleProject();
   CopyEvaluation(p, SampleDay);
   const QString copied = clipboard->text();
-  EXPECT_EQ(copied, FromAnsi(BuildEvaluationText(p, SampleDay)));
+  EXPECT_EQ(copied, QString::fromStdString(BuildEvaluationText(p, SampleDay)));
   EXPECT_TRUE(copied.contains(QString::fromUtf8("Project: Café run.car\r\n")));
   EXPECT_TRUE(copied.contains(QString::fromUtf8("\tCafé wagon\t")));
+}
+
+// The project's file is named whole, whatever its characters: the text is
+// Unicode; only the fields of the records are Windows-1252.
+TEST_F(CarClipboardTest, TheFileNameIsShownWhole) {
+  TProject p;
+  p.ProjectFileName = "/home/ann/K\u00e4fer \u8eca \U0001F697.car";
+  EXPECT_NE(BuildEvaluationText(p, SampleDay).find("\r\nProject: K\u00e4fer \u8eca \U0001F697.car\r\n"),
+            std::string::npos);
+  CopyEvaluation(p, SampleDay);
+  EXPECT_TRUE(QGuiApplication::clipboard()->text().contains(
+      QString::fromUtf8("Project: K\u00e4fer \u8eca \U0001F697.car\r\n")));
+}
+
+// A control character that a project file holds never breaks a row or
+// shifts a column: it shows as its picture. A text that looks like a
+// formula stays as it is.
+TEST_F(CarClipboardTest, ControlCharactersShowAsPicturesAndFormulasStay) {
+  TProject p;
+  p.ProjectFileName = "/tmp/odd\nname.car";
+  TVehicleRecord r = SampleVehicle("Two\r\nlines\tand a tab", "=HYPERLINK(\"x\")", "-1", 1990, 1, 1, 1);
+  r.Accessories[0] = {std::string("nul\0", 4), 5};
+  p.AppendVehicle(r);
+  const std::string text = BuildEvaluationText(p, SampleDay);
+  EXPECT_NE(text.find("Project: odd\u240Aname.car\r\n"), std::string::npos);
+  const std::string row = text.substr(text.find(Columns) + Columns.size());
+  EXPECT_EQ(row,
+            "1\tTwo\u240D\u240Alines\u2409and a tab\t=HYPERLINK(\"x\")\t-1\t1990\t$1.00\t1\t$1.00/Unit\tGood\tAverage\t"
+            "Good\tFair\tExcellent\t$5.00\r\n");
+  // Fourteen cells on one line.
+  EXPECT_EQ(std::count(row.begin(), row.end(), '\t'), 13);
+  EXPECT_EQ(std::count(row.begin(), row.end(), '\n'), 1);
 }
 
 }  // namespace

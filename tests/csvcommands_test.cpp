@@ -1,8 +1,11 @@
 // The main window's CSV commands: export and import through the File menu,
-// the import as one change of the project, and a refused file that adds
-// nothing and says why in one message.
+// the import as one change of the project, a refused file that adds
+// nothing and says why in one message, and an export that never replaces a
+// project.
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <QFile>
 #include <QSignalSpy>
@@ -111,6 +114,80 @@ TEST_F(CsvCommands, CancelledDialogsDoNothing) {
   EXPECT_EQ(Window->Project.VehicleCount, 3);
   EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "No");
   EXPECT_TRUE(Errors().isEmpty());
+}
+
+// Export as CSV onto the open project, or onto any other project, is
+// refused with a message naming the file, and nothing is written.
+TEST_F(CsvCommands, AnExportNeverReplacesAProject) {
+  const QString project = SavedSample("fam.car");
+  const QByteArray saved = FileBytes(project);
+  const QString other = SavedSample("other.car");
+  const QByteArray otherSaved = FileBytes(other);
+  Window->LoadProject(project);
+  QFile::link(project, PathOf("fam-link.csv"));
+  const std::pair<QString, QString> cases[] = {
+      {project, project + ": is the project itself; an export never replaces a project file"},
+      {PathOf("fam-link.csv"),
+       PathOf("fam-link.csv") + ": is the project itself; an export never replaces a project file"},
+      {other, other + ": holds a Velmora project; an export never replaces a project file"},
+  };
+  for (const auto& [path, error] : cases) {
+    SCOPED_TRACE(path.toStdString());
+    Answers.Asked.clear();
+    Files.Answer(path);
+    Action(Window, "ExportCsvAction")->trigger();
+    EXPECT_EQ(Errors(), QStringList{error});
+  }
+  EXPECT_EQ(FileBytes(project), saved);
+  EXPECT_EQ(FileBytes(other), otherSaved);
+  EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "No");
+  // The project still opens.
+  Window->LoadProject(project);
+  EXPECT_EQ(Window->Project.VehicleCount, 3);
+}
+
+// A vehicle of an old file may hold what the wizard cannot enter (the
+// sample's body code 7): the file is written, and a warning names it.
+TEST_F(CsvCommands, TheExportNamesTheVehiclesAnImportWouldRefuse) {
+  FillSample();
+  Files.Answer(PathOf("family.csv"));
+  Action(Window, "ExportCsvAction")->trigger();
+  EXPECT_EQ(FileBytes(PathOf("family.csv")).toStdString(), EncodeCsv(Window->Project));
+  EXPECT_TRUE(Errors().isEmpty());
+  ASSERT_EQ(Answers.Asked.size(), 1u);
+  EXPECT_EQ(Answers.Asked[0].Type, TMsgDlgType::mtWarning);
+  EXPECT_EQ(Answers.Asked[0].Text, PathOf("family.csv") +
+                                       " was written, but an import of it would refuse these vehicles:\n"
+                                       "#3 (\"Old estate\"): Body '7' is not a code from 0 to 4");
+}
+
+// The import names what it refuses: a pipe, a file saved as UTF-16 or with
+// ";" between its cells.
+TEST_F(CsvCommands, AnImportRefusalNamesTheFileAndWhatItIs) {
+  FillSample();
+  ASSERT_EQ(mkfifo(QFile::encodeName(PathOf("pipe.csv")).constData(), 0600), 0);
+  PutFile(PathOf("semicolons.csv"), "Description;Price\r\nWagon;1500,50\r\n");
+  PutFile(PathOf("utf16.csv"), QByteArray("\xFF\xFE"
+                                          "D\0e\0s\0c\0r\0\n\0",
+                                          14));
+  const std::pair<QString, QString> cases[] = {
+      {"pipe.csv", PathOf("pipe.csv") + ": is a pipe, not a file"},
+      {"semicolons.csv",
+       "semicolons.csv cannot be imported, so nothing was added:\nline 1: its cells are separated "
+       "by ';', as spreadsheets write CSV where the comma is the decimal mark; save it with ',' "
+       "between cells and '.' in numbers, and import it again."},
+      {"utf16.csv",
+       "utf16.csv cannot be imported, so nothing was added:\nit is saved as UTF-16 text, which an "
+       "import does not read; save it as CSV in UTF-8 and import it again."},
+  };
+  for (const auto& [name, error] : cases) {
+    SCOPED_TRACE(name.toStdString());
+    Answers.Asked.clear();
+    Files.Answer(PathOf(name));
+    Action(Window, "ImportCsvAction")->trigger();
+    EXPECT_EQ(Errors(), QStringList{error});
+    EXPECT_EQ(Window->Project.VehicleCount, 3);
+  }
 }
 
 }  // namespace

@@ -56,8 +56,28 @@ TEST_F(CsvFilesTest, RefusalsNameTheFile) {
   PutFile(path, "Price\nabc\n");
   EXPECT_EQ(Refusal(path.toStdString()),
             "bad prices.csv cannot be imported, so nothing was added:\nline 2, Price: 'abc' is not a number");
-  EXPECT_EQ(Refusal(Path("missing.csv")), "EInOutError: File not found");
-  EXPECT_EQ(Refusal(Dir.path().toStdString()), "EInOutError: File access denied");
+  EXPECT_EQ(Refusal(Path("missing.csv")), "EInOutError: " + Path("missing.csv") + ": File not found");
+  EXPECT_EQ(Refusal(Dir.path().toStdString()),
+            "EInOutError: " + Dir.path().toStdString() + ": is a folder, not a file");
+  // A named pipe is refused at once, never waited on.
+  ASSERT_EQ(mkfifo(Path("pipe.csv").c_str(), 0600), 0);
+  EXPECT_EQ(Refusal(Path("pipe.csv")), "EInOutError: " + Path("pipe.csv") + ": is a pipe, not a file");
+}
+
+// The export of a project never replaces the project's own file.
+TEST_F(CsvFilesTest, AnExportNeverReplacesItsProject) {
+  TProject p;
+  p.AppendVehicle(TVehicleRecord{});
+  p.ProjectFileName = Path("family.car");
+  PutFile(QString::fromStdString(p.ProjectFileName), "project bytes");
+  ASSERT_EQ(symlink(p.ProjectFileName.c_str(), Path("family.csv").c_str()), 0);
+  try {
+    WriteCsvFile(Path("family.csv"), p);
+    ADD_FAILURE() << "the project was replaced";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.Reason, "is the project itself; an export never replaces a project file");
+  }
+  EXPECT_EQ(FileBytes(QString::fromStdString(p.ProjectFileName)), "project bytes");
 }
 
 TEST_F(CsvFilesTest, AHugeFileIsRefusedByItsSizeAlone) {

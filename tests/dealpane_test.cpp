@@ -128,7 +128,7 @@ TEST_F(DealPaneTest, CtrlCCopiesThePaneOnlyWhileThePaneHasTheFocus) {
   FillSample();
   ShowActive();
   QClipboard* clipboard = QGuiApplication::clipboard();
-  const QString evaluation = FromAnsi(BuildEvaluationText(Window->Project, Window->Project.Today()));
+  const QString evaluation = QString::fromStdString(BuildEvaluationText(Window->Project, Window->Project.Today()));
 
   // At start the window holds the focus: Ctrl+C is the Edit menu's Copy.
   clipboard->clear();

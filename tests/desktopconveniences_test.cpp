@@ -102,7 +102,7 @@ TEST_F(DesktopKeys, AProjectNamedAtStartOpensWithoutTheWelcomeWizard) {
   Window->OpenAtStart(PathOf(QStringLiteral("missing.car")));
   Window->show();
   QCoreApplication::processEvents();
-  EXPECT_EQ(Errors(), QStringList{"File not found"});
+  EXPECT_EQ(Errors(), QStringList{PathOf(QStringLiteral("missing.car")) + ": File not found"});
   EXPECT_EQ(Window->windowTitle(), "Velmora");
   EXPECT_FALSE(Dialogs.Shown.contains("WelcomeDlg"));
 }

@@ -105,7 +105,7 @@ TEST(Paths, ChDirToFileFolder) {
     ChDirToFileFolder((folder / "gone" / "x.car").string());
     FAIL() << "entered a folder that does not exist";
   } catch (const EInOutError& e) {
-    EXPECT_STREQ(e.what(), "File not found");
+    EXPECT_EQ(e.what(), (folder / "gone").string() + ": File not found");
   }
   fs::current_path(start);
   fs::remove_all(folder);
@@ -117,4 +117,13 @@ TEST(InOutError, PlatformTexts) {
   EXPECT_EQ(EInOutError::MessageFor(ENOSPC), "Disk full");
   EXPECT_EQ(EInOutError::MessageFor(EIO), "I/O error 5");
   EXPECT_EQ(EInOutError::FromErrno(EIO).ErrorCode, EIO);
+  // About a file: the file first, shown as UTF-8 whatever its bytes.
+  const EInOutError missing = EInOutError::ForFile("/home/ann/caf\xe9.car", ENOENT);
+  EXPECT_STREQ(missing.what(), "/home/ann/caf\uFFFD.car: File not found");
+  EXPECT_EQ(missing.Path, "/home/ann/caf\xe9.car");
+  EXPECT_EQ(missing.Reason, "");
+  const EInOutError refused = EInOutError::Refusal("/tmp/p", ENODEV, "is a pipe, not a file");
+  EXPECT_STREQ(refused.what(), "/tmp/p: is a pipe, not a file");
+  EXPECT_EQ(refused.Reason, "is a pipe, not a file");
+  EXPECT_EQ(refused.ErrorCode, ENODEV);
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QPdfWriter>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <map>
@@ -14,6 +15,7 @@
 #include "platform/InOutError.h"
 #include "platform/LocaleSeparators.h"
 #include "support/EvaluationSample.h"
+#include "support/FileTraps.h"
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
 
@@ -244,6 +246,43 @@ TEST_F(PrintedReportTest, PrinterFailuresReachTheCallerAfterCleanUp) {
   EXPECT_EQ(QApplication::overrideCursor(), nullptr);
   EXPECT_FALSE(ReportChannel().IsOpen());
   EXPECT_EQ(PdfLines(path).first(), QStringLiteral("VELMORA EVALUATION INFORMATION"));
+}
+
+// Printed to a PDF file from the print dialog, the report never replaces
+// the project; a preview on that printer, which writes nothing, still shows.
+TEST_F(PrintedReportTest, PrintingToAFileNeverReplacesTheProject) {
+  TProject p = TwoVehicleProject();
+  p.ProjectFileName = PdfPath("two.car").toStdString();
+  PutFile(PdfPath("two.car"), "the project");
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(PdfPath("two.car"));
+  SetPrintDialogFunc([&](QWidget*) { return &printer; });
+  try {
+    PrintReport(p, SampleDay);
+    ADD_FAILURE() << "printed over the project";
+  } catch (const EInOutError& e) {
+    EXPECT_EQ(e.what(), PdfPath("two.car") + ": is the project itself; an export never replaces a project file");
+  }
+  EXPECT_EQ(FileBytes(PdfPath("two.car")), "the project");
+  EXPECT_FALSE(ReportChannel().IsOpen());
+  EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+
+  QPrintPreviewWidget preview(&printer);
+  QObject::connect(&preview, &QPrintPreviewWidget::paintRequested, [&](QPrinter* on) {
+    try {
+      RenderReport(on, p, SampleDay);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+    }
+  });
+  preview.updatePreview();
+  EXPECT_EQ(preview.pageCount(), 1);
+  EXPECT_EQ(FileBytes(PdfPath("two.car")), "the project");
+
+  printer.setOutputFileName(PdfPath("two.pdf"));
+  PrintReport(p, SampleDay);
+  EXPECT_EQ(PdfLines(PdfPath("two.pdf")).last(), QStringLiteral("Total: $350.00"));
 }
 
 }  // namespace

@@ -268,13 +268,15 @@ TEST_F(AfterAFailure, AFailedLoadChangesNothingButTheRecentList) {
                {"huge.car",
                 "huge.car has a damaged vehicle #2 (\"Caf\u00e9 coup\u00e9\"): its accessory value is "
                 "not between $-1,000,000,000 and $1,000,000,000."},
-               {"folder.car", ""}};
+               {"folder.car", "folder.car: is a folder, not a file"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.Name);
     Answers.Asked.clear();
     Run([&] { Window->LoadProject(PathOf(c.Name)); });
     ASSERT_EQ(Errors().size(), 1u);
-    EXPECT_TRUE(Errors()[0].startsWith(c.Error)) << Errors()[0].toStdString();
+    // The error names the file.
+    EXPECT_TRUE(Errors()[0].contains(c.Error)) << Errors()[0].toStdString();
+    EXPECT_TRUE(Errors()[0].contains(c.Name)) << Errors()[0].toStdString();
     ExpectProjectKept();
     EXPECT_EQ(Recent().value(0), PathOf(c.Name));
   }
@@ -317,7 +319,7 @@ TEST_F(AfterAFailure, AReadOnlyProjectIsNotReplacedAndStaysUnsaved) {
     Run([&] { Window->SaveProjectClick(); });
     return (Errors().join('|') + " / Modified: " + Label(Window, "ModifiedDis")->text()).toStdString();
   });
-  EXPECT_EQ(outcome, "File access denied / Modified: Yes");
+  EXPECT_EQ(outcome, (Loaded + ": File access denied / Modified: Yes").toStdString());
   EXPECT_EQ(FileBytes(Loaded), before);
   EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"a.car"}));
 }
@@ -341,7 +343,7 @@ TEST_F(AfterAFailure, AFailedSaveFromTheMenuIsReportedAndTheProgramGoesOn) {
   QDir().mkdir(PathOf("folder.car"));
   Files.Answer(PathOf("folder.car"));
   Action(Window, "SaveAs1")->trigger();
-  EXPECT_EQ(Errors(), QStringList({"File access denied"}));
+  EXPECT_EQ(Errors(), QStringList({PathOf("folder.car") + ": File access denied"}));
   EXPECT_TRUE(Window->isVisible());
   EXPECT_EQ(Descriptions(), SampleDescriptions);
   EXPECT_EQ(FileName(), PathOf("folder.car"));
@@ -374,7 +376,7 @@ TEST_F(AfterAFailure, ReopeningAMissingFileOrFolder) {
   QFile::remove(gone);
   Answers.Answer({mrNo});
   Menu(Window, "ReopenMnu")->actions()[1]->trigger();
-  EXPECT_EQ(Errors(), QStringList({"File not found"}));
+  EXPECT_EQ(Errors(), QStringList({gone + ": File not found"}));
   ExpectProjectKept();
   EXPECT_EQ(Recent().value(0), gone);
   EXPECT_EQ(QDir::currentPath(), PathOf("sub"));
@@ -386,7 +388,7 @@ TEST_F(AfterAFailure, ReopeningAMissingFileOrFolder) {
   Answers.Answer({mrNo});
   const QStringList recent = Recent();
   Menu(Window, "ReopenMnu")->actions()[0]->trigger();
-  EXPECT_EQ(Errors(), QStringList({"File not found"}));
+  EXPECT_EQ(Errors(), QStringList({PathOf("sub") + ": File not found"}));
   EXPECT_EQ(Recent(), recent);
   EXPECT_EQ(QDir::currentPath(), StartFolder);
   ExpectProjectKept();

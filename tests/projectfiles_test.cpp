@@ -12,6 +12,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <thread>
 
 #include "core/ProjectFile.h"
 #include "platform/InOutError.h"
@@ -139,19 +140,23 @@ TEST_F(ProjectFilesTest, ReadOnlyFileLoads) {
   EXPECT_EQ(ReadProjectFile(Path("locked.car")).size(), 1u);
 }
 
-TEST_F(ProjectFilesTest, ReadFailuresGiveThePlatformText) {
+// The error names the file; a project must be a regular file, and what it
+// is instead is said.
+TEST_F(ProjectFilesTest, ReadFailuresNameTheFileAndWhatItIs) {
   PutFile(Dir.filePath("plain"), "a file, not a folder");
   QDir(Dir.path()).mkdir("folder.car");
-  const std::pair<const char*, const char*> cases[] = {
-      {"missing.car", "File not found"},
-      {"plain/x.car", "File not found"},
-      {"folder.car", "File access denied"},
-  };
-  for (const auto& [name, text] : cases)
-    EXPECT_EQ(ErrorText<EInOutError>([&] { ReadProjectFile(Path(name)); }), text) << name;
-  // A named pipe nobody writes to reads as empty instead of waiting.
   ASSERT_EQ(mkfifo(Path("pipe.car").c_str(), 0600), 0);
-  EXPECT_TRUE(ReadProjectFile(Path("pipe.car")).empty());
+  const std::pair<std::string, std::string> cases[] = {
+      {Path("missing.car"), "File not found"},
+      {Path("plain/x.car"), "File not found"},
+      {Path("folder.car"), "is a folder, not a file"},
+      // Never read as an empty project, never waited on.
+      {Path("pipe.car"), "is a pipe, not a file"},
+      {"/dev/null", "is a device, not a file"},
+      {"/dev/zero", "is a device, not a file"},
+  };
+  for (const auto& [path, text] : cases)
+    EXPECT_EQ(ErrorText<EInOutError>([&] { ReadProjectFile(path); }), path + ": " + text);
 }
 
 TEST_F(ProjectFilesTest, DamagedFileIsNamedInTheMessage) {
@@ -202,7 +207,8 @@ TEST_F(ProjectFilesTest, SaveOnAFullDiskKeepsTheOldFile) {
   if (!disk.Available()) GTEST_SKIP() << "a 4 KB memory disk cannot be mounted here";
   const QByteArray old = Bytes(EncodeProject(Project(1)));
   PutFile(Dir.filePath("disk/cars.car"), old);
-  EXPECT_EQ(ErrorText<EInOutError>([&] { WriteProjectFile(Path("disk/cars.car"), Project(20)); }), "Disk full");
+  EXPECT_EQ(ErrorText<EInOutError>([&] { WriteProjectFile(Path("disk/cars.car"), Project(20)); }),
+            Path("disk/cars.car") + ": Disk full");
   EXPECT_EQ(FileBytes(Dir.filePath("disk/cars.car")), old);
   EXPECT_EQ(Files("disk"), QStringList({"cars.car"}));
 }
@@ -216,7 +222,7 @@ TEST_F(ProjectFilesTest, SaveWhereNothingCanBeWrittenKeepsTheOldFile) {
       {"folder.car", "File access denied"},
   };
   for (const auto& [name, text] : cases)
-    EXPECT_EQ(ErrorText<EInOutError>([&] { WriteProjectFile(Path(name), Project(1)); }), text) << name;
+    EXPECT_EQ(ErrorText<EInOutError>([&] { WriteProjectFile(Path(name), Project(1)); }), Path(name) + ": " + text);
   EXPECT_EQ(Files("."), QStringList({"plain"}));
 
   ASSERT_TRUE(QDir(Dir.path()).mkdir("locked"));
@@ -225,12 +231,17 @@ TEST_F(ProjectFilesTest, SaveWhereNothingCanBeWrittenKeepsTheOldFile) {
   TImmutable locked(Dir.filePath("locked"));
   if (!locked.Available()) GTEST_SKIP() << "the immutable flag cannot be set here";
   EXPECT_EQ(ErrorText<EInOutError>([&] { WriteProjectFile(Path("locked/cars.car"), Project(0)); }),
-            "File access denied");
+            Path("locked/cars.car") + ": File access denied");
   EXPECT_EQ(FileBytes(Dir.filePath("locked/cars.car")), old);
 }
 
-TEST_F(ProjectFilesTest, SaveKeepsPermissionsAndLinks) {
+TEST_F(ProjectFilesTest, SaveKeepsPermissionsOwnerAndLinks) {
   PutFile(Dir.filePath("real.car"), "old");
+  // Another user's file, which root may replace and give back.
+  const bool root = geteuid() == 0;
+  if (root) {
+    ASSERT_EQ(chown(Path("real.car").c_str(), 65534, 65534), 0);
+  }
   ASSERT_EQ(chmod(Path("real.car").c_str(), 0640), 0);
   ASSERT_EQ(symlink(Path("real.car").c_str(), Path("link.car").c_str()), 0);
   for (const bool named : {false, true}) {
@@ -243,8 +254,18 @@ TEST_F(ProjectFilesTest, SaveKeepsPermissionsAndLinks) {
     struct stat st {};
     ASSERT_EQ(stat(Path("real.car").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
+    if (root) {
+      EXPECT_EQ(st.st_uid, 65534u);
+      EXPECT_EQ(st.st_gid, 65534u);
+    }
     EXPECT_EQ(Files("."), QStringList({"link.car", "real.car"}));
   }
+  // A link that leads nowhere is refused, and stays a link.
+  ASSERT_EQ(symlink("gone/nowhere.car", Path("dangling.car").c_str()), 0);
+  EXPECT_EQ(ErrorText<EInOutError>([&] { WriteProjectFile(Path("dangling.car"), Project(1)); }),
+            Path("dangling.car") + ": is a link to " + Path("gone/nowhere.car") + ", which does not exist");
+  EXPECT_TRUE(QFileInfo(Dir.filePath("dangling.car")).isSymLink());
+  EXPECT_FALSE(QFileInfo::exists(Dir.filePath("gone")));
 }
 
 // Renaming over a file needs only the folder's permission: the file's own
@@ -256,22 +277,18 @@ TEST_F(ProjectFilesTest, AFileThatMayNotBeWrittenIsNotReplaced) {
   EXPECT_EQ(AsUnprivilegedUser(
                 Dir.path(),
                 [&] { return ErrorText<EInOutError>([&] { WriteProjectFile(Path("locked.car"), Project(1)); }); }),
-            "File access denied");
+            Path("locked.car") + ": File access denied");
   EXPECT_EQ(FileBytes(Dir.filePath("locked.car")), old);
   EXPECT_EQ(Files("."), QStringList({"locked.car"}));
-
-  // A pipe is not swapped for a plain file.
-  ASSERT_EQ(mkfifo(Path("pipe.car").c_str(), 0666), 0);
-  EXPECT_EQ(ErrorText<EInOutError>([&] { WriteProjectFile(Path("pipe.car"), Project(1)); }), "File access denied");
-  EXPECT_TRUE(QFileInfo(Dir.filePath("pipe.car")).exists() && !QFileInfo(Dir.filePath("pipe.car")).isFile());
 
   // Immutable: refused even for root, whatever the file's mode says.
   ASSERT_EQ(chmod(Path("locked.car").c_str(), 0666), 0);
   const TImmutable immutable(Dir.filePath("locked.car"));
   if (!immutable.Available()) GTEST_SKIP() << "the immutable flag cannot be set here";
-  EXPECT_EQ(ErrorText<EInOutError>([&] { WriteProjectFile(Path("locked.car"), Project(1)); }), "File access denied");
+  EXPECT_EQ(ErrorText<EInOutError>([&] { WriteProjectFile(Path("locked.car"), Project(1)); }),
+            Path("locked.car") + ": File access denied");
   EXPECT_EQ(FileBytes(Dir.filePath("locked.car")), old);
-  EXPECT_EQ(Files("."), QStringList({"locked.car", "pipe.car"}));
+  EXPECT_EQ(Files("."), QStringList({"locked.car"}));
 }
 
 TEST_F(ProjectFilesTest, ASaveKilledAnyMomentLeavesOneWholeFileAndNothingElse) {
@@ -322,4 +339,116 @@ TEST_F(ProjectFilesTest, ASaveRemovesOnlyItsOwnTemporaryFilesThatNoSaveHolds) {
   EXPECT_EQ(left, kept);
   EXPECT_EQ(FileBytes(Dir.filePath("precious")), "left over");
   EXPECT_EQ(FileBytes(Dir.filePath("cars.car")), Bytes(EncodeProject(Project(1))));
+}
+
+// A named pipe is written into, never replaced by a plain file; one that no
+// program reads from is refused once a reader had a moment to come.
+TEST_F(ProjectFilesTest, APipeIsWrittenIntoNeverReplaced) {
+  ASSERT_EQ(mkfifo(Path("pipe.car").c_str(), 0666), 0);
+  QByteArray received;
+  std::thread reader([&] { received = FileBytes(Dir.filePath("pipe.car")); });
+  WriteProjectFile(Path("pipe.car"), Project(3));
+  reader.join();
+  EXPECT_EQ(received, Bytes(EncodeProject(Project(3))));
+  struct stat st {};
+  ASSERT_EQ(lstat(Path("pipe.car").c_str(), &st), 0);
+  EXPECT_TRUE(S_ISFIFO(st.st_mode));
+
+  EXPECT_EQ(ErrorText<EInOutError>([&] { WriteProjectFile(Path("pipe.car"), Project(1)); }),
+            Path("pipe.car") + ": is a named pipe that no program reads from");
+  EXPECT_EQ(Files("."), QStringList({"pipe.car"}));
+}
+
+// What holds a project: a .car file by its name (an empty project is an
+// empty file), anything else by bytes that are whole records of ratable
+// vehicles; never text, a spreadsheet file or a picture.
+TEST_F(ProjectFilesTest, WhatHoldsAProject) {
+  std::vector<TVehicleRecord> damaged = {Vehicle(0)};
+  damaged[0].Price = std::numeric_limits<double>::quiet_NaN();
+  const struct {
+    const char* Name;
+    QByteArray Bytes;
+    bool Project;
+  } cases[] = {
+      {"family.car", Bytes(EncodeProject(Project(3))), true},
+      {"empty.CAR", QByteArray(), true},
+      {"no-extension", Bytes(EncodeProject(Project(3))), true},
+      {"trailing.bak", Bytes(EncodeProject(Project(1))) + "xyz", true},
+      {"empty.csv", QByteArray(), false},
+      {"short.txt", QByteArray(231, 'a'), false},
+      {"text.txt", QByteArray(232 * 3, 'a'), false},
+      {"spaces.txt", QByteArray(232 * 2, ' '), false},
+      {"damaged.bin", RecordBytes(damaged), false},
+      {"too-many.bin", Bytes(EncodeProject(Fleet('x'))) + Bytes(EncodeProject(Project(1))), false},
+      {"export.csv", "\xEF\xBB\xBF#,Description,Make,Model,Year,Price\r\n" + QByteArray(400, 'z'), false},
+      {"image.png", "\x89PNG\r\n\x1a\n" + QByteArray(600, '\0'), false},
+      {"report.pdf", "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n1 0 obj\n<< /Type /Catalog >>\nendobj\n" + QByteArray(500, 'q'),
+       false},
+  };
+  for (const auto& c : cases) {
+    PutFile(Dir.filePath(c.Name), c.Bytes);
+    EXPECT_EQ(HoldsProject(Path(c.Name)), c.Project) << c.Name;
+  }
+  // By the name it was given.
+  EXPECT_TRUE(HoldsProject(Path("empty.csv"), Path("link.car")));
+}
+
+// No export replaces the project it reads, whatever name or link leads to
+// it, nor any other project; a new file or another kind of file is written.
+TEST_F(ProjectFilesTest, AnExportNeverReplacesAProject) {
+  const std::string project = Path("family.car");
+  WriteProjectFile(project, Project(2));
+  const QByteArray saved = FileBytes(Dir.filePath("family.car"));
+  ASSERT_EQ(symlink(project.c_str(), Path("link.csv").c_str()), 0);
+  ASSERT_EQ(link(project.c_str(), Path("hard.pdf").c_str()), 0);
+  WriteProjectFile(Path("other.dat"), Project(1));
+  PutFile(Dir.filePath("old.csv"), "an earlier export");
+  const std::uint8_t csv[] = {'a', ',', 'b', '\n'};
+  const std::string itself = ": is the project itself; an export never replaces a project file";
+  const std::string another = ": holds a Velmora project; an export never replaces a project file";
+  const std::pair<std::string, std::string> refused[] = {
+      {project, project + itself},
+      {Path("./family.car"), Path("./family.car") + itself},
+      {Path("link.csv"), Path("link.csv") + itself},
+      {Path("hard.pdf"), Path("hard.pdf") + itself},
+      {Path("other.dat"), Path("other.dat") + another},
+  };
+  for (const auto& [path, text] : refused)
+    EXPECT_EQ(ErrorText<EInOutError>([&] { WriteExportFile(path, csv, project); }), text);
+  EXPECT_EQ(FileBytes(Dir.filePath("family.car")), saved);
+  EXPECT_EQ(FileBytes(Dir.filePath("other.dat")), Bytes(EncodeProject(Project(1))));
+  // Without a project file of its own (a new project), only other projects count.
+  EXPECT_EQ(ErrorText<EInOutError>([&] { WriteExportFile(project, csv, ""); }), project + another);
+  for (const char* name : {"old.csv", "new.csv"}) {
+    WriteExportFile(Path(name), csv, project);
+    EXPECT_EQ(FileBytes(Dir.filePath(name)), "a,b\n") << name;
+  }
+}
+
+// A new file is made whole or not at all, and never replaces a file of its
+// name, nor a link of its name, even one that leads nowhere.
+TEST_F(ProjectFilesTest, ANewFileNeverReplacesOne) {
+  const std::uint8_t bytes[] = {1, 2, 3};
+  PutFile(Dir.filePath("taken.car"), "mine");
+  ASSERT_EQ(symlink("nowhere.car", Path("dangling.car").c_str()), 0);
+  for (const bool named : {false, true}) {
+    SCOPED_TRACE(named ? "named temporary file" : "unnamed temporary file");
+    std::optional<TNamedTemporaries> mode;
+    if (named) mode.emplace();
+    const QString name = named ? "named.car" : "unnamed.car";
+    CreateNewFile(Path(name), bytes);
+    EXPECT_EQ(FileBytes(Dir.filePath(name)), QByteArray("\1\2\3"));
+    for (const char* taken : {"taken.car", "dangling.car"}) {
+      try {
+        CreateNewFile(Path(taken), bytes);
+        ADD_FAILURE() << taken << " replaced";
+      } catch (const EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode, EEXIST) << taken;
+      }
+    }
+  }
+  EXPECT_EQ(FileBytes(Dir.filePath("taken.car")), "mine");
+  EXPECT_TRUE(QFileInfo(Dir.filePath("dangling.car")).isSymLink());
+  EXPECT_FALSE(QFileInfo::exists(Dir.filePath("nowhere.car")));
+  EXPECT_EQ(Files("."), QStringList({"dangling.car", "named.car", "taken.car", "unnamed.car"}));
 }

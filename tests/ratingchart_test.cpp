@@ -150,7 +150,14 @@ TEST_F(RatingChartTest, SavesPngOrSvgByTheName) {
   // A place that cannot be written gets the standard error report.
   Files.Answer(Dir.path());
   save->click();
-  EXPECT_EQ(Errors(), QStringList{"File access denied"});
+  EXPECT_EQ(Errors(), QStringList{Dir.path() + ": File access denied"});
+
+  // Never onto the project: nothing is written.
+  const QByteArray project = FileBytes(PathOf("family.car"));
+  Files.Answer(PathOf("family.car"));
+  save->click();
+  EXPECT_EQ(Errors().back(), PathOf("family.car") + ": is the project itself; an export never replaces a project file");
+  EXPECT_EQ(FileBytes(PathOf("family.car")), project);
 }
 
 }  // namespace

@@ -180,7 +180,7 @@ TEST_F(Welcome, AMissingLastProjectShowsTheErrorAndChangesNothing) {
   AnswerWelcome(nullptr, false, &TWelcomeDlg::OKBtn);
   ShowMainWindow();
   EXPECT_EQ(Offers, std::vector<TOffer>({LastOffer}));
-  EXPECT_EQ(Errors(), QStringList({"File not found"}));
+  EXPECT_EQ(Errors(), QStringList({PathOf("gone.car") + ": File not found"}));
   EXPECT_EQ(Window->windowTitle(), "Velmora");
   EXPECT_EQ(Window->Project.VehicleCount, 0);
   EXPECT_TRUE(Window->isVisible());

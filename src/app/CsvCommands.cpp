@@ -2,8 +2,10 @@
 // vehicles from one added to the project.
 
 #include "app/MainWindow.h"
+#include "core/CsvFile.h"
 #include "core/Formatting.h"
 #include "platform/CsvFiles.h"
+#include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
 #include "platform/QtText.h"
 #include "widgets/DrawGrid.h"
@@ -21,7 +23,16 @@ TFileDialogRequest CsvFileDialog(TFileDialogKind kind, const QString& title, con
 
 }  // namespace
 
-void TMainWindow::ExportCsv(const QString& path) { WriteCsvFile(FileSystemPath(path), Project); }
+void TMainWindow::ExportCsv(const QString& path) {
+  WriteCsvFile(FileSystemPath(path), Project);
+  // A vehicle from an old file may hold what the wizard cannot enter; the
+  // file keeps it, but an import of the file would refuse it.
+  const std::vector<std::string> refused = VehiclesAnImportRefuses(Project);
+  if (refused.empty()) return;
+  QString text = path + QStringLiteral(" was written, but an import of it would refuse these vehicles:");
+  for (const std::string& line : refused) text += QLatin1Char('\n') + QString::fromStdString(line);
+  MessageDlg(text, TMsgDlgType::mtWarning, mbOK);
+}
 
 void TMainWindow::ImportCsv(const QString& path) {
   const std::vector<TVehicleRecord> vehicles = ReadCsvFile(FileSystemPath(path), MaxVehicles - Project.VehicleCount);

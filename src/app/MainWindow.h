@@ -103,7 +103,9 @@ class TMainWindow : public QMainWindow {
   // An empty project without a name, once the save question allows it.
   void NewProject();
   // CSV files. Errors (EInOutError, ECsvImportError) pass on to the caller.
-  // Writes every vehicle to the file.
+  // Writes every vehicle to the file, never onto the open project or any
+  // other project file; then names, in a warning, the vehicles an import of
+  // the file would refuse.
   void ExportCsv(const QString& path);
   // Adds the file's vehicles after the last one as one change, "Import
   // from CSV", or refuses the whole file and adds nothing.

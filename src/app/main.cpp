@@ -1,4 +1,7 @@
-#include <iostream>
+#include <QFile>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
@@ -7,24 +10,39 @@
 #include "widgets/ProgramPictures.h"
 
 int main(int argc, char* argv[]) {
-  // Decided before the application object is made: made for a window, it
-  // needs a display, which a script or a terminal over SSH may not have.
-  const bool noWindow = AsksForNoWindow(argc, argv);
-  if (noWindow) UseOffscreenPlatformUnlessChosen();
-  TApplication app(argc, argv);
-  TCommandLine line = ParseCommandLine(QCoreApplication::arguments());
-  // A window drawn off screen would wait for ever for a user who cannot see it.
-  if (noWindow && line.Action == TCommandLine::TAction::Window) {
-    line.Action = TCommandLine::TAction::BadUsage;
-    line.Text = QStringLiteral("These arguments ask for nothing to do without the window.");
+  KeepClosedStandardFilesClosed();
+  // The arguments as the system gives them, before Qt could take any for
+  // its own: every one that begins with "-" is the program's.
+  const std::vector<std::string> arguments(argv, argv + argc);
+  const TCommandLine line = ParseCommandLine(arguments);
+  using TAction = TCommandLine::TAction;
+  if (line.Action == TAction::Help || line.Action == TAction::Version || line.Action == TAction::BadUsage)
+    return RunCommandLine(line, SystemToday());
+  // Qt is given the program's name alone.
+  int qtArgc = 1;
+  if (line.Action != TAction::Window) {
+    // Made for a window, the application object needs a display, which a
+    // script or a terminal over SSH may not have.
+    UseOffscreenPlatformUnlessChosen();
+    std::optional<TApplication> app;
+    {
+      const TPlatformStart start(false);
+      app.emplace(qtArgc, argv);
+    }
+    return RunCommandLine(line, SystemToday());
   }
-  if (line.Action != TCommandLine::TAction::Window) return RunCommandLine(line, SystemToday(), std::cout, std::cerr);
-  app.setWindowIcon(ProgramIconImage());
-  app.HelpFile = QStringLiteral("QUENLO.chm");
+  if (!WindowHasDisplay()) return ExitFailed;
+  std::optional<TApplication> app;
+  {
+    const TPlatformStart start(true);
+    app.emplace(qtArgc, argv);
+  }
+  app->setWindowIcon(ProgramIconImage());
+  app->HelpFile = QStringLiteral("QUENLO.chm");
   TMainWindow window;
   window.Project.Today = SystemToday;
   window.show();
   // A project handed over by the desktop ("Open with", a double click).
-  if (!line.Project.isEmpty()) window.OpenAtStart(line.Project);
-  return app.exec();
+  if (!line.Project.empty()) window.OpenAtStart(QFile::decodeName(QByteArray::fromStdString(line.Project)));
+  return app->exec();
 }

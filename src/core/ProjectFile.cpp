@@ -56,6 +56,16 @@ std::vector<TVehicleRecord> DecodeProject(std::span<const std::uint8_t> bytes) {
   return records;
 }
 
+bool LooksLikeProject(std::span<const std::uint8_t> bytes) {
+  const std::size_t count = bytes.size() / RecordSize;
+  if (count == 0 || count > static_cast<std::size_t>(MaxVehicles)) return false;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::span<const std::uint8_t, RecordSize> record(bytes.data() + RecordSize * i, RecordSize);
+    if (!HasRecordShape(record) || FindUnratableValue(ReadRecord(record))) return false;
+  }
+  return true;
+}
+
 void ReplaceVehicles(TProject& project, const std::vector<TVehicleRecord>& records) {
   project.VehicleCount = 0;
   for (const TVehicleRecord& r : records) project.AppendVehicle(r);

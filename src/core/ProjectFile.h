@@ -30,5 +30,10 @@ void CheckProjectFileSize(std::uint64_t byteCount);
 // that is no finite number or lies beyond its limits).
 std::vector<TVehicleRecord> DecodeProject(std::span<const std::uint8_t> bytes);
 
+// Whether the bytes are a project file's: at least one whole record, no
+// more than a project holds, each with the shape of a record and values a
+// project can rate. Text, a spreadsheet file or a picture never is.
+bool LooksLikeProject(std::span<const std::uint8_t> bytes);
+
 // Makes the decoded records the project's table and rates them anew.
 void ReplaceVehicles(TProject& project, const std::vector<TVehicleRecord>& records);

@@ -106,6 +106,18 @@ TVehicleRecord ReadRecord(std::span<const std::uint8_t, RecordSize> in) {
   return r;
 }
 
+bool HasRecordShape(std::span<const std::uint8_t, RecordSize> in) {
+  const std::uint8_t* p = in.data();
+  if (p[OffDescription] > DescriptionCapacity || p[OffMake] > MakeCapacity || p[OffModel] > ModelCapacity) return false;
+  for (int i = 0; i < AccessoryCount; ++i)
+    if (p[OffAccessories + AccessorySize * i] > AccessoryNameCapacity) return false;
+  for (const std::size_t at : {OffYear, OffTires, OffBody, OffEngine, OffDrivetrain, OffReliability}) {
+    const std::int32_t value = GetI32(p + at);
+    if (value <= -65536 || value >= 65536) return false;
+  }
+  return true;
+}
+
 std::string ConditionWord(std::int32_t code) { return code >= 0 && code <= 4 ? ConditionWords[code] : ""; }
 
 std::string ReliabilityWord(std::int32_t code) { return code >= 0 && code <= 4 ? ReliabilityWords[code] : ""; }

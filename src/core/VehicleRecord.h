@@ -47,6 +47,11 @@ std::string ShortText(std::string_view text, std::size_t capacity);
 void WriteRecord(const TVehicleRecord& record, std::span<std::uint8_t, RecordSize> out);
 // Reads a record; a length byte above the field's capacity counts as the capacity.
 TVehicleRecord ReadRecord(std::span<const std::uint8_t, RecordSize> in);
+// Whether the bytes have the shape of a record: every length byte within
+// its field's capacity, and a year and condition codes of a size a record
+// holds (below 65536 either way), which the bytes of text or pictures
+// almost never give.
+bool HasRecordShape(std::span<const std::uint8_t, RecordSize> in);
 
 // Words for condition codes 0..4 (4 best); any other code gives "".
 std::string ConditionWord(std::int32_t code);

@@ -5,16 +5,26 @@
 #include <stdexcept>
 
 #include "core/Formatting.h"
+#include "core/Win1252.h"
 #include "output/ReportTexts.h"
-#include "platform/QtText.h"
 
 namespace {
 
 constexpr const char* LineEnd = "\r\n";
 
+// A record's field (Windows-1252) as UTF-8; a control character shows as
+// its picture, so that no field breaks its row or shifts its columns.
 void AppendCell(std::string& text, const std::string& field) {
   text += '\t';
-  text += field;
+  text += Win1252ToUtf8ShowingControls(field);
+}
+
+// The file's name whole, as the system spells it; a control character in it
+// shows as its picture too.
+std::string ShownTitle(const TProject& project) {
+  std::u32string points = Utf8ToCodePoints(ProjectFileTitle(project).toStdString());
+  for (char32_t& c : points) c = ControlPicture(c);
+  return CodePointsToUtf8(points);
 }
 
 }  // namespace
@@ -23,7 +33,7 @@ void CopyEvaluation(const TProject& project, const TDate& today) {
   const std::string text = BuildEvaluationText(project, today);
   QClipboard* clipboard = QGuiApplication::clipboard();
   if (clipboard == nullptr) throw std::runtime_error("Cannot open clipboard");
-  clipboard->setText(FromAnsi(text));
+  clipboard->setText(QString::fromStdString(text));
 }
 
 std::string BuildEvaluationText(const TProject& project, const TDate& today) {
@@ -43,7 +53,7 @@ std::string BuildEvaluationText(const TProject& project, const TDate& today) {
 void AppendEvaluationHeader(const TProject& project, const TDate& today, std::string& text) {
   text += "VELMORA EVALUATION INFORMATION";
   text += LineEnd;
-  text += "Project: " + ToAnsi(ProjectFileTitle(project));
+  text += "Project: " + ShownTitle(project);
   text += LineEnd;
   text += "Date: " + DateText(today);
   text += LineEnd;

@@ -1,8 +1,12 @@
 #pragma once
 // The whole evaluation as tab-separated plain text on the
-// clipboard, ready to paste into a spreadsheet. The text is built as
-// Windows-1252 bytes, every line ending in "\r\n"; nothing is padded,
-// quoted or escaped.
+// clipboard, ready to paste into a spreadsheet. The text is UTF-8, every
+// line ending in "\r\n": the project's file name whole, the record's
+// Windows-1252 fields converted. Nothing is padded, quoted or escaped, and a
+// text that looks like a formula stays as it is: the user pastes it where
+// they see it. Only a control character (a tab, a line break) in a field
+// shows as its picture ("\u2409"), so that no field breaks its row or shifts
+// its columns.
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #include "output/PrintedReport.h"
 
 #include <QApplication>
+#include <QPaintEngine>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <string>
@@ -8,6 +9,7 @@
 #include "core/Formatting.h"
 #include "output/ReportTexts.h"
 #include "platform/ModalDialogs.h"
+#include "platform/ProjectFiles.h"
 #include "platform/QtText.h"
 
 namespace {
@@ -89,6 +91,11 @@ void PrintReport(const TProject& project, const TDate& today, QWidget* parent) {
 }
 
 void RenderReport(QPaintDevice* device, const TProject& project, const TDate& today) {
+  // Printed to a file, the report never replaces a project; a preview
+  // paints on its own engine and writes nothing.
+  if (auto* printer = dynamic_cast<QPrinter*>(device);
+      printer && !printer->outputFileName().isEmpty() && printer->paintEngine()->type() == QPaintEngine::Pdf)
+    CheckExportTarget(FileSystemPath(printer->outputFileName()), project.ProjectFileName);
   TPrinterChannel& channel = ReportChannel();
   try {
     channel.Open(device);

@@ -15,8 +15,8 @@
 
 #include "core/Formatting.h"
 #include "core/GridText.h"
+#include "platform/ProjectFiles.h"
 #include "platform/QtText.h"
-#include "platform/WholeFile.h"
 
 namespace {
 
@@ -206,8 +206,10 @@ void SaveChartImage(const QString& path, const TProject& project, int width, con
     image.save(&buffer, "PNG");
   }
   buffer.close();
-  ReplaceFile(FileSystemPath(path), std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                              static_cast<std::size_t>(bytes.size())));
+  WriteExportFile(
+      FileSystemPath(path),
+      std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())),
+      project.ProjectFileName);
 }
 
 // --- For screen readers: a list with one item per bar -------------------------

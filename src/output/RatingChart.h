@@ -48,7 +48,8 @@ void DrawRatingChart(QPainter& painter, const QRect& area, const TProject& proje
                      int focusPlace = -1);
 
 // Writes the chart, all its bars, `width` pixels wide: SVG when the name
-// ends in ".svg", PNG otherwise. The file is replaced whole; throws
+// ends in ".svg", PNG otherwise. The file is replaced whole, but never the
+// project's own file or another project (WriteExportFile); throws
 // EInOutError.
 void SaveChartImage(const QString& path, const TProject& project, int width, const QPalette& palette);
 

@@ -8,14 +8,13 @@
 #include "output/PrintedReport.h"
 #include "output/ReportTexts.h"
 #include "platform/PrinterChannel.h"
-#include "platform/QtText.h"
-#include "platform/WholeFile.h"
+#include "platform/ProjectFiles.h"
 
-void WriteReportPdf(const QString& path, const TProject& project, const TDate& today) {
+QByteArray ReportPdf(const TProject& project, const TDate& today) {
   QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   {
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
     QPdfWriter pdf(&buffer);
     const QPrinter& printer = Printer();
     pdf.setPageLayout(printer.pageLayout());
@@ -24,6 +23,12 @@ void WriteReportPdf(const QString& path, const TProject& project, const TDate& t
     pdf.setCreator(QStringLiteral("Velmora"));
     RenderReport(&pdf, project, today);
   }
-  ReplaceFile(FileSystemPath(path), std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                              static_cast<std::size_t>(bytes.size())));
+  return bytes;
+}
+
+void WriteReportPdf(const std::string& path, const TProject& project, const TDate& today) {
+  const QByteArray bytes = ReportPdf(project, today);
+  WriteExportFile(
+      path, std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())),
+      project.ProjectFileName);
 }

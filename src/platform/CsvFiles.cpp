@@ -6,16 +6,20 @@
 #include "core/CsvFile.h"
 #include "core/Formatting.h"
 #include "platform/InOutError.h"
+#include "platform/ProjectFiles.h"
 #include "platform/WholeFile.h"
 
 namespace {
 
 // The file's name is the system's (UTF-8), as is the rest of the message.
 [[noreturn]] void Refuse(const std::string& path, const ECsvFileError& e) {
-  throw ECsvImportError(ExtractFileName(path) + " " + e.what());
+  throw ECsvImportError(ShownFileName(ExtractFileName(path)), e.what(), e.ProblemList());
 }
 
 }  // namespace
+
+ECsvImportError::ECsvImportError(const std::string& fileName, const std::string& problem, std::string problemList)
+    : std::runtime_error(fileName + " " + problem), FProblemList(std::move(problemList)) {}
 
 std::vector<TVehicleRecord> ReadCsvFile(const std::string& path, int room) {
   TFileContents file;
@@ -34,5 +38,6 @@ std::vector<TVehicleRecord> ReadCsvFile(const std::string& path, int room) {
 
 void WriteCsvFile(const std::string& path, const TProject& project) {
   const std::string text = EncodeCsv(project);
-  ReplaceFile(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  WriteExportFile(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                  project.ProjectFileName);
 }

@@ -12,7 +12,12 @@
 // nothing was added:\nline 7, Price: 'abc' is not a number".
 class ECsvImportError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  ECsvImportError(const std::string& fileName, const std::string& problem, std::string problemList);
+  // The problems alone, one a line: "line 7, Price: 'abc' is not a number".
+  const std::string& ProblemList() const { return FProblemList; }
+
+ private:
+  std::string FProblemList;
 };
 
 // Reads the whole file and decodes its vehicles for a project with room for
@@ -22,5 +27,6 @@ class ECsvImportError : public std::runtime_error {
 std::vector<TVehicleRecord> ReadCsvFile(const std::string& path, int room);
 
 // Replaces the file with the project's vehicles as CSV through a temporary
-// file, as a save does. Throws EInOutError.
+// file, as a save does; never the project's own file or any other project
+// (CheckExportTarget). Throws EInOutError.
 void WriteCsvFile(const std::string& path, const TProject& project);

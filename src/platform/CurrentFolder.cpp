@@ -13,5 +13,5 @@ void ChDirToFileFolder(std::string_view path) {
   if (folder.empty()) return;
   // The root keeps its one slash; any other folder drops its trailing one.
   if (folder.size() > 1) folder.pop_back();
-  if (chdir(folder.c_str()) != 0) throw EInOutError::FromErrno(errno);
+  if (chdir(folder.c_str()) != 0) throw EInOutError::ForFile(folder, errno);
 }

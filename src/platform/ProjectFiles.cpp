@@ -1,21 +1,70 @@
 #include "platform/ProjectFiles.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+
 #include "core/Formatting.h"
 #include "core/ProjectFile.h"
 #include "core/Win1252.h"
+#include "platform/InOutError.h"
 #include "platform/WholeFile.h"
 
+namespace {
+
+// One record more than a project holds is enough to tell that a file is too
+// big; a large file chosen by mistake is never read into memory.
+constexpr std::size_t MostProjectBytes = (MaxVehicles + 1) * RecordSize;
+
+bool NamedAsProject(const std::string& path) {
+  const std::string name = ExtractFileName(path);
+  if (name.size() < 4) return false;
+  std::string extension = name.substr(name.size() - 4);
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  return extension == ".car";
+}
+
+}  // namespace
+
 std::vector<TVehicleRecord> ReadProjectFile(const std::string& path) {
-  // One record more than a project holds is enough to tell that a file is
-  // too big; a large file chosen by mistake is never read into memory.
-  const TFileContents file = ReadWholeFile(path, (MaxVehicles + 1) * RecordSize);
+  const TFileContents file = ReadRegularFile(path, MostProjectBytes, TLargerFile::ReadStart);
   try {
     CheckProjectFileSize(file.Size);
     return DecodeProject(file.Bytes);
   } catch (const EProjectFileError& e) {
     // The file's name is the system's (UTF-8); the rest may quote a description.
-    throw EDamagedProjectFile(ExtractFileName(path) + " " + Win1252ToUtf8(e.what()));
+    throw EDamagedProjectFile(ShownFileName(ExtractFileName(path)) + " " + Win1252ToUtf8(e.what()));
   }
 }
 
 void WriteProjectFile(const std::string& path, const TProject& project) { ReplaceFile(path, EncodeProject(project)); }
+
+bool HoldsProject(const std::string& path, const std::string& otherName) {
+  if (NamedAsProject(path) || (!otherName.empty() && NamedAsProject(otherName))) return true;
+  try {
+    const TFileContents file = ReadRegularFile(path, MostProjectBytes, TLargerFile::ReadStart);
+    return file.Size <= MostProjectBytes && LooksLikeProject(file.Bytes);
+  } catch (const EInOutError&) {
+    // What cannot be read is judged by its name alone.
+    return false;
+  }
+}
+
+void CheckExportTarget(const std::string& path, const std::string& projectPath) {
+  const TOutputTarget target = FindOutputTarget(path);
+  if (!target.Exists) return;
+  TFileIdentity project;
+  if (FileIdentity(projectPath, project) && project == target.Identity)
+    throw EInOutError::Refusal(path, EEXIST, "is the project itself; an export never replaces a project file");
+  // An open file (standard output) is judged by what it holds: the shell
+  // has already emptied one it was asked to replace.
+  const bool open = target.Kind == TOutputTarget::TKind::Descriptor;
+  if (target.Regular && HoldsProject(target.Path, open ? std::string() : path))
+    throw EInOutError::Refusal(path, EEXIST, "holds a Velmora project; an export never replaces a project file");
+}
+
+void WriteExportFile(const std::string& path, std::span<const std::uint8_t> bytes, const std::string& projectPath) {
+  CheckExportTarget(path, projectPath);
+  ReplaceFile(path, bytes);
+}

@@ -1,6 +1,9 @@
 #pragma once
-// Project files on disk: what loading and saving a project read and write.
+// Project files on disk: what loading and saving a project read and write,
+// and the rule that no export ever replaces a project.
 
+#include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -15,7 +18,9 @@ class EDamagedProjectFile : public std::runtime_error {
 };
 
 // Reads the whole file, opened for reading only, and decodes its records.
-// Throws EInOutError when the file cannot be opened or read and
+// Only a regular file (or one a link leads to) is read: a folder, a named
+// pipe or a device is refused with EInOutError naming it and saying what it
+// is. Throws EInOutError when the file cannot be opened or read and
 // EDamagedProjectFile when it holds too many records or a vehicle that
 // cannot be rated. Nothing is returned unless the file was read whole.
 std::vector<TVehicleRecord> ReadProjectFile(const std::string& path);
@@ -24,3 +29,18 @@ std::vector<TVehicleRecord> ReadProjectFile(const std::string& path);
 // a failed save (full disk, no right to write, a file the user made
 // read-only) leaves the previous file as it was. Throws EInOutError.
 void WriteProjectFile(const std::string& path, const TProject& project);
+
+// Whether an existing file holds a project: its name ends in ".car", or its
+// bytes are a project file's (LooksLikeProject). `path` is the file itself,
+// links followed; `otherName` another name it was given by (a link).
+bool HoldsProject(const std::string& path, const std::string& otherName = {});
+
+// Refuses, with EInOutError naming `path`, an output that is the project
+// `projectPath` (through any name or link) or any other file that holds a
+// project: an export never replaces a project. Also refuses what
+// FindOutputTarget refuses (a folder, a link to nothing).
+void CheckExportTarget(const std::string& path, const std::string& projectPath);
+
+// An export of the project `projectPath`: checked as CheckExportTarget
+// says, then written as ReplaceFile writes. Throws EInOutError.
+void WriteExportFile(const std::string& path, std::span<const std::uint8_t> bytes, const std::string& projectPath);

@@ -8,10 +8,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <random>
 #include <string_view>
+#include <thread>
 
 #include "core/Formatting.h"
 #include "platform/InOutError.h"
@@ -20,8 +23,7 @@ namespace {
 
 bool UnnamedTemporaries = true;
 
-[[noreturn]] void ThrowError(int code) { throw EInOutError::FromErrno(code); }
-[[noreturn]] void ThrowErrno() { ThrowError(errno); }
+const std::string StandardOutputName = "standard output";
 
 class TFileHandle {
  public:
@@ -31,21 +33,42 @@ class TFileHandle {
   }
   TFileHandle(const TFileHandle&) = delete;
   TFileHandle& operator=(const TFileHandle&) = delete;
-  // Closes now, so that a failing close is seen.
-  void Close() {
+  // Closes now, so that a failing close is seen; false with errno set.
+  bool Close() {
     const int fd = Fd;
     Fd = -1;
-    if (::close(fd) != 0) ThrowErrno();
+    return ::close(fd) == 0;
   }
   int Fd;
 };
 
+// The errors of one file: every one names it.
+class TFileErrors {
+ public:
+  explicit TFileErrors(const std::string& path) : FPath(path) {}
+  [[noreturn]] void Throw(int code) const { throw EInOutError::ForFile(FPath, code); }
+  [[noreturn]] void ThrowErrno() const { Throw(errno); }
+  [[noreturn]] void Refuse(int code, const std::string& reason) const {
+    throw EInOutError::Refusal(FPath, code, reason);
+  }
+
+ private:
+  const std::string& FPath;
+};
+
+// What a file that is not a regular file is, in words: "a named pipe".
+std::string KindOf(mode_t mode) {
+  if (S_ISDIR(mode)) return "a folder";
+  if (S_ISFIFO(mode)) return "a pipe";
+  if (S_ISSOCK(mode)) return "a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
+  return "not a regular file";
+}
+
 // Reads an open file to its end, or up to maxBytes.
-TFileContents ReadOpenFile(TFileHandle& file, const struct stat& st, std::size_t maxBytes) {
+TFileContents ReadOpenFile(TFileHandle& file, const struct stat& st, std::size_t maxBytes, const TFileErrors& errors) {
   TFileContents contents;
-  const bool regular = S_ISREG(st.st_mode);
-  contents.Bytes.resize(regular ? std::min<std::uint64_t>(st.st_size, maxBytes)
-                                : std::min<std::size_t>(maxBytes, 65536));
+  contents.Bytes.resize(std::min<std::uint64_t>(st.st_size, maxBytes));
   std::size_t used = 0;
   while (used < maxBytes) {
     if (used == contents.Bytes.size())
@@ -53,33 +76,22 @@ TFileContents ReadOpenFile(TFileHandle& file, const struct stat& st, std::size_t
     const ssize_t n = ::read(file.Fd, contents.Bytes.data() + used, contents.Bytes.size() - used);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ThrowErrno();
+      errors.ThrowErrno();
     }
     if (n == 0) break;
     used += static_cast<std::size_t>(n);
   }
   contents.Bytes.resize(used);
-  contents.Size = regular ? std::max<std::uint64_t>(st.st_size, used) : used;
-  file.Close();
+  contents.Size = std::max<std::uint64_t>(st.st_size, used);
+  if (!file.Close()) errors.ThrowErrno();
   return contents;
 }
 
-// Only a regular file of at most maxBytes: a device or a pipe could feed
-// bytes for ever, and a huge file would take long to read for nothing.
-void CheckRegular(const struct stat& st, std::size_t maxBytes) {
-  if (S_ISDIR(st.st_mode)) ThrowError(EISDIR);
-  if (!S_ISREG(st.st_mode)) ThrowError(ENODEV);
-  if (std::uint64_t(st.st_size) > maxBytes) ThrowError(EFBIG);
-}
-
-// The file a path names, following links, so that replacing it keeps the link.
-std::string ResolvedTarget(const std::string& path) {
-  std::string target = path;
-  if (char* real = ::realpath(path.c_str(), nullptr)) {
-    target = real;
-    std::free(real);
-  }
-  return target;
+// Only a regular file: a device or a pipe could feed bytes for ever, or
+// none, and opening a device can itself do something.
+void CheckRegular(const struct stat& st, const TFileErrors& errors) {
+  if (S_ISREG(st.st_mode)) return;
+  errors.Refuse(S_ISDIR(st.st_mode) ? EISDIR : ENODEV, "is " + KindOf(st.st_mode) + ", not a file");
 }
 
 std::string FolderOf(const std::string& target) {
@@ -103,16 +115,17 @@ bool IsTemporaryOf(std::string_view entry, std::string_view prefix) {
 
 // Gives `make` fresh temporary names until one is not taken yet; any other
 // failure is thrown.
-std::string MakeUnderUnusedName(const std::string& target, const std::function<bool(const std::string&)>& make) {
+std::string MakeUnderUnusedName(const std::string& target, const TFileErrors& errors,
+                                const std::function<bool(const std::string&)>& make) {
   const std::string stem = FolderOf(target) + TemporaryPrefix(target);
   std::random_device seed;
   std::mt19937 random(seed());
   for (int attempt = 0; attempt < 100; ++attempt) {
     const std::string path = stem + std::to_string(random() % 1000000000u) + std::string(TemporarySuffix);
     if (make(path)) return path;
-    if (errno != EEXIST) ThrowErrno();
+    if (errno != EEXIST) errors.ThrowErrno();
   }
-  ThrowErrno();
+  errors.ThrowErrno();
 }
 
 // Every save holds an exclusive lock on its temporary file from creation to
@@ -156,12 +169,9 @@ void RemoveStaleTemporaries(const std::string& target) {
 // the user made read-only. Opening the file for writing (without truncating
 // it, without waiting for a lease) asks the system what a direct write would
 // be told, including for an immutable file and for root.
-void CheckMayReplace(const std::string& target, const struct stat& st) {
-  if (S_ISDIR(st.st_mode)) ThrowError(EISDIR);
-  // A device or a pipe is never swapped for a plain file.
-  if (!S_ISREG(st.st_mode)) ThrowError(EACCES);
+void CheckMayReplace(const std::string& target, const TFileErrors& errors) {
   TFileHandle probe(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (probe.Fd < 0) ThrowErrno();
+  if (probe.Fd < 0) errors.ThrowErrno();
 }
 
 // The new content's file, locked from its creation until it has replaced the
@@ -183,91 +193,258 @@ int OpenUnnamed(const std::string& target) {
 
 bool UnnamedUnsupported(int code) { return code == EOPNOTSUPP || code == EISDIR || code == EINVAL; }
 
-// Created with the rights the target has (or the usual ones less the umask
-// for a new file). An unnamed file is locked before anyone can see it; a
-// named one at once.
-void CreateTemporary(TTemporary& temp, const std::string& target, const struct stat* existing) {
+// Created with the rights, owner and group the target has (or the usual ones
+// less the umask for a new file); an owner the user may not give is left as
+// it is. An unnamed file is locked before anyone can see it; a named one at
+// once.
+void CreateTemporary(TTemporary& temp, const std::string& target, const struct stat* existing,
+                     const TFileErrors& errors) {
   temp.File.Fd = OpenUnnamed(target);
   if (temp.File.Fd < 0) {
-    if (!UnnamedUnsupported(errno)) ThrowErrno();
-    temp.Path = MakeUnderUnusedName(target, [&](const std::string& path) {
+    if (!UnnamedUnsupported(errno)) errors.ThrowErrno();
+    temp.Path = MakeUnderUnusedName(target, errors, [&](const std::string& path) {
       temp.File.Fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
       return temp.File.Fd >= 0;
     });
   }
   (void)::flock(temp.File.Fd, LOCK_EX | LOCK_NB);
-  if (existing) (void)::fchmod(temp.File.Fd, existing->st_mode & 07777);
+  if (!existing) return;
+  if (::fchown(temp.File.Fd, existing->st_uid, existing->st_gid) != 0)
+    (void)::fchown(temp.File.Fd, static_cast<uid_t>(-1), existing->st_gid);
+  // After the owner, which may clear the set-user and set-group bits.
+  (void)::fchmod(temp.File.Fd, existing->st_mode & 07777);
 }
 
+// The unnamed file's name in /proc, through which it is linked in.
+std::string ProcName(const TTemporary& temp) { return "/proc/self/fd/" + std::to_string(temp.File.Fd); }
+
 // Names an unnamed file beside the target, ready to be renamed over it.
-void LinkIn(TTemporary& temp, const std::string& target) {
-  const std::string self = "/proc/self/fd/" + std::to_string(temp.File.Fd);
-  temp.Path = MakeUnderUnusedName(target, [&](const std::string& path) {
+void LinkIn(TTemporary& temp, const std::string& target, const TFileErrors& errors) {
+  const std::string self = ProcName(temp);
+  temp.Path = MakeUnderUnusedName(target, errors, [&](const std::string& path) {
     return ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) == 0;
   });
 }
 
-void WriteAll(int fd, std::span<const std::uint8_t> bytes) {
+void WriteAll(int fd, std::span<const std::uint8_t> bytes, const TFileErrors& errors) {
   while (!bytes.empty()) {
     const ssize_t n = ::write(fd, bytes.data(), bytes.size());
     if (n < 0) {
       if (errno == EINTR) continue;
-      ThrowErrno();
+      errors.ThrowErrno();
     }
     bytes = bytes.subspan(static_cast<std::size_t>(n));
   }
 }
 
-}  // namespace
-
-TFileContents ReadWholeFile(const std::string& path, std::size_t maxBytes) {
-  // Without O_NONBLOCK a named pipe would wait for a writer for ever; it
-  // changes nothing for a regular file.
-  TFileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-  if (file.Fd < 0) ThrowErrno();
-  struct stat st {};
-  if (::fstat(file.Fd, &st) != 0) ThrowErrno();
-  return ReadOpenFile(file, st, maxBytes);
-}
-
-TFileContents ReadRegularFile(const std::string& path, std::size_t maxBytes) {
-  // Judged before opening: opening a device can itself do something.
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) ThrowErrno();
-  CheckRegular(st, maxBytes);
-  TFileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (file.Fd < 0) ThrowErrno();
-  // Judged again: the name may have been given to another file meanwhile.
-  if (::fstat(file.Fd, &st) != 0) ThrowErrno();
-  CheckRegular(st, maxBytes);
-  // One byte more than allowed tells a file that grew while it was read.
-  TFileContents contents = ReadOpenFile(file, st, maxBytes + 1);
-  if (contents.Bytes.size() > maxBytes) ThrowError(EFBIG);
-  return contents;
-}
-
-void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-  const std::string target = ResolvedTarget(path);
-  struct stat st {};
-  const bool exists = ::stat(target.c_str(), &st) == 0;
-  if (exists) CheckMayReplace(target, st);
+// The bytes in a new file beside the target, on disk, then handed to
+// `place`, which names it; a failure removes it again.
+void WriteBeside(const std::string& target, const struct stat* existing, std::span<const std::uint8_t> bytes,
+                 const TFileErrors& errors, const std::function<void(TTemporary&)>& place) {
   RemoveStaleTemporaries(target);
   TTemporary temp;
-  CreateTemporary(temp, target, exists ? &st : nullptr);
+  CreateTemporary(temp, target, existing, errors);
   try {
-    WriteAll(temp.File.Fd, bytes);
+    WriteAll(temp.File.Fd, bytes, errors);
     // A full disk or a failing device may only show here.
-    if (::fsync(temp.File.Fd) != 0) ThrowErrno();
-    if (temp.Path.empty()) LinkIn(temp, target);
-    if (::rename(temp.Path.c_str(), target.c_str()) != 0) ThrowErrno();
+    if (::fsync(temp.File.Fd) != 0) errors.ThrowErrno();
+    place(temp);
   } catch (...) {
     const int saved = errno;
     if (!temp.Path.empty()) ::unlink(temp.Path.c_str());
     errno = saved;
     throw;
   }
-  // The file stays open, and locked, until it has replaced the target; the
-  // bytes were flushed above, so closing cannot lose any.
+  // The file stays open, and locked, until it has its place; the bytes were
+  // flushed above, so closing cannot lose any.
+}
+
+// Writes into a file that is kept open (standard output) or was opened for
+// this write alone; a regular one is flushed to disk, where a full disk may
+// only show.
+void WriteInto(int fd, std::span<const std::uint8_t> bytes, const TFileErrors& errors) {
+  WriteAll(fd, bytes, errors);
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fsync(fd) != 0 && errno != EINVAL) errors.ThrowErrno();
+}
+
+// A pipe, a terminal or a device, opened without waiting: a named pipe is
+// given a few seconds for a program to start reading it.
+void WriteIntoOther(const std::string& target, std::span<const std::uint8_t> bytes, const TFileErrors& errors) {
+  TFileHandle file(-1);
+  for (int attempt = 0;; ++attempt) {
+    file.Fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (file.Fd >= 0) break;
+    if (errno != ENXIO) errors.ThrowErrno();
+    if (attempt == 100) errors.Refuse(ENXIO, "is a named pipe that no program reads from");
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  const int flags = ::fcntl(file.Fd, F_GETFL);
+  if (flags >= 0) (void)::fcntl(file.Fd, F_SETFL, flags & ~O_NONBLOCK);
+  WriteInto(file.Fd, bytes, errors);
+  if (!file.Close()) errors.ThrowErrno();
+}
+
+// "/proc/<our pid>/fd" or ".../task/<tid>/fd": the folder of the program's
+// own open files, as /dev/fd and /proc/self/fd resolve.
+bool IsOwnDescriptorFolder(const std::string& folder) {
+  const std::string own = "/proc/" + std::to_string(::getpid());
+  if (!folder.starts_with(own + "/") || !folder.ends_with("/fd")) return false;
+  const std::string_view middle = std::string_view(folder).substr(own.size(), folder.size() - own.size() - 3);
+  if (middle.empty()) return true;
+  if (!middle.starts_with("/task/")) return false;
+  const std::string_view tid = middle.substr(6);
+  return !tid.empty() && std::all_of(tid.begin(), tid.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool IsNumber(std::string_view s) {
+  return !s.empty() && s.size() < 10 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+void SetIdentity(TOutputTarget& target, const struct stat& st) {
+  target.Exists = true;
+  target.Identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  target.Regular = S_ISREG(st.st_mode);
+}
+
+constexpr int MostLinks = 40;
+
+}  // namespace
+
+TFileContents ReadRegularFile(const std::string& path, std::size_t maxBytes, TLargerFile larger) {
+  const TFileErrors errors(path);
+  // Judged before opening: opening a device can itself do something.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) errors.ThrowErrno();
+  CheckRegular(st, errors);
+  if (larger == TLargerFile::Refuse && std::uint64_t(st.st_size) > maxBytes) errors.Throw(EFBIG);
+  TFileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (file.Fd < 0) errors.ThrowErrno();
+  // Judged again: the name may have been given to another file meanwhile.
+  if (::fstat(file.Fd, &st) != 0) errors.ThrowErrno();
+  CheckRegular(st, errors);
+  if (larger == TLargerFile::ReadStart) return ReadOpenFile(file, st, maxBytes, errors);
+  if (std::uint64_t(st.st_size) > maxBytes) errors.Throw(EFBIG);
+  // One byte more than allowed tells a file that grew while it was read.
+  TFileContents contents = ReadOpenFile(file, st, maxBytes + 1, errors);
+  if (contents.Bytes.size() > maxBytes) errors.Throw(EFBIG);
+  return contents;
+}
+
+TOutputTarget FindOutputTarget(const std::string& path) {
+  const TFileErrors errors(path);
+  if (path.empty()) errors.Throw(ENOENT);
+  TOutputTarget target;
+  std::string name = path;
+  for (int links = 0;; ++links) {
+    if (links > MostLinks) errors.Throw(ELOOP);
+    // A name ending in "/" can only be a folder.
+    if (name.ends_with('/')) {
+      struct stat st {};
+      if (::stat(name.c_str(), &st) != 0) errors.ThrowErrno();
+      errors.Throw(S_ISDIR(st.st_mode) ? EISDIR : ENOTDIR);
+    }
+    const std::size_t slash = name.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : name.substr(0, slash);
+    const std::string leaf = slash == std::string::npos ? name : name.substr(slash + 1);
+    char* real = ::realpath(folder.c_str(), nullptr);
+    if (!real && errno == ENOENT && links > 0)
+      errors.Refuse(ENOENT, "is a link to " + ShownFileName(name) + ", which does not exist");
+    if (!real) errors.ThrowErrno();
+    const std::string realFolder = real;
+    std::free(real);
+    if (IsOwnDescriptorFolder(realFolder) && IsNumber(leaf)) {
+      target.Kind = TOutputTarget::TKind::Descriptor;
+      target.Descriptor = std::stoi(leaf);
+      target.Path = "/proc/self/fd/" + leaf;
+      struct stat st {};
+      if (::fstat(target.Descriptor, &st) != 0) errors.ThrowErrno();
+      SetIdentity(target, st);
+      return target;
+    }
+    const std::string full = (realFolder == "/" ? "" : realFolder) + "/" + leaf;
+    struct stat st {};
+    if (::lstat(full.c_str(), &st) != 0) {
+      if (errno != ENOENT) errors.ThrowErrno();
+      if (links > 0) errors.Refuse(ENOENT, "is a link to " + ShownFileName(full) + ", which does not exist");
+      target.Kind = TOutputTarget::TKind::NewFile;
+      target.Path = full;
+      return target;
+    }
+    if (S_ISLNK(st.st_mode)) {
+      std::string to(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+      const ssize_t n = ::readlink(full.c_str(), to.data(), to.size());
+      if (n < 0) errors.ThrowErrno();
+      to.resize(static_cast<std::size_t>(n));
+      name = to.starts_with('/') ? to : realFolder + "/" + to;
+      continue;
+    }
+    if (S_ISDIR(st.st_mode)) errors.Throw(EISDIR);
+    target.Kind = S_ISREG(st.st_mode) ? TOutputTarget::TKind::RegularFile : TOutputTarget::TKind::OtherFile;
+    target.Path = full;
+    SetIdentity(target, st);
+    return target;
+  }
+}
+
+bool FileIdentity(const std::string& path, TFileIdentity& identity) {
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0) return false;
+  identity = {static_cast<std::uint64_t>(st.st_dev), static_cast<std::uint64_t>(st.st_ino)};
+  return true;
+}
+
+void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+  const TFileErrors errors(path);
+  const TOutputTarget target = FindOutputTarget(path);
+  switch (target.Kind) {
+    case TOutputTarget::TKind::Descriptor: return WriteInto(target.Descriptor, bytes, errors);
+    case TOutputTarget::TKind::OtherFile: return WriteIntoOther(target.Path, bytes, errors);
+    case TOutputTarget::TKind::NewFile:
+    case TOutputTarget::TKind::RegularFile: break;
+  }
+  struct stat st {};
+  const bool exists = target.Kind == TOutputTarget::TKind::RegularFile && ::stat(target.Path.c_str(), &st) == 0;
+  if (exists) CheckMayReplace(target.Path, errors);
+  WriteBeside(target.Path, exists ? &st : nullptr, bytes, errors, [&](TTemporary& temp) {
+    if (temp.Path.empty()) LinkIn(temp, target.Path, errors);
+    if (::rename(temp.Path.c_str(), target.Path.c_str()) != 0) errors.ThrowErrno();
+  });
+}
+
+void CreateNewFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+  const TFileErrors errors(path);
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0) errors.ThrowErrno();
+  if (!S_ISDIR(st.st_mode)) errors.Throw(ENOTDIR);
+  if (::lstat(path.c_str(), &st) == 0) errors.Throw(S_ISDIR(st.st_mode) ? EISDIR : EEXIST);
+  if (errno != ENOENT) errors.ThrowErrno();
+  WriteBeside(path, nullptr, bytes, errors, [&](TTemporary& temp) {
+    // Linking fails when the name was taken meanwhile: nothing is replaced.
+    if (temp.Path.empty()) {
+      if (::linkat(AT_FDCWD, ProcName(temp).c_str(), AT_FDCWD, path.c_str(), AT_SYMLINK_FOLLOW) != 0)
+        errors.ThrowErrno();
+      return;
+    }
+    if (::renameat2(AT_FDCWD, temp.Path.c_str(), AT_FDCWD, path.c_str(), RENAME_NOREPLACE) == 0) {
+      temp.Path.clear();
+      return;
+    }
+    if (errno != EINVAL && errno != ENOSYS) errors.ThrowErrno();
+    if (::link(temp.Path.c_str(), path.c_str()) != 0) errors.ThrowErrno();
+    ::unlink(temp.Path.c_str());
+    temp.Path.clear();
+  });
+}
+
+void WriteStandardOutput(std::span<const std::uint8_t> bytes) {
+  WriteInto(STDOUT_FILENO, bytes, TFileErrors(StandardOutputName));
+}
+
+void WriteStandardOutput(const std::string& text) {
+  WriteStandardOutput(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 void AllowUnnamedTemporaries(bool allow) { UnnamedTemporaries = allow; }
