@@ -25,7 +25,8 @@ for f in usr/lib/velmora/velmora usr/lib/velmora/QUENLO.chm usr/share/man/man1/v
          usr/share/applications/org.velmora.Velmora.desktop usr/share/mime/packages/org.velmora.Velmora.xml \
          usr/share/metainfo/org.velmora.Velmora.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/org.velmora.Velmora.svg \
-         usr/share/icons/hicolor/48x48/apps/org.velmora.Velmora.png; do
+         usr/share/icons/hicolor/48x48/apps/org.velmora.Velmora.png \
+         usr/share/bash-completion/completions/velmora; do
   [ -s "$root/$f" ] || fail "$f missing"
 done
 [ "$(readlink "$root/usr/bin/velmora")" = "../lib/velmora/velmora" ] || fail "usr/bin/velmora is not the link"

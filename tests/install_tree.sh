@@ -13,7 +13,8 @@ for f in lib/velmora/velmora lib/velmora/QUENLO.chm \
          share/metainfo/org.velmora.Velmora.metainfo.xml \
          share/icons/hicolor/scalable/apps/org.velmora.Velmora.svg \
          share/icons/hicolor/48x48/apps/org.velmora.Velmora.png \
-         share/man/man1/velmora.1.gz; do
+         share/man/man1/velmora.1.gz \
+         share/bash-completion/completions/velmora; do
   [ -s "$prefix/$f" ] || fail "$f missing"
 done
 [ -x "$prefix/lib/velmora/velmora" ] || fail "the program is not executable"
