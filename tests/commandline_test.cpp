@@ -626,4 +626,21 @@ TEST_F(ProgramRun, ImportHintsAtUtf16AndSemicolons) {
   EXPECT_FALSE(QFile::exists(QPath("a.car")));
 }
 
+// --- The manual, the README and the help topic ----------------------------------------------
+
+TEST(CommandLineDocuments, DescribeEveryOptionAndWhatStandardOutputGets) {
+  const QString sources = QStringLiteral(VELMORA_SOURCE_DIR);
+  for (const QString& name :
+       {QStringLiteral("desktop/velmora.1"), QStringLiteral("README.md"), QStringLiteral("help/command_line.html")}) {
+    SCOPED_TRACE(name.toStdString());
+    QString text = QString::fromUtf8(FileBytes(sources + "/" + name));
+    // The manual page writes a hyphen in an option as "\-".
+    text.replace(QStringLiteral("\\-"), QStringLiteral("-"));
+    for (const char* words : {"--export-csv", "--export-pdf", "--evaluation", "--import-csv", "--help", "--version",
+                              "standard output", "LF", "CR LF", "completion", "2"}) {
+      EXPECT_TRUE(text.contains(QString::fromLatin1(words))) << words;
+    }
+  }
+}
+
 }  // namespace
