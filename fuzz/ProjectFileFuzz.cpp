@@ -1,5 +1,6 @@
 // Bytes as a project file: reading, rating, every text and colour the
-// program shows for it, the clipboard text, the printed report, saving and
+// program shows for it, the clipboard text (one line a vehicle, whatever its
+// texts hold), the printed report, saving and
 // reading back, sorting and deleting. None of it may crash, and each keeps
 // the promises it makes to the user.
 
@@ -13,11 +14,12 @@
 #include <filesystem>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "FuzzCheck.h"
-#include "core/GridText.h"
 #include "core/Formatting.h"
+#include "core/GridText.h"
 #include "core/ProjectFile.h"
 #include "core/Rating.h"
 #include "core/ValueLimits.h"
@@ -91,9 +93,18 @@ TProject NumbersOnly(const TProject& project) {
 void CheckOutputs(const TProject& project) {
   const std::string text = BuildEvaluationText(project, Today);
   FUZZ_CHECK(Readable(BuildEvaluationText(NumbersOnly(project), Today)));
+  // Whatever the texts hold, no row breaks and no column shifts: four
+  // heading lines, then one line of fourteen cells per vehicle.
   std::size_t lines = 0;
-  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2)) ++lines;
-  FUZZ_CHECK(lines >= static_cast<std::size_t>(project.VehicleCount));
+  std::size_t start = 0;
+  for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", start)) {
+    const std::string_view line = std::string_view(text).substr(start, at - start);
+    FUZZ_CHECK(line.find_first_of("\r\n") == std::string_view::npos);
+    if (++lines > 4) FUZZ_CHECK(std::count(line.begin(), line.end(), '\t') == 13);
+    start = at + 2;
+  }
+  FUZZ_CHECK(start == text.size());
+  FUZZ_CHECK(lines == 4 + static_cast<std::size_t>(project.VehicleCount));
   // One page for every run: a new one each time would cost more than the report.
   static QImage page(850, 1100, QImage::Format_RGB32);
   RenderReport(&page, project, Today);

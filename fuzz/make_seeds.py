@@ -65,6 +65,9 @@ def project_seeds():
     write("project_file", "equal-ratings.car", record() * 5)
     # Texts may say what numbers must never show.
     write("project_file", "nan-in-texts.car", record("NAN INF", "INF", "NAN", accessories=[("NAN", 5)]))
+    # Texts an old file may hold: control characters and formulas.
+    write("project_file", "control-texts.car", record("Two\r\nlines\tand a tab", "=1+1", "\x00\x7f",
+                                                      accessories=[("\x1b[31m", 5)]))
 
 
 CSV_COLUMNS = ["#", "Description", "Make", "Model", "Year", "Price", "Mileage",
