@@ -51,8 +51,10 @@ void WriteError(const std::string& text) {
 // An error as a command-line program writes it: "velmora: " and the text.
 void Error(const std::string& text) { WriteError("velmora: " + text + "\n"); }
 
+// An error about a file names it and the cause; one about no file (the
+// report's pages) is the program's own text.
 void FileError(const EInOutError& e) {
-  Error((e.Path.empty() ? StandardOutputName : e.Path) + ": " + CommandLineCause(e));
+  Error(e.Path.empty() ? std::string(e.what()) : e.Path + ": " + CommandLineCause(e));
 }
 
 bool IsFolder(const std::string& path) {
@@ -165,10 +167,9 @@ std::span<const std::uint8_t> Bytes(const QByteArray& bytes) {
 
 // One file an export writes, named as given ("-": standard output).
 struct TExportFile {
-  const char* Option;
   std::string Path;
-  std::function<void(const std::string& path)> WriteFile;
-  std::function<void()> WriteStandardOutput;
+  std::function<void(const std::string& path)> ToFile;
+  std::function<void()> ToStandardOutput;
 };
 
 // The program's standard output is the project, or holds one: appending to
@@ -210,11 +211,10 @@ int RunExport(const TCommandLine& line, const TDate& today) {
   project.ProjectFileName = line.Project;
   std::vector<TExportFile> files;
   if (!line.CsvPath.empty())
-    files.push_back({"--export-csv", line.CsvPath, [&](const std::string& path) { WriteCsvFile(path, project); },
+    files.push_back({line.CsvPath, [&](const std::string& path) { WriteCsvFile(path, project); },
                      [&] { WriteStandardOutput(Bytes(EncodeCsv(project))); }});
   if (!line.PdfPath.empty())
-    files.push_back({"--export-pdf", line.PdfPath,
-                     [&](const std::string& path) { WriteReportPdf(path, project, today); },
+    files.push_back({line.PdfPath, [&](const std::string& path) { WriteReportPdf(path, project, today); },
                      [&] { WriteStandardOutput(Bytes(ReportPdf(project, today))); }});
   // Every output is judged before the first is written.
   if (files.size() == 2 && SameOutput(files[0].Path, files[1].Path)) {
@@ -231,9 +231,9 @@ int RunExport(const TCommandLine& line, const TDate& today) {
   if (standardOutput) CheckStandardOutput(line.Project);
   for (const TExportFile& file : files) {
     if (file.Path == StandardOutputArgument)
-      file.WriteStandardOutput();
+      file.ToStandardOutput();
     else
-      file.WriteFile(file.Path);
+      file.ToFile(file.Path);
   }
   if (!line.CsvPath.empty()) WarnOfRefusedVehicles(line.CsvPath, project);
   if (line.Evaluation) WriteStandardOutput(UnixLines(BuildEvaluationText(project, today)));

@@ -70,7 +70,7 @@ bool FileIdentity(const std::string& path, TFileIdentity& identity);
 // worst a hidden ".<name>.<number>.tmp" that the next save of the same file
 // removes. A pipe, a terminal, a device or one of the program's open files
 // is written into, never replaced; a named pipe that no program reads from
-// within a few seconds is refused.
+// within two seconds is refused.
 void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
 // Writes a new file whole, through a file beside it as ReplaceFile does; a
