@@ -410,7 +410,6 @@ class TCsvImport {
  private:
   // The file's text as the user reads it, for messages.
   std::string Shown(std::string_view cell) const { return FUtf8 ? std::string(cell) : Win1252ToUtf8(cell); }
-  std::string Ansi(std::string_view cell) const { return FUtf8 ? Utf8ToWin1252(cell) : std::string(cell); }
   // A text cell as the record holds it, each control picture the control.
   std::string TextOf(std::string_view cell) const {
     if (!FUtf8) return std::string(cell);
