@@ -1,39 +1,6 @@
 #include "app/BandLegend.h"
 
 #include <QPainter>
-#include <QPainterPath>
-
-void DrawBandMark(QPainter& painter, QPoint topLeft, TBandMark mark, const QColor& color) {
-  if (mark == TBandMark::None) return;
-  // Strokes in a unit square, scaled to the mark's side.
-  const QRectF box(topLeft, QSizeF(BandMarkSide, BandMarkSide));
-  const auto at = [&box](qreal x, qreal y) { return QPointF(box.left() + x * box.width(), box.top() + y * box.height()); };
-  QPainterPath path;
-  switch (mark) {
-    case TBandMark::Tick:
-      path.moveTo(at(0.05, 0.55));
-      path.lineTo(at(0.38, 0.88));
-      path.lineTo(at(0.95, 0.12));
-      break;
-    case TBandMark::Dash:
-      path.moveTo(at(0.05, 0.5));
-      path.lineTo(at(0.95, 0.5));
-      break;
-    case TBandMark::Cross:
-      path.moveTo(at(0.1, 0.1));
-      path.lineTo(at(0.9, 0.9));
-      path.moveTo(at(0.9, 0.1));
-      path.lineTo(at(0.1, 0.9));
-      break;
-    case TBandMark::None: break;
-  }
-  painter.save();
-  painter.setRenderHint(QPainter::Antialiasing);
-  painter.setBrush(Qt::NoBrush);
-  painter.setPen(QPen(color, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-  painter.drawPath(path);
-  painter.restore();
-}
 
 TBandLegend::TBandLegend(TRatingBand band, const QString& caption, QWidget* parent)
     : QLabel(caption, parent), FBand(band) {
@@ -47,7 +14,7 @@ TBandLegend::TBandLegend(TRatingBand band, const QString& caption, QWidget* pare
 void TBandLegend::ShowColorSet() {
   const TBandLook look = BandLook(FBand);
   QPalette pal = palette();
-  pal.setColor(QPalette::Window, ColorOf(CellBackground()));
+  pal.setColor(QPalette::Window, ColorOf(GridLook().Cell));
   pal.setColor(QPalette::WindowText, ColorOf(look.Text));
   setPalette(pal);
   // The caption moves right to make room for the mark before it.
@@ -57,7 +24,7 @@ void TBandLegend::ShowColorSet() {
 
 int TBandLegend::NeededWidth() const {
   const QMargins m = contentsMargins();
-  return 2 * frameWidth() + m.left() + m.right() + fontMetrics().horizontalAdvance(text()) + 2 * BandMarkGap;
+  return 2 * frameWidth() + m.left() + m.right() + fontMetrics().horizontalAdvance(text()) + BandMarkGap;
 }
 
 void TBandLegend::paintEvent(QPaintEvent* event) {

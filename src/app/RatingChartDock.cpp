@@ -1,8 +1,8 @@
 #include "app/RatingChartDock.h"
 
 #include <QHBoxLayout>
+#include <QMainWindow>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -16,7 +16,6 @@ namespace {
 
 // A picture no narrower than this, whatever the dock's width.
 constexpr int LeastImageWidth = 640;
-const QSize FirstSize(520, 420);
 
 }  // namespace
 
@@ -39,24 +38,22 @@ TRatingChartDock::TRatingChartDock(const TProject& project, QWidget* parent)
   scroll->setWidgetResizable(true);
   column->addWidget(scroll, 1);
   setWidget(body);
+  // A chart the kept layout shows has its place already.
+  connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) { FShownBefore |= visible; });
 }
 
 void TRatingChartDock::ProjectChanged() { FChart->ProjectChanged(); }
 
-void TRatingChartDock::ShowChart() {
+void TRatingChartDock::ShowChart(QDockWidget* companion) {
   if (!FShownBefore) {
-    FShownBefore = true;
-    setFloating(true);
-    resize(FirstSize);
-    // Beside the main window where the screen has room, else as far right as it does.
-    if (const QWidget* main = parentWidget()) {
-      QPoint place = main->frameGeometry().topRight() + QPoint(8, 0);
-      if (const QScreen* screen = main->screen()) {
-        const QRect room = screen->availableGeometry();
-        place.setX(std::max(room.left(), std::min(place.x(), room.right() - FirstSize.width())));
-        place.setY(std::max(room.top(), std::min(place.y(), room.bottom() - FirstSize.height())));
-      }
-      move(place);
+    // Docked, never a window over others: in a tab beside the pane that
+    // already has the room, else on the right of the grid.
+    if (auto* window = qobject_cast<QMainWindow*>(parentWidget())) {
+      setFloating(false);
+      if (companion && !companion->isHidden() && !companion->isFloating())
+        window->tabifyDockWidget(companion, this);
+      else
+        window->addDockWidget(Qt::RightDockWidgetArea, this);
     }
   }
   show();
@@ -76,5 +73,5 @@ void TRatingChartDock::SaveChartAsClick() {
                          : QString::fromStdString(project.substr(0, project.rfind('.'))) + QStringLiteral(" chart.png");
   const std::optional<QString> path = ExecFileDialog(request);
   if (!path) return;
-  SaveChartImage(*path, FProject, std::max(LeastImageWidth, FChart->width()), FChart->palette());
+  SaveChartImage(*path, FProject, std::max(LeastImageWidth, FChart->width()));
 }

@@ -36,6 +36,7 @@ TCarEditDlg::TCarEditDlg(QWidget* parent) : QDialog(parent) {
   CreateButtons();
   WatchKeys();
   FormCreate();
+  ScaleToFont(*this);
 }
 
 void TCarEditDlg::FormCreate() {

@@ -1,7 +1,10 @@
 #include "widgets/FixedDialog.h"
 
 #include <QDialog>
+#include <QLayout>
 #include <QPushButton>
+#include <algorithm>
+#include <cmath>
 
 QFont SmallFont(const QFont& base, bool bold) {
   QFont font = base;
@@ -23,4 +26,35 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
   button->setObjectName(QLatin1String(name));
   button->setGeometry(geometry);
   return button;
+}
+
+double FontScale(const QWidget& widget) { return std::max(1.0, widget.logicalDpiY() / 96.0); }
+
+namespace {
+
+int Scaled(int pixels, double scale) { return static_cast<int>(std::lround(pixels * scale)); }
+
+QRect Scaled(const QRect& r, double scale) {
+  // Both edges scaled, so that parts that touch keep touching.
+  const int left = Scaled(r.left(), scale), top = Scaled(r.top(), scale);
+  return QRect(left, top, Scaled(r.left() + r.width(), scale) - left, Scaled(r.top() + r.height(), scale) - top);
+}
+
+void ScaleParts(QWidget& parent, double scale) {
+  for (QWidget* part : parent.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (part->isWindow()) continue;
+    const bool laidOut = parent.layout() && parent.layout()->indexOf(part) >= 0;
+    if (!laidOut) part->setGeometry(Scaled(part->geometry(), scale));
+    ScaleParts(*part, scale);
+  }
+}
+
+}  // namespace
+
+void ScaleToFont(QWidget& window) {
+  const double scale = FontScale(window);
+  if (scale <= 1.0) return;
+  ScaleParts(window, scale);
+  if (window.minimumSize() == window.maximumSize())
+    window.setFixedSize(Scaled(window.width(), scale), Scaled(window.height(), scale));
 }

@@ -18,3 +18,13 @@ QFont SmallFont(const QFont& base, bool bold);
 void SetUpFixedDialog(QDialog& dialog, const char* name, const QString& caption, int width, int height);
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
+
+// How much larger than at 96 dots per inch the desktop draws text of a
+// given point size: 1.25 at 120 dpi (an enlarged desktop font), never
+// below 1. Scaling of the whole desktop (2x) leaves it at 1: the pixels of
+// the places and the text grow together.
+double FontScale(const QWidget& widget);
+// Grows a window laid out at fixed places by its FontScale: the places and
+// sizes of its parts and its own fixed size, so that captions drawn larger
+// keep their room. Parts a layout manages are left to the layout.
+void ScaleToFont(QWidget& window);
