@@ -80,14 +80,12 @@ QString LineText(const TDealLine& line, const QFontMetricsF& metrics, qreal text
     }
     last << word;
   }
-  // The last line's closing words go down to a line of their own where the
-  // value has no room beside them all.
+  // The last line's last word goes down to a line of its own, with the
+  // value, where the value has no room beside the whole line.
   if (last.size() > 1 && width(last) + valueRoom > textWidth) {
-    QStringList tail{last.takeLast()};
-    while (last.size() > 1 && width(QStringList{last.last()} + tail) + valueRoom <= textWidth)
-      tail.prepend(last.takeLast());
+    const QString word = last.takeLast();
     lines << last.join(QLatin1Char(' '));
-    last = tail;
+    last = QStringList{word};
   }
   lines << last.join(QLatin1Char(' '));
   return lines.join(QChar(QChar::LineSeparator)) + QLatin1Char('\t') + value;
@@ -172,16 +170,18 @@ void TDealBrowser::HelpClick() {
 }
 
 bool TDealBrowser::viewportEvent(QEvent* event) {
-  // The values' tab stop follows the width the text has, scroll bar or not.
+  // The values' tab stop follows the width the text has, scroll bar or not:
+  // the width the document took from the resize, so that the stop never
+  // lies past the line's end.
+  const bool handled = QTextBrowser::viewportEvent(event);
   if (event->type() == QEvent::Resize) {
-    const int width = static_cast<QResizeEvent*>(event)->size().width();
-    const qreal textWidth = std::max<qreal>(0, width - 2 * document()->documentMargin() - 1);
+    const qreal textWidth = std::max<qreal>(0, document()->textWidth() - 2 * document()->documentMargin() - 1);
     if (textWidth != FTextWidth) {
       FTextWidth = textWidth;
       FillDocument({});
     }
   }
-  return QTextBrowser::viewportEvent(event);
+  return handled;
 }
 
 bool TDealBrowser::event(QEvent* event) {
