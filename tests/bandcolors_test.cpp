@@ -70,7 +70,8 @@ class BandColorsOnScreen : public TProgramTest, public TDialogDriver {
       auto* options = Child<TCarOptionsDlg>(Window);
       // The dialog shows the set in use.
       EXPECT_EQ(options->ColorsGroup->ItemIndex(), static_cast<int>(CurrentColorSet()));
-      QTest::mouseClick(options->ColorsGroup->Button(static_cast<int>(set)), Qt::LeftButton);
+      QRadioButton* choice = options->ColorsGroup->Button(static_cast<int>(set));
+      QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2));
       QTest::mouseClick(options->ApplyBtn, Qt::LeftButton);
       // Shown at once, behind the dialog that stays open.
       EXPECT_TRUE(options->isVisible());

@@ -424,7 +424,7 @@ TEST(Forms, FiveFormsMadeOnceWithTheirCaptions) {
   const QDialog* dialogs[] = {CarEditDlg, CarAboutDlg, WelcomeDlg, CarOptionsDlg};
   const char* captions[] = {"Vehicle Entry Wizard", "About Velmora", "Welcome To Velmora", "Options"};
   // The options dialog is taller than the earlier one: it also holds the colour sets.
-  const QSize sizes[] = {{344, 333}, {298, 213}, {357, 258}, {307, 214}};
+  const QSize sizes[] = {{344, 333}, {298, 213}, {357, 258}, {307, 229}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(dialogs[i]->windowTitle(), captions[i]);
     EXPECT_EQ(dialogs[i]->size(), sizes[i]);

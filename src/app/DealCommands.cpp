@@ -57,8 +57,11 @@ void TMainWindow::CreateDealPane() {
           }));
   // Shown, docked or floated by the user: room for it, if need be.
   connect(toggle, &QAction::triggered, this, Command([this] { MakeRoomForDealPane(true); }));
-  connect(FDealPane, &QDockWidget::dockLocationChanged, this, Command([this] { MakeRoomForDealPane(true); }));
-  connect(FDealPane, &QDockWidget::topLevelChanged, this, Command([this] { MakeRoomForDealPane(true); }));
+  // Only the user's moves count: a kept layout, put back before the window
+  // shows, keeps the window's kept size.
+  const auto moved = Command([this] { MakeRoomForDealPane(isVisible()); });
+  connect(FDealPane, &QDockWidget::dockLocationChanged, this, moved);
+  connect(FDealPane, &QDockWidget::topLevelChanged, this, moved);
 }
 
 void TMainWindow::ShowCurrentDeal() {

@@ -4,10 +4,10 @@
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QMenu>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -263,13 +263,7 @@ void TMainWindow::PrintSetupClick() { ExecPrinterSetup(Printer(), this); }
 
 void TMainWindow::PrintClick() { PrintReport(Project, Project.Today(), this); }
 
-void TMainWindow::PrintPreviewClick() {
-  QPrintPreviewDialog preview(&Printer(), this);
-  preview.setWindowTitle(QStringLiteral("Print Preview"));
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-          Command([this](QPrinter* printer) { RenderReport(printer, Project, Project.Today()); }));
-  ExecDialog(preview);
-}
+void TMainWindow::PrintPreviewClick() { PreviewReport(Project, Project.Today(), this); }
 
 void TMainWindow::ExitClick() { close(); }
 

@@ -36,7 +36,7 @@ TCarEditDlg::TCarEditDlg(QWidget* parent) : QDialog(parent) {
   CreateButtons();
   WatchKeys();
   FormCreate();
-  ScaleToFont(*this);
+  FitToFont(*this);
 }
 
 void TCarEditDlg::FormCreate() {

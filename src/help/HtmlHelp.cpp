@@ -36,10 +36,6 @@ TAddress SplitAddress(const QString& address) {
   return {address.left(inside), topic};
 }
 
-// Narrower than this, a help topic reads badly; only a screen with no room
-// for it beside the asking window lets the help window cover that window.
-constexpr int LeastHelpWidth = 380;
-
 // The window that asked for help: the owner's window, else the active one
 // (a dialog's Help button asks through the help manager, which names no
 // window). None when that is a help window itself.
@@ -91,7 +87,7 @@ class THelpRequest {
     const bool opening = window->isHidden() || window->isMinimized();
     if (window->isMinimized()) window->showNormal();
     if (FAsking && (opening || window->frameGeometry().intersects(FAsking->frameGeometry())))
-      PlaceBeside(*window, *FAsking, window->size(), LeastHelpWidth);
+      PlaceBeside(*window, *FAsking, window->size(), THelpWindow::FullWidth);
     window->show();
     window->raise();
     window->activateWindow();

@@ -1,14 +1,19 @@
 #include "output/PrintedReport.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <algorithm>
 #include <string>
 
 #include "core/Formatting.h"
 #include "output/ReportTexts.h"
+#include "platform/Command.h"
 #include "platform/ModalDialogs.h"
 #include "platform/QtText.h"
+#include "widgets/ScreenPlacement.h"
 
 namespace {
 
@@ -86,6 +91,22 @@ void PrintReport(const TProject& project, const TDate& today, QWidget* parent) {
   if (device == nullptr) return;
   TWaitCursor wait;
   RenderReport(device, project, today);
+}
+
+namespace {
+// A preview no wider than this shows a page at about its printed size.
+constexpr int PreviewWidth = 1000;
+}  // namespace
+
+void PreviewReport(const TProject& project, const TDate& today, QWidget* parent) {
+  QPrintPreviewDialog preview(&Printer(), parent);
+  preview.setWindowTitle(QStringLiteral("Print Preview"));
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                   Command([&project, &today](QPrinter* printer) { RenderReport(printer, project, today); }));
+  // As tall as the screen allows, and the page as wide as the window.
+  PlaceInside(preview, QSize(std::min(PreviewWidth, AvailableArea(preview).width()), AvailableArea(preview).height()));
+  if (auto* fitWidth = preview.findChild<QAction*>(QStringLiteral("fitWidthAction"))) fitWidth->trigger();
+  ExecDialog(preview);
 }
 
 void RenderReport(QPaintDevice* device, const TProject& project, const TDate& today) {

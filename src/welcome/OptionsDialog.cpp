@@ -16,7 +16,7 @@
 
 TCarOptionsDlg::TCarOptionsDlg(QWidget* parent) : QDialog(parent) {
   // Taller than the welcome switch alone needs: the colour sets below it.
-  SetUpFixedDialog(*this, "CarOptionsDlg", QStringLiteral("Options"), 307, 214);
+  SetUpFixedDialog(*this, "CarOptionsDlg", QStringLiteral("Options"), 307, 229);
 
   ApplyBtn = MakeButton(this, "ApplyBtn", QStringLiteral("Apply"), QRect(220, 8, 77, 27));
   ApplyBtn->setDefault(true);
@@ -40,10 +40,11 @@ TCarOptionsDlg::TCarOptionsDlg(QWidget* parent) : QDialog(parent) {
                                  QStringLiteral("High-co&ntrast colours")},
                                 1, this);
   ColorsGroup->setObjectName(QStringLiteral("ColorsGroup"));
-  ColorsGroup->setGeometry(8, 105, 193, 101);
+  // Below the buttons, across the dialog: room for the longest caption.
+  ColorsGroup->setGeometry(8, 105, 291, 116);
   const char* const names[] = {"StandardColorsRadio", "ClassicColorsRadio", "HighContrastRadio"};
   for (int i = 0; i < ColorsGroup->Count(); ++i) ColorsGroup->Button(i)->setObjectName(QLatin1String(names[i]));
-  ScaleToFont(*this);
+  FitToFont(*this);
 }
 
 void TCarOptionsDlg::showEvent(QShowEvent* event) {

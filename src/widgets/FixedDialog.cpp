@@ -1,8 +1,11 @@
 #include "widgets/FixedDialog.h"
 
+#include <QCheckBox>
 #include <QDialog>
+#include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#include <QRadioButton>
 #include <algorithm>
 #include <cmath>
 
@@ -49,12 +52,35 @@ void ScaleParts(QWidget& parent, double scale) {
   }
 }
 
+bool IsCaption(const QWidget& part) {
+  const auto* label = qobject_cast<const QLabel*>(&part);
+  return qobject_cast<const QCheckBox*>(&part) || qobject_cast<const QRadioButton*>(&part) ||
+         (label && !label->wordWrap() && label->pixmap().isNull());
+}
+
+// A caption wider than its place grows to the right, keeping as much room
+// from its parent's right edge as it has from the left one, at most 8 pixels.
+void WidenCaptions(QWidget& parent) {
+  for (QWidget* part : parent.findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+    if (part->isWindow()) continue;
+    const bool laidOut = parent.layout() && parent.layout()->indexOf(part) >= 0;
+    if (!laidOut && IsCaption(*part)) {
+      const int room = parent.width() - part->x() - std::min(part->x(), 8);
+      const int need = part->sizeHint().width();
+      if (need > part->width()) part->resize(std::max(part->width(), std::min(need, room)), part->height());
+    }
+    WidenCaptions(*part);
+  }
+}
+
 }  // namespace
 
-void ScaleToFont(QWidget& window) {
+void FitToFont(QWidget& window) {
   const double scale = FontScale(window);
-  if (scale <= 1.0) return;
-  ScaleParts(window, scale);
-  if (window.minimumSize() == window.maximumSize())
-    window.setFixedSize(Scaled(window.width(), scale), Scaled(window.height(), scale));
+  if (scale > 1.0) {
+    ScaleParts(window, scale);
+    if (window.minimumSize() == window.maximumSize())
+      window.setFixedSize(Scaled(window.width(), scale), Scaled(window.height(), scale));
+  }
+  WidenCaptions(window);
 }

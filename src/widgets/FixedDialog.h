@@ -24,7 +24,9 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 // below 1. Scaling of the whole desktop (2x) leaves it at 1: the pixels of
 // the places and the text grow together.
 double FontScale(const QWidget& widget);
-// Grows a window laid out at fixed places by its FontScale: the places and
-// sizes of its parts and its own fixed size, so that captions drawn larger
-// keep their room. Parts a layout manages are left to the layout.
-void ScaleToFont(QWidget& window);
+// Fits a window laid out at fixed places to the text the desktop draws:
+// grows the places and sizes of its parts and its own fixed size by its
+// FontScale, then widens a tick box, radio button or label whose caption
+// the desktop's face draws wider than its place, as far as its parent has
+// room. Parts a layout manages are left to the layout.
+void FitToFont(QWidget& window);

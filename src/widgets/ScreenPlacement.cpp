@@ -58,7 +58,7 @@ void PlaceInside(QWidget& window, QSize wanted, std::optional<QPoint> position) 
   window.move(Inside(position.value_or(centred), outer, area));
 }
 
-void PlaceBeside(QWidget& window, const QWidget& owner, QSize wanted, int leastWidth) {
+void PlaceBeside(QWidget& window, const QWidget& owner, QSize wanted, int coveringWidth) {
   const QRect area = AvailableArea(owner);
   const QMargins frame = WindowFrameMargins(window);
   const QRect ownerFrame = owner.frameGeometry();
@@ -67,6 +67,7 @@ void PlaceBeside(QWidget& window, const QWidget& owner, QSize wanted, int leastW
   const int right = area.left() + area.width() - (ownerFrame.left() + ownerFrame.width() + BesideGap);
   const int left = ownerFrame.left() - BesideGap - area.left();
   const QSize room = area.size().shrunkBy(frame);
+  const int least = std::min(std::max(window.minimumWidth(), window.minimumSizeHint().width()), room.width());
   int width = std::min(wanted.width(), room.width());
   const int height = std::clamp(wanted.height(), std::min(window.minimumHeight(), room.height()), room.height());
   bool onRight = right >= left;
@@ -74,13 +75,14 @@ void PlaceBeside(QWidget& window, const QWidget& owner, QSize wanted, int leastW
     onRight = true;
   else if (left >= width + frameWidth)
     onRight = false;
+  else if (std::max(right, left) - frameWidth >= least)
+    width = std::max(right, left) - frameWidth;
   else
-    width = std::max({std::min(width, std::max(right, left) - frameWidth), std::min(leastWidth, room.width()),
-                      window.minimumWidth()});
+    width = std::clamp(coveringWidth, least, width);
   window.resize(width, height);
   const int outerWidth = width + frameWidth;
   // Beside the owner; where there is too little room, against the screen's
-  // edge on that side, overlapping as little as it must.
+  // edge on that side.
   const int x =
       onRight ? ownerFrame.left() + ownerFrame.width() + BesideGap : ownerFrame.left() - BesideGap - outerWidth;
   window.move(Inside(QPoint(x, ownerFrame.top()), Grown(QSize(width, height), frame), area));

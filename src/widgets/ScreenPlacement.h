@@ -29,9 +29,10 @@ void PlaceInside(QWidget& window, QSize wanted, std::optional<QPoint> position =
 
 // Sizes and moves a top-level window beside `owner` (another top-level
 // window) so that it does not cover it: on the side with room for the
-// client size `wanted`, right before left; narrower, down to
-// `leastWidth`, where neither side has room for all of it. Only where no
-// side has even that much room does it overlap the owner, from the side
-// with more room and as little as it can. Its top is level with the
-// owner's where the screen allows.
-void PlaceBeside(QWidget& window, const QWidget& owner, QSize wanted, int leastWidth);
+// client size `wanted`, right before left; where neither side has room for
+// all of it, narrower, on the side with more room, down to the window's
+// minimum width. Only where no side has even that much room does it cover
+// part of the owner: then it takes `coveringWidth` (at most the wanted
+// width) against the screen's edge on the side with more room. Its top is
+// level with the owner's where the screen allows.
+void PlaceBeside(QWidget& window, const QWidget& owner, QSize wanted, int coveringWidth);
