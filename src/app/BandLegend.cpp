@@ -17,23 +17,28 @@ void TBandLegend::ShowColorSet() {
   pal.setColor(QPalette::Window, ColorOf(GridLook().Cell));
   pal.setColor(QPalette::WindowText, ColorOf(look.Text));
   setPalette(pal);
-  // The caption moves right to make room for the mark before it.
-  setContentsMargins(HasMark() ? BandMarkSide + BandMarkGap : 0, 0, 0, 0);
   update();
 }
 
+namespace {
+// The room a mark takes before the caption.
+int MarkRoom(bool hasMark) { return hasMark ? BandMarkSide + BandMarkGap : 0; }
+}  // namespace
+
 int TBandLegend::NeededWidth() const {
-  const QMargins m = contentsMargins();
-  return 2 * frameWidth() + m.left() + m.right() + fontMetrics().horizontalAdvance(text()) + BandMarkGap;
+  return 2 * frameWidth() + MarkRoom(HasMark()) + fontMetrics().horizontalAdvance(text()) + 2 * BandMarkGap;
 }
 
 void TBandLegend::paintEvent(QPaintEvent* event) {
-  QLabel::paintEvent(event);
-  if (!HasMark()) return;
-  // Just before the centred caption.
-  const QRect text = contentsRect();
-  const int captionLeft = text.left() + (text.width() - fontMetrics().horizontalAdvance(this->text())) / 2;
+  // The sunken frame, then the mark and the caption centred together inside it.
+  QFrame::paintEvent(event);
+  const QRect inside = contentsRect();
+  const int captionWidth = fontMetrics().horizontalAdvance(text());
+  const int left = inside.left() + (inside.width() - MarkRoom(HasMark()) - captionWidth) / 2;
   QPainter painter(this);
-  DrawBandMark(painter, QPoint(captionLeft - BandMarkSide - BandMarkGap, text.center().y() - BandMarkSide / 2 + 1),
-               BandLook(FBand).Mark, palette().color(QPalette::WindowText));
+  const QColor color = palette().color(QPalette::WindowText);
+  DrawBandMark(painter, QPoint(left, inside.center().y() - BandMarkSide / 2 + 1), BandLook(FBand).Mark, color);
+  painter.setPen(color);
+  painter.drawText(QRect(left + MarkRoom(HasMark()), inside.top(), captionWidth, inside.height()),
+                   Qt::AlignLeft | Qt::AlignVCenter, text());
 }
