@@ -18,7 +18,9 @@
 namespace {
 
 const QString Margin = QStringLiteral("        ");
-const QString Rule = QString(67, QLatin1Char('-'));
+// The rule under a vehicle's number: as long as the line has room for, up
+// to 134 hyphens, ending a margin's width from the right edge.
+constexpr int LongestRule = 134;
 
 TPrintDialogFunc DialogFunc;
 
@@ -61,6 +63,17 @@ int PaddingSpaces(const TPrinterChannel& canvas, const QString& text, int n) {
   const int space = canvas.TextWidth(QStringLiteral(" "));
   if (space <= 0) return 0;
   return (n * canvas.AverageCharWidth() - canvas.TextWidth(text)) / space;
+}
+
+// As many hyphens as fit between the write position and a margin's width
+// from the right edge, in the font of the moment.
+QString FittingRule() {
+  const TPrinterChannel& channel = ReportChannel();
+  const int hyphen = channel.TextWidth(QStringLiteral("-"));
+  const int room = channel.PrintableWidth() - channel.WrapIndent - channel.Position().x();
+  QString rule(hyphen > 0 ? std::clamp(room / hyphen, 0, LongestRule) : 0, QLatin1Char('-'));
+  while (!rule.isEmpty() && channel.TextWidth(rule) > room) rule.chop(1);
+  return rule;
 }
 
 }  // namespace
@@ -113,6 +126,13 @@ void RenderReport(QPaintDevice* device, const TProject& project, const TDate& to
   TPrinterChannel& channel = ReportChannel();
   try {
     channel.Open(device);
+    // A line too long for the page goes on behind the margin, as the
+    // report's other lines start: the margin in the report's body type.
+    const QFont font = channel.Font;
+    SetStyle(channel.Font, false);
+    channel.Font.setPointSize(10);
+    channel.WrapIndent = channel.TextWidth(Margin);
+    channel.Font = font;
     PrintEvaluation(project, today);
   } catch (...) {
     // The pages written so far still go to the printer.
@@ -128,8 +148,7 @@ void PrintEvaluation(const TProject& project, const TDate& today) {
     ReportLine(QString());
     SetFontStyle(true);
     ReportText(QStringLiteral("Vehicle #: ") + QString::number(i + 1));
-    ReportText(Rule);
-    ReportLine(Rule);
+    ReportLine(FittingRule());
     SetFontStyle(false);
     PrintVehicle(project.Vehicles[i]);
   }

@@ -5,6 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QPrinter>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/InOutError.h"
@@ -104,12 +105,18 @@ void TPrinterChannel::Write(const QString& text) {
     }
     int n = FittingLength(rest, PrintableWidth() - FX, fm);
     // A character wider than the whole line still goes somewhere.
-    if (n == 0 && FX == 0) n = FirstCharacterLength(rest);
+    if (n == 0 && FX <= WrapX()) n = FirstCharacterLength(rest);
     if (n > 0) Draw(rest.left(n), fm);
     EndLine();
+    FX = WrapX();
     rest.remove(0, n);
   }
   CheckOutput();
+}
+
+int TPrinterChannel::WrapX() const {
+  // Never so far in that a wrapped line has no room left.
+  return std::clamp(WrapIndent, 0, PrintableWidth() / 2);
 }
 
 void TPrinterChannel::Draw(const QString& piece, const QFontMetrics& fm) {
