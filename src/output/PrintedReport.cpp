@@ -2,9 +2,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
 #include <algorithm>
 #include <string>
 
@@ -12,6 +18,7 @@
 #include "output/ReportTexts.h"
 #include "platform/Command.h"
 #include "platform/ModalDialogs.h"
+#include "platform/PrinterSetup.h"
 #include "platform/QtText.h"
 #include "widgets/ScreenPlacement.h"
 
@@ -24,12 +31,40 @@ constexpr int LongestRule = 134;
 
 TPrintDialogFunc DialogFunc;
 
+// Where the report goes as a PDF file when nothing else was chosen: the
+// documents folder, named after the job.
+QString DefaultPdfPath(const QString& documentName) {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  const QString base = QFileInfo(documentName).completeBaseName();
+  return QDir(folder).filePath((base.isEmpty() ? documentName : base) + QStringLiteral(".pdf"));
+}
+
 QPaintDevice* StandardPrintDialog(QWidget* parent) {
   QPrinter& printer = Printer();
+  // Without a printer the dialog offers the PDF file, and says why.
+  const bool noPrinter = QPrinterInfo::availablePrinterNames().isEmpty();
+  if (noPrinter) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    if (printer.outputFileName().isEmpty()) printer.setOutputFileName(DefaultPdfPath(printer.docName()));
+  }
   QPrintDialog dialog(&printer, parent);
   // The report always prints whole; a page range would be ignored.
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  return ExecDialog(dialog) == QDialog::Accepted ? &printer : nullptr;
+  if (noPrinter)
+    if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout())) {
+      auto* note = new QLabel(QStringLiteral("No printer is set up on this computer, so the report is saved as a PDF "
+                                             "file. To print on paper, add a printer in the desktop's printer "
+                                             "settings."),
+                              &dialog);
+      note->setObjectName(QStringLiteral("NoPrinterNote"));
+      note->setWordWrap(true);
+      column->insertWidget(0, note);
+    }
+  if (ExecDialog(dialog) != QDialog::Accepted) return nullptr;
+  // The print dialog sets the printer's own paper: Print Setup's choice prints.
+  ApplyChosenPageLayout(printer);
+  return &printer;
 }
 
 // The hourglass for as long as the job runs, whichever way it ends.

@@ -1,8 +1,10 @@
 #include "platform/PrinterChannel.h"
 
+#include <cups/cups.h>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPrinter>
 #include <QTextBoundaryFinder>
 #include <algorithm>
@@ -151,12 +153,36 @@ void TPrinterChannel::CheckOutput() const {
     Fail("The printer reported an error");
 }
 
+namespace {
+
+// A job for a printer of the print system goes to it when the painter ends:
+// Qt hands the pages to CUPS then and keeps no word of how that went, but
+// CUPS keeps the outcome of its last request, which is that hand-over. A
+// job it did not take is lost: the user must hear of it.
+// A job the painter hands to the print system: a printer's own output (not
+// a PDF file), drawn by Qt's CUPS engine (not a preview's pages).
+bool ForPrintSystem(const QPrinter& printer, const QPainter& painter) {
+  return printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty() &&
+         painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
+}
+
+void CheckHandedOver(const QPrinter& printer) {
+  if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) return;
+  const std::string message = "The report could not be handed to the printer \"" + printer.printerName().toStdString() +
+                              "\": " + cupsLastErrorString() + ". Nothing was printed.";
+  throw EInOutError(message, EIO);
+}
+
+}  // namespace
+
 void TPrinterChannel::Close() {
   if (!IsOpen()) return;
   auto* printer = dynamic_cast<QPrinter*>(FDevice);
+  const bool toPrintSystem = printer && ForPrintSystem(*printer, FPainter);
   FDevice = nullptr;
   const bool ended = FPainter.end();
   if (!ended || (printer && printer->printerState() == QPrinter::Error)) Fail("The print job could not be finished");
+  if (toPrintSystem) CheckHandedOver(*printer);
 }
 
 void TPrinterChannel::CloseQuietly() noexcept {
