@@ -31,6 +31,8 @@
 #include "help/HelpWindow.h"
 #include "help/HtmlHelp.h"
 #include "platform/Application.h"
+#include "platform/PrinterChannel.h"
+#include "platform/PrinterSetup.h"
 #include "platform/QtText.h"
 #include "support/DialogDriver.h"
 #include "support/MainWindowParts.h"
@@ -139,6 +141,8 @@ TEST_F(Readability, NoCaptionIsCutInTheDialogsTheWizardsPagesOrTheWindow) {
     EXPECT_EQ(CutCaptionsShown(dialog), QStringList()) << dialog->objectName().toStdString();
     EXPECT_TRUE(Area().contains(QRect(QPoint(0, 0), dialog->size()).translated(Area().topLeft())));
   }
+  TPrintSetupDlg setup(Printer(), Window);
+  EXPECT_EQ(CutCaptionsShown(&setup), QStringList()) << "Print Setup";
 }
 
 TEST_F(Readability, GridColumnsHoldTheirValuesAtAnyFont) {
