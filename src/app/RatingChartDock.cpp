@@ -11,11 +11,14 @@
 #include "output/RatingChart.h"
 #include "platform/Command.h"
 #include "platform/FileDialogs.h"
+#include "widgets/ScreenPlacement.h"
 
 namespace {
 
 // A picture no narrower than this, whatever the dock's width.
 constexpr int LeastImageWidth = 640;
+// The width the chart gets the first time it shows, where the screen has room.
+constexpr int ChartWidth = 560;
 
 }  // namespace
 
@@ -45,19 +48,29 @@ TRatingChartDock::TRatingChartDock(const TProject& project, QWidget* parent)
 void TRatingChartDock::ProjectChanged() { FChart->ProjectChanged(); }
 
 void TRatingChartDock::ShowChart(QDockWidget* companion) {
-  if (!FShownBefore) {
+  auto* window = qobject_cast<QMainWindow*>(parentWidget());
+  const bool first = !FShownBefore;
+  if (first && window) {
     // Docked, never a window over others: in a tab beside the pane that
     // already has the room, else on the right of the grid.
-    if (auto* window = qobject_cast<QMainWindow*>(parentWidget())) {
-      setFloating(false);
-      if (companion && !companion->isHidden() && !companion->isFloating())
-        window->tabifyDockWidget(companion, this);
-      else
-        window->addDockWidget(Qt::RightDockWidgetArea, this);
-    }
+    setFloating(false);
+    if (companion && !companion->isHidden() && !companion->isFloating())
+      window->tabifyDockWidget(companion, this);
+    else
+      window->addDockWidget(Qt::RightDockWidgetArea, this);
   }
   show();
   raise();
+  // The bars want more room than a pane's text: the window grows by what
+  // the screen can spare, the rest of the window keeping its width.
+  if (first && window && !window->isMaximized() && !window->isFullScreen() && width() < ChartWidth) {
+    const int more = std::min(ChartWidth - width(), ClientRoom(*window).width() - window->width());
+    if (more > 0) {
+      window->resize(window->width() + more, window->height());
+      window->resizeDocks({this}, {width() + more}, Qt::Horizontal);
+      PlaceInside(*window, window->size(), window->pos());
+    }
+  }
 }
 
 void TRatingChartDock::SaveChartAsClick() {
