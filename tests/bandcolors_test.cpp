@@ -16,12 +16,14 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
 #include "app/BandLegend.h"
 #include "app/MainWindow.h"
+#include "output/RatingChart.h"
 #include "support/Contrast.h"
 #include "support/DialogDriver.h"
 #include "support/MainWindowParts.h"
@@ -133,6 +135,29 @@ class BandColorsOnScreen : public TProgramTest, public TDialogDriver {
       EXPECT_GE(ContrastRatio(TextColorIn(image, inside, background), background), 4.5);
     }
   }
+  // The texts of the status boxes, the deal pane and the chart's labels
+  // against what they stand on.
+  void ExpectReadableElsewhere() {
+    const auto readable = [](const QImage& image, const QRect& area) {
+      const TRgb background = RgbOf(image.pixelColor(area.topLeft()));
+      return ContrastRatio(TextColorIn(image, area, background), background);
+    };
+    for (const char* name : {"CarCountDis", "BestDis", "ModifiedDis"}) {
+      QLabel* value = Label(Window, name);
+      EXPECT_GE(readable(value->grab().toImage(), value->rect().adjusted(1, 1, -1, -1)), 4.5) << name;
+    }
+    QWidget* pane = Child<QWidget>(Window, "DealBrowser");
+    EXPECT_GE(readable(pane->grab().toImage(), QRect(4, 4, pane->width() - 30, 60)), 4.5) << "deal pane";
+    const QRect area(0, 0, 600, ChartHeight(Window->Project));
+    QImage chart(area.size(), QImage::Format_RGB32);
+    {
+      QPainter painter(&chart);
+      DrawRatingChart(painter, area, Window->Project);
+    }
+    // The labels at the left of the bars, the band limits above them.
+    EXPECT_GE(readable(chart, QRect(2, ChartBarRow(area, 0).top() + 2, 100, 16)), 4.5) << "chart labels";
+    EXPECT_GE(readable(chart, QRect(2, 2, 598, ChartRowHeight - 6)), 4.5) << "chart band limits";
+  }
   // The header row's and the row numbers' texts against their cells.
   void ExpectReadableFixedCells() {
     QHeaderView* headers = Grid(Window)->horizontalHeader();
@@ -195,6 +220,7 @@ TEST_F(BandColorsOnScreen, EveryDrawnTextReadsAtAaOnLightAndDarkPalettes) {
       EXPECT_EQ(CurrentPaletteTone(), dark ? TPaletteTone::Dark : TPaletteTone::Light);
       ExpectReadableBands();
       ExpectReadableFixedCells();
+      ExpectReadableElsewhere();
     }
 }
 
