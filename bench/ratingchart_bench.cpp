@@ -16,10 +16,9 @@ void BM_DrawChart100(benchmark::State& state) {
   const TProject project = FullProject();
   const QRect area(0, 0, 640, ChartHeight(project));
   QImage image(area.size(), QImage::Format_RGB32);
-  const QPalette palette = QApplication::palette();
   for (auto _ : state) {
     QPainter painter(&image);
-    DrawRatingChart(painter, area, project, palette);
+    DrawRatingChart(painter, area, project);
   }
 }
 BENCHMARK(BM_DrawChart100)->Unit(benchmark::kMillisecond);

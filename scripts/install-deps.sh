@@ -10,6 +10,8 @@ PACKAGES=(
   # build
   make build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
+  # the print system's word on a job handed to it
+  libcups2-dev
   # help file: chmcmd compiles it, chmlib reads it
   fp-utils libchm-dev
   # icons rendered from SVG at build time
@@ -19,6 +21,8 @@ PACKAGES=(
   dpkg-dev file
   # tests and benchmarks
   libgtest-dev libbenchmark-dev poppler-utils appstream desktop-file-utils
+  # printing_test runs a print server of its own with a PDF queue
+  cups printer-driver-cups-pdf
   # locale sources: the number tests build real locales under the build tree
   locales
   # fonts for the windows, the report and the offscreen tests

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <regex>
+
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -241,8 +243,6 @@ TEST(DealText, TheBreakdownAddsUpToTheGridsRating) {
   for (auto [decimal, thousand] : {std::pair{'.', ','}, std::pair{',', '.'}}) {
     Separators separators(decimal, thousand);
     const TProject p = RandomProject(20240601);
-    int inCents = 0;
-    int finer = 0;
     for (int i = 0; i < p.VehicleCount; ++i) {
       SCOPED_TRACE("car " + std::to_string(i + 1));
       const std::vector<TDealLine> lines = DealLines(p, i);
@@ -252,22 +252,51 @@ TEST(DealText, TheBreakdownAddsUpToTheGridsRating) {
       // The units and the cost add up as shown, and divide to the rating.
       EXPECT_EQ(Millionths(LineOf(lines, "Age").Value) + Millionths(LineOf(lines, "Mileage").Value),
                 Millionths(LineOf(lines, "Units of value left").Value));
+      const TRatingBreakdown b = BreakDownRating(p.Vehicles[i], ThisYear);
+      const double parts[] = {b.Price,         b.TiresPenalty,      b.BodyPenalty,
+                              b.EnginePenalty, b.DrivetrainPenalty, b.ReliabilityPenalty,
+                              -b.Accessories};
       long long cost = 0;
-      for (const char* part : {"Asking price", "Tires", "Body", "Engine", "Drivetrain", "Reliability", "Accessories"})
-        cost += Millionths(LineOf(lines, part).Value);
+      int place = 0;
+      for (const char* part : {"Asking price", "Tires", "Body", "Engine", "Drivetrain", "Reliability", "Accessories"}) {
+        const long long shown = Millionths(LineOf(lines, part).Value);
+        cost += shown;
+        // Each part within a cent of what it is, and exact where it is whole cents.
+        const double exact = parts[place++] * 1e6;
+        EXPECT_LE(std::abs(double(shown) - exact), 10'000 + 1e-6 * std::abs(exact)) << part;
+        if (std::fmod(std::abs(exact), 10'000) == 0) EXPECT_EQ(double(shown), exact) << part;
+      }
       const std::string shownCost = LineOf(lines, "Effective cost").Value;
       EXPECT_EQ(cost, Millionths(shownCost));
       const std::string shownUnits = LineOf(lines, "Units").Value;
       EXPECT_EQ(LineOf(lines, "Rating: ").Label, "Rating: " + shownCost + " \xF7 " + shownUnits);
       EXPECT_EQ(MoneyText(double(Millionths(shownCost)) / double(Millionths(shownUnits)), 2),
                 LineOf(lines, "Rating: ").Value);
-      ++(shownCost.size() - shownCost.find(decimal) == 3 ? inCents : finer);
-      const TRatingBreakdown b = BreakDownRating(p.Vehicles[i], ThisYear);
       EXPECT_EQ(b.Rating, p.Vehicles[i].Rating);
     }
-    // Cents, but for the few whose cents would miss the rating by one.
-    EXPECT_GT(inCents, 90);
-    EXPECT_GT(finer, 0);
+  }
+}
+
+// Every amount the pane writes, in its labels and its values: "$", a minus
+// sign after it for a negative amount as the grid writes it, digits, the
+// decimal separator and exactly two decimals.
+TEST(DealText, OneMoneyFormatThroughout) {
+  for (auto [decimal, thousand] : {std::pair{'.', ','}, std::pair{',', '.'}}) {
+    Separators separators(decimal, thousand);
+    const std::regex amount(std::string(R"(\$(-?)(\d+)(.?)(\d*))"));
+    const std::string point(1, decimal);
+    const TProject p = RandomProject(20240613);
+    int negatives = 0;
+    for (int i = 0; i < p.VehicleCount; ++i)
+      for (const TDealLine& line : DealLines(p, i))
+        for (const std::string& text : {line.Label, line.Value})
+          for (auto m = std::sregex_iterator(text.begin(), text.end(), amount); m != std::sregex_iterator(); ++m) {
+            SCOPED_TRACE(text);
+            EXPECT_EQ((*m)[3].str(), point);
+            EXPECT_EQ((*m)[4].length(), 2);
+            negatives += (*m)[1].length() > 0;
+          }
+    EXPECT_GT(negatives, 0);
   }
 }
 

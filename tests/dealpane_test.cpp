@@ -10,7 +10,9 @@
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextCursor>
+#include <QTextLayout>
 #include <map>
 
 #include "app/DealPane.h"
@@ -122,6 +124,32 @@ TEST_F(DealPaneTest, FollowsTheCurrentRowAndEveryChange) {
   Window->ResetProject();
   EXPECT_EQ(PaneLines().first(), "No car on this row");
   EXPECT_TRUE(PaneLines().join(' ').contains("Click Add Vehicle to enter the first car"));
+}
+
+// At the width the pane opens with, every value stands on the line that
+// ends its label, whole: a long label breaks between its words instead.
+TEST_F(DealPaneTest, AtTheDefaultWidthNoAmountWrapsAwayFromItsLabel) {
+  FillSample();
+  ShowActive();
+  int broken = 0;
+  for (int row = 1; row <= 3; ++row) {
+    Grid(Window)->SetCurrentCell(1, row);
+    QCoreApplication::processEvents();
+    for (QTextBlock block = Browser()->document()->begin(); block.isValid(); block = block.next()) {
+      const QString text = block.text();
+      const qsizetype tab = text.indexOf('\t');
+      if (tab < 0) continue;
+      SCOPED_TRACE(text.toStdString());
+      const QTextLine valueLine = block.layout()->lineForTextPosition(int(tab) + 1);
+      ASSERT_TRUE(valueLine.isValid());
+      EXPECT_LT(valueLine.textStart(), tab) << "the value stands on a line of its own";
+      EXPECT_EQ(block.layout()->lineForTextPosition(int(text.size()) - 1).lineNumber(), valueLine.lineNumber())
+          << "the value itself wraps";
+      broken += block.layout()->lineCount() > 1;
+    }
+  }
+  // The long labels are there, and broke.
+  EXPECT_GT(broken, 0);
 }
 
 TEST_F(DealPaneTest, CtrlCCopiesThePaneOnlyWhileThePaneHasTheFocus) {

@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -115,6 +117,13 @@ TEST_F(DesktopKeys, PrintPreviewDrawsThePrintedReport) {
     auto* preview = qobject_cast<QPrintPreviewDialog*>(&dialog);
     EXPECT_NE(preview, nullptr);
     if (preview) {
+      // Large enough to read a page: as tall as the screen's free area, the
+      // page fitted to the window's width.
+      const QRect area = preview->screen()->availableGeometry();
+      EXPECT_TRUE(area.contains(preview->geometry())) << preview->geometry().height();
+      EXPECT_GE(preview->height(), area.height() * 8 / 10);
+      auto* pages = preview->findChild<QPrintPreviewWidget*>();
+      EXPECT_TRUE(pages && pages->zoomMode() == QPrintPreviewWidget::FitToWidth);
       QPrinter pdf(QPrinter::HighResolution);
       pdf.setOutputFormat(QPrinter::PdfFormat);
       pdf.setOutputFileName(previewed);

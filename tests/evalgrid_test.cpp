@@ -12,6 +12,8 @@
 #include "app/MainWindow.h"
 #include "core/Formatting.h"
 #include "core/GridText.h"
+#include "platform/Settings.h"
+#include "support/DialogAnswers.h"
 #include "support/EvalSample.h"
 #include "support/MainWindowParts.h"
 
@@ -50,7 +52,7 @@ TEST(EvalGridText, BandsColourOnlyTheDataCellsOfUsedRows) {
     for (int col = 1; col < EvalGridColCount; ++col) {
       const auto band = EvalGridCellBand(project, col, row);
       ASSERT_TRUE(band) << col << "," << row;
-      EXPECT_EQ(BandColor(*band), rowColour[row - 1]);
+      EXPECT_EQ(BandLook(*band, TColorSet::Classic).Text, rowColour[row - 1]);
     }
   for (int col = 0; col < EvalGridColCount; ++col) {
     EXPECT_FALSE(EvalGridCellBand(project, col, 0));
@@ -92,7 +94,13 @@ TEST(EvalGridText, NumberForms) {
   EXPECT_EQ(VehicleCellText(r, 7), "     7");
 }
 
-// The grid on the main window, drawn offscreen.
+// The settings of a user who chose the classic colours, the earlier look.
+struct TClassicColorsChosen {
+  TClassicColorsChosen() { TSettings().SetColorSet(TColorSet::Classic); }
+  ~TClassicColorsChosen() { SetColorSet(TColorSet::Standard); }
+};
+
+// The grid on the main window in the classic colours, drawn offscreen.
 class EvalGridOnWindow : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -107,6 +115,8 @@ class EvalGridOnWindow : public ::testing::Test {
   }
   std::pair<int, int> Current() const { return {Grid(&Form)->Col(), Grid(&Form)->Row()}; }
 
+  TConfigFolder Config;
+  TClassicColorsChosen Classic;
   TMainWindow Form;
 };
 
@@ -137,7 +147,7 @@ TEST_F(EvalGridOnWindow, DrawsBandColoursOverGreyAndTheCurrentCellHighlighted) {
         EXPECT_EQ(PixelsLike(image, cell, c) > 0, expected) << col << "," << row << " " << c.name().toStdString();
       }
     }
-  // Fixed cells: silver, with text in the font's own colour.
+  // Fixed cells: silver, with black text.
   const QImage header = Grid(&Form)->horizontalHeader()->grab().toImage();
   const QRect first(0, 0, Grid(&Form)->columnWidth(0) - 1, header.height() - 1);
   EXPECT_EQ(header.pixelColor(first.right() - 2, first.bottom() - 2), QColor(192, 192, 192));

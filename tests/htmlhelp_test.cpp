@@ -1,27 +1,33 @@
 // The help file as built, and the help window that HtmlHelpA opens on it.
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QtEndian>
 #include <QListWidget>
+#include <QPainter>
 #include <QRegularExpression>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
+#include <QTextList>
+#include <QTextTable>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QtEndian>
 #include <set>
 
 #include "help/ChmFile.h"
 #include "help/HelpBrowser.h"
 #include "help/HelpWindow.h"
 #include "help/HtmlHelp.h"
+#include "support/Contrast.h"
 #include "support/MessageAnswers.h"
+#include "support/Palettes.h"
 #include "support/QtPrinters.h"
 
 namespace {
@@ -267,6 +273,73 @@ TEST_F(HtmlHelpTest, LinksStyleSheetAndPicturesComeFromTheHelpFile) {
   EXPECT_EQ(window->CurrentTopic(), "/rating.html");
   browser->backward();
   EXPECT_EQ(window->CurrentTopic(), "/overview.html");
+}
+
+TRgb Rgb(const QColor& c) { return {c.red(), c.green(), c.blue()}; }
+
+// The background a piece of text stands on: its own, its table cell's, the
+// page's (the body's), or the browser's.
+QColor BackgroundOf(const QTextCursor& at, const QTextCharFormat& format, const QTextBrowser& browser) {
+  if (format.background().style() != Qt::NoBrush) return format.background().color();
+  if (const QTextTable* table = at.currentTable()) {
+    const QTextTableCellFormat cell = table->cellAt(at).format().toTableCellFormat();
+    if (cell.background().style() != Qt::NoBrush) return cell.background().color();
+  }
+  const QTextFrameFormat page = browser.document()->rootFrame()->frameFormat();
+  return page.background().style() != Qt::NoBrush ? page.background().color() : browser.palette().color(QPalette::Base);
+}
+
+// Every text of every topic, and every bullet of its lists, against what it
+// stands on: at least 4.5:1 on a dark desktop, as on a light one.
+TEST_F(HtmlHelpTest, EveryTopicReadsAtAaOnADarkDesktop) {
+  const TPalettes palettes;
+  QApplication::setPalette(palettes.Dark);
+  THelpWindow* window = Open(HelpPath, HH_DISPLAY_TOPIC);
+  ASSERT_TRUE(window);
+  THelpBrowser* browser = window->Browser();
+  int texts = 0, bullets = 0;
+  for (const QString& path : window->File()->TopicPaths()) {
+    SCOPED_TRACE(path.toStdString());
+    browser->ShowTopic(path);
+    QTextDocument* doc = browser->document();
+    doc->setTextWidth(700);
+    QImage image(doc->size().toSize(), QImage::Format_RGB32);
+    image.fill(Qt::magenta);
+    {
+      QPainter painter(&image);
+      QAbstractTextDocumentLayout::PaintContext context;
+      context.palette = browser->palette();
+      doc->documentLayout()->draw(&painter, context);
+    }
+    for (QTextBlock block = doc->begin(); block.isValid(); block = block.next()) {
+      for (auto it = block.begin(); !it.atEnd(); ++it) {
+        const QTextFragment fragment = it.fragment();
+        if (fragment.text().trimmed().isEmpty()) continue;
+        const QTextCharFormat format = fragment.charFormat();
+        QTextCursor at(doc);
+        at.setPosition(fragment.position());
+        const QColor text = format.foreground().style() != Qt::NoBrush ? format.foreground().color()
+                                                                       : browser->palette().color(QPalette::Text);
+        const QColor background = BackgroundOf(at, format, *browser);
+        EXPECT_GE(ContrastRatio(Rgb(text), Rgb(background)), 4.5) << fragment.text().toStdString();
+        ++texts;
+      }
+      // A bullet: the most telling pixel left of the item's first line.
+      if (!block.textList() || block.textList()->format().style() != QTextListFormat::ListDisc) continue;
+      const QRectF box = doc->documentLayout()->blockBoundingRect(block);
+      const QTextLine first = block.layout()->lineAt(0);
+      const QRect left(int(box.left() + first.x()) - 24, int(box.top() + first.y()), 20, int(first.height()));
+      const TRgb background = Rgb(image.pixelColor(left.topLeft()));
+      double most = 1;
+      for (int y = left.top(); y <= left.bottom(); ++y)
+        for (int x = left.left(); x <= left.right(); ++x)
+          most = std::max(most, ContrastRatio(Rgb(image.pixelColor(x, y)), background));
+      EXPECT_GE(most, 4.5) << "the bullet of " << block.text().toStdString();
+      ++bullets;
+    }
+  }
+  EXPECT_GT(texts, 1000);
+  EXPECT_GT(bullets, 50);
 }
 
 TEST_F(HtmlHelpTest, KeywordLookupShowsTheTopicOrTheIndex) {

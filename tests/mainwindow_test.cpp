@@ -118,10 +118,11 @@ TEST(MainWindow, StatusValuesAtTheLimitsShowInFull) {
     EXPECT_GT(box->x(), right);
     right = box->geometry().right();
   }
-  // The legend moves along; the window beside its panes stays of a usual size.
+  // The legend moves along; the window beside its panes stays of a usual
+  // size, the legend's marks included.
   EXPECT_GT(Label(&form, "Panel6")->x(), right);
   EXPECT_LT(Label(&form, "Panel8")->geometry().right(), form.centralWidget()->width());
-  EXPECT_LE(form.centralWidget()->width(), 700);
+  EXPECT_LE(form.centralWidget()->width(), 720);
 }
 
 // Each menu as "Title", its items as "Name Caption" ("Name -" for a separator,
@@ -422,7 +423,8 @@ TEST(Forms, FiveFormsMadeOnceWithTheirCaptions) {
   ASSERT_TRUE(MainWindow && CarEditDlg && CarAboutDlg && WelcomeDlg && CarOptionsDlg);
   const QDialog* dialogs[] = {CarEditDlg, CarAboutDlg, WelcomeDlg, CarOptionsDlg};
   const char* captions[] = {"Vehicle Entry Wizard", "About Velmora", "Welcome To Velmora", "Options"};
-  const QSize sizes[] = {{344, 333}, {298, 213}, {357, 258}, {307, 111}};
+  // The options dialog is taller than the earlier one: it also holds the colour sets.
+  const QSize sizes[] = {{344, 333}, {298, 213}, {357, 258}, {307, 229}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(dialogs[i]->windowTitle(), captions[i]);
     EXPECT_EQ(dialogs[i]->size(), sizes[i]);

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <map>
+#include <optional>
 
 #include "core/Formatting.h"
 #include "output/PrintedReport.h"
@@ -68,15 +69,18 @@ TEST_F(PrintedReportTest, PdfReadsAsTheReport) {
   QPdfWriter writer(path);
   RenderReport(&writer, TwoVehicleProject(), SampleDay);
 
-  // The heading's hyphens run on to the next line where the page is narrow.
+  // The heading's rule fills its line: "-" stands for it here.
   QStringList lines;
-  for (const QString& line : PdfLines(path)) {
-    if (!lines.isEmpty() && line.count(QLatin1Char('-')) == line.size())
-      lines.last() += line;
-    else
-      lines << line;
+  for (QString line : PdfLines(path)) {
+    const qsizetype rule = line.indexOf(QStringLiteral("-----"));
+    if (rule >= 0) {
+      EXPECT_GE(line.size() - rule, 60) << line.toStdString();
+      EXPECT_EQ(line.mid(rule).count(QLatin1Char('-')), line.size() - rule) << line.toStdString();
+      line.truncate(rule + 1);
+    }
+    lines << line;
   }
-  const QString rule = QString(134, QLatin1Char('-'));
+  const QString rule = QStringLiteral("-");
   const QStringList expected = {
       "VELMORA EVALUATION INFORMATION",
       "Project: Two cars.car Date: 3/7/2024",
@@ -97,6 +101,63 @@ TEST_F(PrintedReportTest, PdfReadsAsTheReport) {
   };
   EXPECT_EQ(lines, expected);
   EXPECT_EQ(PdfPageCount(path), 1);
+}
+
+// A vehicle whose every text is as wide as its field allows, and whose
+// amounts are the largest the value checks let through.
+TVehicleRecord WidestVehicle() {
+  TVehicleRecord r = SampleVehicle("WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", "WWWWWWWWWWWWWWWWWWWW",
+                                   "WWWWWWWWWWWWWWWWWWWW", 2050, -1e9, 1e8, -1568627450.98);
+  r.Reliability = 3;  // "Good", the widest word
+  for (TAccessory& a : r.Accessories) a = {"WWWWWWWWWWWWWWWWWWWWWWWWWWWWWW", -1e9};
+  return r;
+}
+
+// Every word of the report where the PDF puts it: inside the page's
+// margins on Letter and on A4, at the printer's resolution, with the
+// printer's own margins and with wide ones; a line too long for the page
+// goes on behind the report's margin, and the heading's rule never wraps.
+TEST_F(PrintedReportTest, EveryLineLiesInsideThePageMargins) {
+  TProject p;
+  p.ProjectFileName = "/home/ann/cars/A project with a rather long name to see where it goes.car";
+  p.AppendVehicle(WidestVehicle());
+  p.AppendVehicle(SampleVehicle("Family sedan", "Ford", "Taurus", 1990, 3500, 85000, 1234.5678));
+  for (const QPageSize::PageSizeId paper : {QPageSize::Letter, QPageSize::A4})
+    for (const std::optional<QMarginsF> margins :
+         {std::optional<QMarginsF>(), std::optional(QMarginsF(25, 20, 25, 20))}) {
+      SCOPED_TRACE(testing::Message() << (paper == QPageSize::Letter ? "Letter" : "A4")
+                                      << (margins ? ", margins of 25 mm" : ", the printer's margins"));
+      const QString path = PdfPath("bounds.pdf");
+      QPrinter printer(QPrinter::HighResolution);
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(path);
+      printer.setPageSize(QPageSize(paper));
+      if (margins) printer.setPageMargins(*margins, QPageLayout::Millimeter);
+      RenderReport(&printer, p, SampleDay);
+
+      const QRectF inside = printer.pageLayout().paintRect(QPageLayout::Point);
+      const std::vector<TPdfWord> words = PdfWords(path);
+      ASSERT_GT(words.size(), 50u);
+      for (const TPdfWord& word : words) {
+        EXPECT_EQ(word.PageSize, printer.pageLayout().fullRect(QPageLayout::Point).size());
+        EXPECT_TRUE(inside.adjusted(-0.5, -0.5, 0.5, 0.5).contains(word.Box))
+            << word.Text.toStdString() << " at " << word.Box.left() << ".." << word.Box.right() << " of "
+            << inside.left() << ".." << inside.right();
+      }
+      // Every line starts behind the margin; the rule ends a margin's width
+      // from the right edge, on the line of its vehicle's number.
+      const TPrinterChannel& channel = ReportChannel();
+      for (const TPrintedPiece& piece : channel.Pieces())
+        if (piece.Position.x() == 0) EXPECT_TRUE(piece.Text.trimmed().isEmpty()) << piece.Text.toStdString();
+      for (const TPrintedPiece& piece : channel.Pieces())
+        if (piece.Text.startsWith(QLatin1Char('-'))) {
+          const int end = printer.width() - channel.WrapIndent;
+          EXPECT_LE(piece.Position.x() + piece.Width, end);
+          EXPECT_GT(piece.Position.x() + piece.Width, end - 2 * piece.Height);
+          EXPECT_EQ(piece.Position.y(), PieceWith(QStringLiteral("Vehicle #: 1")).Position.y()) << "the rule wraps";
+          break;
+        }
+    }
 }
 
 TEST_F(PrintedReportTest, LinesFontsAndPaddingOnTheCanvas) {

@@ -84,6 +84,27 @@ TEST_F(PrinterChannelTest, TextTooLongForTheLineGoesOnAtTheLeftEdge) {
   EXPECT_EQ(Channel.Position().x(), fm.horizontalAdvance(pieces.back().Text));
 }
 
+TEST_F(PrinterChannelTest, AWrappedLineGoesOnAtTheWrapIndent) {
+  const QFontMetrics fm = Metrics(10);
+  Channel.WrapIndent = 50;
+  Channel.Open(&Page);
+  Channel.Write(QString(200, QLatin1Char('-')));
+  const auto& pieces = Channel.Pieces();
+  ASSERT_GE(pieces.size(), 2u);
+  EXPECT_EQ(pieces[0].Position, QPoint(0, 0));
+  for (std::size_t i = 1; i < pieces.size(); ++i) {
+    EXPECT_EQ(pieces[i].Position.x(), 50);
+    EXPECT_LE(50 + pieces[i].Width, 400);
+  }
+  // An indent wider than the page goes in half-way at most.
+  Channel.WrapIndent = 1000;
+  Channel.EndLine();
+  const std::size_t before = Channel.Pieces().size();
+  Channel.Write(QString(100, QLatin1Char('x')));
+  ASSERT_GT(Channel.Pieces().size(), before + 1);
+  EXPECT_EQ(Channel.Pieces()[before + 1].Position.x(), 200);
+}
+
 TEST_F(PrinterChannelTest, NewPageWhenTheNextLineMightNotFit) {
   const int line = Metrics(10).height() + 2;
   Channel.Open(&Page);

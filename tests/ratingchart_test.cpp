@@ -24,10 +24,14 @@ namespace {
 class RatingChartTest : public TProgramTest {
  protected:
   TRatingChart* Chart() const { return Window->RatingChart().Chart(); }
-  // Shows the chart as the View menu does, drawn and laid out.
+  // Shows the chart as the View menu does, in the window on screen, drawn
+  // and laid out.
   void ShowChart() {
+    Window->show();
     Action(Window, "RatingChartAction")->trigger();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Window->RatingChart()));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
+    QCoreApplication::processEvents();
+    ASSERT_TRUE(Chart()->isVisible());
   }
   QStringList Spoken() const {
     QAccessibleInterface* list = QAccessible::queryAccessibleInterface(Chart());
@@ -55,7 +59,7 @@ TEST_F(RatingChartTest, BarsRunFromTheBestRatingInTheirBandsWithTheBestBuyMarked
   const QRect area(0, 0, 600, ChartHeight(Window->Project));
   QImage image(area.size(), QImage::Format_RGB32);
   QPainter painter(&image);
-  DrawRatingChart(painter, area, Window->Project, Chart()->palette());
+  DrawRatingChart(painter, area, Window->Project);
   painter.end();
   for (int place = 0; place < 3; ++place) {
     SCOPED_TRACE(place);
@@ -66,6 +70,28 @@ TEST_F(RatingChartTest, BarsRunFromTheBestRatingInTheirBandsWithTheBestBuyMarked
       found = image.pixelColor(x, row.center().y()) == QColor(rgb.Red, rgb.Green, rgb.Blue);
     EXPECT_TRUE(found);
   }
+}
+
+TEST_F(RatingChartTest, TheFirstTimeItOpensDockedBesideTheDealPaneNeverOverOtherWindows) {
+  FillSample();
+  ShowChart();
+  QDockWidget& chart = Window->RatingChart();
+  EXPECT_FALSE(chart.isFloating());
+  EXPECT_FALSE(chart.isWindow());
+  auto* pane = Child<QDockWidget>(Window, "DealPanel");
+  EXPECT_TRUE(Window->tabifiedDockWidgets(pane).contains(&chart));
+  // The chart's tab is the one shown; the pane is a click away.
+  EXPECT_FALSE(Chart()->visibleRegion().isEmpty());
+
+  // Without the pane, it takes the pane's side of the grid.
+  Action(Window, "RatingChartAction")->trigger();
+  Action(Window, "DealDetailsAction")->trigger();
+  StartProgram();
+  FillSample();
+  Action(Window, "DealDetailsAction")->trigger();
+  ShowChart();
+  EXPECT_FALSE(Window->RatingChart().isFloating());
+  EXPECT_EQ(Window->dockWidgetArea(&Window->RatingChart()), Qt::RightDockWidgetArea);
 }
 
 TEST_F(RatingChartTest, ScreenReadersHearEveryBarAndCanChooseOne) {

@@ -201,11 +201,11 @@ TEST_F(Welcome, OptionsShowTheStoredValueAndApplyStoresIt) {
       // Text that is no number counts as switched on; Apply (also Enter) stores the box.
       o.WelcomeChk->setChecked(false);
       QTest::mouseClick(o.ApplyBtn, Qt::LeftButton);
-      EXPECT_EQ(Settings(), "[Welcome]\nShow=0\n\n[Display]\nHighContrast=0\n");
+      EXPECT_EQ(Settings(), "[Welcome]\nShow=0\n\n[Display]\nColors=Standard\nHighContrast=0\n");
       o.WelcomeChk->setChecked(true);
       QApplication::setActiveWindow(&dialog);
       QTest::keyClick(&dialog, Qt::Key_Return);
-      EXPECT_EQ(Settings(), "[Welcome]\nShow=1\n\n[Display]\nHighContrast=0\n");
+      EXPECT_EQ(Settings(), "[Welcome]\nShow=1\n\n[Display]\nColors=Standard\nHighContrast=0\n");
       o.WelcomeChk->setChecked(false);
       QTest::keyClick(&dialog, Qt::Key_Return);
       visibleAfterApply = dialog.isVisible();
@@ -221,7 +221,7 @@ TEST_F(Welcome, OptionsShowTheStoredValueAndApplyStoresIt) {
   EXPECT_TRUE(visibleAfterApply);
   Window->ProgramOptionsClick();
   EXPECT_EQ(shown, std::vector<bool>({true, false}));
-  EXPECT_EQ(Settings(), "[Welcome]\nShow=0\n\n[Display]\nHighContrast=0\n");
+  EXPECT_EQ(Settings(), "[Welcome]\nShow=0\n\n[Display]\nColors=Standard\nHighContrast=0\n");
 }
 
 TEST_F(Welcome, AStoredShowBringsTheDialogBack) {

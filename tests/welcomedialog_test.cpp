@@ -27,7 +27,19 @@ TEST(WelcomeDialog, DialogLayout) {
       {w.OKBtn, {268, 128, 77, 27}},     {w.CancelBtn, {268, 163, 77, 27}}, {w.HelpBtn, {268, 198, 77, 27}},
       {w.BannerPanel, {8, 8, 337, 105}}, {w.StartGroup, {8, 128, 241, 89}}, {w.LastRadio, {8, 16, 169, 17}},
       {w.NewRadio, {8, 40, 169, 17}},    {w.ExistRadio, {8, 64, 177, 17}},  {w.NoShowChk, {16, 224, 233, 17}}};
-  for (const auto& [widget, place] : places) EXPECT_EQ(widget->geometry(), place) << widget->objectName().toStdString();
+  // The earlier version's places; a caption the desktop's face draws wider
+  // than its place gets the width it needs.
+  for (const auto& [widget, place] : places) {
+    SCOPED_TRACE(widget->objectName().toStdString());
+    if (!qobject_cast<QRadioButton*>(widget) && !qobject_cast<QCheckBox*>(widget)) {
+      EXPECT_EQ(widget->geometry(), place);
+      continue;
+    }
+    EXPECT_EQ(widget->pos(), place.topLeft());
+    EXPECT_EQ(widget->height(), place.height());
+    const int room = widget->parentWidget()->width() - 2 * place.left();
+    EXPECT_EQ(widget->width(), std::max(place.width(), std::min(widget->sizeHint().width(), room)));
+  }
   EXPECT_EQ(w.StartGroup->title(), "Options");
   EXPECT_EQ(QStringList({w.LastRadio->text(), w.NewRadio->text(), w.ExistRadio->text(), w.NoShowChk->text(),
                          w.HelpBtn->text()}),

@@ -59,6 +59,7 @@ TCarAboutDlg::TCarAboutDlg(QWidget* parent) : QDialog(parent) {
   OKButton = MakeButton(this, "OKButton", QStringLiteral("OK"), QRect(111, 178, 77, 27));
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+  FitToFont(*this);
 }
 
 void TCarAboutDlg::showEvent(QShowEvent* event) {

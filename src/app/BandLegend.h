@@ -1,23 +1,9 @@
 #pragma once
-// The rating bands as the window shows them beside the grid's colours: the
-// marks of the high-contrast colour set and the legend boxes that explain
-// them.
+// The legend boxes beside the grid: what each band's colour and mark mean.
 
-#include <QColor>
 #include <QLabel>
 
-#include "core/BandColors.h"
-
-class QPainter;
-
-inline QColor ColorOf(TRgb rgb) { return QColor(rgb.Red, rgb.Green, rgb.Blue); }
-
-// Side of a mark's square, and the room it takes beside a text.
-inline constexpr int BandMarkSide = 9;
-inline constexpr int BandMarkGap = 4;
-
-// Draws the mark in the square of side BandMarkSide at `topLeft`.
-void DrawBandMark(QPainter& painter, QPoint topLeft, TBandMark mark, const QColor& color);
+#include "output/BandMarks.h"
 
 // One legend box: the band's caption in the band's colour on the cells'
 // background, after the band's mark when the colour set has marks.

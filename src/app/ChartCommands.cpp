@@ -3,6 +3,7 @@
 
 #include <QAction>
 
+#include "app/DealPane.h"
 #include "app/MainWindow.h"
 #include "app/RatingChartDock.h"
 #include "output/RatingChart.h"
@@ -26,5 +27,5 @@ void TMainWindow::RatingChartClick() {
   if (FRatingChartDock->isVisible())
     FRatingChartDock->hide();
   else
-    FRatingChartDock->ShowChart();
+    FRatingChartDock->ShowChart(FDealPane);
 }

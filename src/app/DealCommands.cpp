@@ -6,15 +6,18 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QStyle>
 #include <algorithm>
+#include <vector>
 
 #include "app/DealPane.h"
 #include "app/MainWindow.h"
+#include "app/RatingChartDock.h"
+#include "core/GridText.h"
 #include "platform/Command.h"
 #include "platform/IniFile.h"
 #include "platform/Settings.h"
+#include "widgets/ScreenPlacement.h"
 
 namespace {
 
@@ -23,6 +26,12 @@ constexpr int DealPaneWidth = 340;
 constexpr int DealPaneBelowHeight = 240;
 // Tall enough beside the grid to show a car's figures without scrolling.
 constexpr int WindowHeightBesidePane = 600;
+
+// The width the pane takes beside the grid, the splitter included.
+int DealPaneRoom(const QWidget& window, const TDealPane& pane) {
+  return pane.minimumSizeHint().width() +
+         window.style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, &window);
+}
 
 }  // namespace
 
@@ -48,8 +57,11 @@ void TMainWindow::CreateDealPane() {
           }));
   // Shown, docked or floated by the user: room for it, if need be.
   connect(toggle, &QAction::triggered, this, Command([this] { MakeRoomForDealPane(true); }));
-  connect(FDealPane, &QDockWidget::dockLocationChanged, this, Command([this] { MakeRoomForDealPane(true); }));
-  connect(FDealPane, &QDockWidget::topLevelChanged, this, Command([this] { MakeRoomForDealPane(true); }));
+  // Only the user's moves count: a kept layout, put back before the window
+  // shows, keeps the window's kept size.
+  const auto moved = Command([this] { MakeRoomForDealPane(isVisible()); });
+  connect(FDealPane, &QDockWidget::dockLocationChanged, this, moved);
+  connect(FDealPane, &QDockWidget::topLevelChanged, this, moved);
 }
 
 void TMainWindow::ShowCurrentDeal() {
@@ -68,20 +80,16 @@ void TMainWindow::MakeRoomForDealPane(bool grow) {
   // status panel nor the pane is squeezed; below the grid it takes the
   // grid's room.
   const bool beside = DealPaneBesideGrid();
-  const int paneRoom =
-      FDealPane->minimumSizeHint().width() + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-  setMinimumWidth(FWidthWithoutPane + (beside ? paneRoom : 0));
+  setMinimumWidth(
+      std::min(FWidthWithoutPane + (beside ? DealPaneRoom(*this, *FDealPane) : 0), ClientRoom(*this).width()));
   if (!grow || !beside || isMaximized() || isFullScreen() || width() >= FWidthWithoutPane + DealPaneWidth) return;
-  QSize size(FWidthWithoutPane + DealPaneWidth, height());
-  if (const QScreen* s = screen()) size = size.boundedTo(s->availableGeometry().size());
-  resize(size);
+  resize(QSize(FWidthWithoutPane + DealPaneWidth, height()).boundedTo(ClientRoom(*this)));
 }
 
 void TMainWindow::RestoreWindowLayout(const TSettings& settings) {
   const QByteArray state = settings.WindowState();
   const QSize keptSize = settings.WindowSize();
-  const QScreen* s = screen();
-  const QSize room = s ? s->availableGeometry().size() : QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  const QSize room = ClientRoom(*this);
   // The panes' sizes in a kept layout go with the window's size it was left with.
   if (keptSize.isValid()) resize(keptSize.boundedTo(room).expandedTo(minimumSize()));
   const bool restored = !state.isEmpty() && restoreState(state);
@@ -92,7 +100,15 @@ void TMainWindow::RestoreWindowLayout(const TSettings& settings) {
   // The grid keeps the keyboard at start: the keys act on the evaluation
   // until the pane is clicked or tabbed into.
   FEvalGrid->setFocus(Qt::OtherFocusReason);
+  // Column widths the user chose; otherwise those of the font.
+  if (const QList<int> widths = settings.ColumnWidths(); widths.size() == EvalGridColCount - 1) {
+    QList<int> all = FEvalGrid->ColWidths().mid(0, 1) + widths;
+    FEvalGrid->SetColWidths(std::vector<int>(all.begin(), all.end()));
+  }
 
+  // A screen too narrow for the pane beside the grid: it goes below the grid.
+  if (DealPaneBesideGrid() && FWidthWithoutPane + DealPaneRoom(*this, *FDealPane) > room.width())
+    addDockWidget(Qt::BottomDockWidgetArea, FDealPane);
   // The first time, the pane gets room of its own beside or below the grid.
   const bool beside = DealPaneBesideGrid();
   if (!restored && beside)
@@ -100,7 +116,11 @@ void TMainWindow::RestoreWindowLayout(const TSettings& settings) {
   else if (!restored && !FDealPane->isHidden() && !FDealPane->isFloating())
     resize(QSize(width(), height() + DealPaneBelowHeight).boundedTo(room));
   MakeRoomForDealPane(false);
-  if (s) move(s->availableGeometry().center() - rect().center());
+  // Inside the screen's available area, frame and all, where it was left if
+  // that is still on the screen.
+  PlaceInside(*this, size(), settings.WindowPosition());
+  for (QDockWidget* pane : std::initializer_list<QDockWidget*>{FDealPane, FRatingChartDock})
+    if (pane->isFloating()) PlaceInside(*pane, pane->size(), pane->pos());
   if (!restored && beside) resizeDocks({FDealPane}, {DealPaneWidth}, Qt::Horizontal);
 }
 
@@ -108,11 +128,17 @@ void TMainWindow::SaveWindowLayout() {
   TSettings settings;
   const bool show = !FDealPane->isHidden();
   const QByteArray state = saveState();
-  const QSize size = isMaximized() || isFullScreen() ? normalGeometry().size() : this->size();
+  const bool normal = !isMaximized() && !isFullScreen();
+  const QSize size = normal ? this->size() : normalGeometry().size();
   try {
     if (settings.ShowDealDetails() != show) settings.SetShowDealDetails(show);
     if (settings.WindowState() != state) settings.SetWindowState(state);
     if (settings.WindowSize() != size) settings.SetWindowSize(size);
+    if (normal && settings.WindowPosition() != pos()) settings.SetWindowPosition(pos());
+    if (FEvalGrid->ColWidthsSetByUser()) {
+      const QList<int> widths = FEvalGrid->ColWidths().mid(1);
+      if (settings.ColumnWidths() != widths) settings.SetColumnWidths(widths);
+    }
   } catch (const EIniFileException&) {
     // As with the recent-files list: a layout that cannot be kept is no
     // reason to hold up the closing window.

@@ -62,15 +62,33 @@ QTextBlockFormat BlockFormat(TDealLineKind kind, qreal tabStop) {
 }
 
 // The value stands at the right edge, at the pane's one tab stop, kept
-// whole; where it does not fit beside its label it goes on a line of its
-// own below it.
+// whole and on the same line as the end of its label: a label too long for
+// one line is broken between words, so that its last line leaves room for
+// the value.
 QString LineText(const TDealLine& line, const QFontMetricsF& metrics, qreal textWidth) {
-  QString text = FromAnsi(line.Label);
-  if (line.Kind != TDealLineKind::Item && line.Kind != TDealLineKind::Total) return text;
+  const QString label = FromAnsi(line.Label);
+  if (line.Kind != TDealLineKind::Item && line.Kind != TDealLineKind::Total) return label;
   const QString value = FromAnsi(line.Value).replace(QLatin1Char(' '), QChar::Nbsp);
-  const bool fits = metrics.horizontalAdvance(text + QStringLiteral("  ") + value) <= textWidth;
-  if (!fits) text += QChar(QChar::LineSeparator);
-  return text + QLatin1Char('\t') + value;
+  const qreal valueRoom = metrics.horizontalAdvance(QStringLiteral("  ") + value);
+  const auto width = [&metrics](const QStringList& words) { return metrics.horizontalAdvance(words.join(' ')); };
+  QStringList lines;
+  QStringList last;
+  for (const QString& word : label.split(QLatin1Char(' '))) {
+    if (!last.isEmpty() && width(last + QStringList{word}) > textWidth) {
+      lines << last.join(QLatin1Char(' '));
+      last.clear();
+    }
+    last << word;
+  }
+  // The last line's last word goes down to a line of its own, with the
+  // value, where the value has no room beside the whole line.
+  if (last.size() > 1 && width(last) + valueRoom > textWidth) {
+    const QString word = last.takeLast();
+    lines << last.join(QLatin1Char(' '));
+    last = QStringList{word};
+  }
+  lines << last.join(QLatin1Char(' '));
+  return lines.join(QChar(QChar::LineSeparator)) + QLatin1Char('\t') + value;
 }
 
 bool SameKinds(const std::vector<TDealLine>& a, const std::vector<TDealLine>& b) {
@@ -138,12 +156,12 @@ TDealBrowser::TDealBrowser(QWidget* parent) : QTextBrowser(parent) {
 
 void TDealBrowser::CopyClick() {
   const QString selected = textCursor().selectedText();
-  // A selection spans paragraphs with U+2029 and lines with U+2028; the
-  // clipboard wants line breaks.
+  // A selection spans paragraphs with U+2029, which the clipboard wants as
+  // line breaks; a long label is broken with U+2028, which was a space.
   QGuiApplication::clipboard()->setText(selected.isEmpty() ? FPlainText
                                                            : QString(selected)
                                                                  .replace(QChar::ParagraphSeparator, QChar('\n'))
-                                                                 .replace(QChar::LineSeparator, QChar('\n'))
+                                                                 .replace(QChar::LineSeparator, QChar(' '))
                                                                  .replace(QChar::Nbsp, QChar(' ')));
 }
 
@@ -152,16 +170,18 @@ void TDealBrowser::HelpClick() {
 }
 
 bool TDealBrowser::viewportEvent(QEvent* event) {
-  // The values' tab stop follows the width the text has, scroll bar or not.
+  // The values' tab stop follows the width the text has, scroll bar or not:
+  // the width the document took from the resize, so that the stop never
+  // lies past the line's end.
+  const bool handled = QTextBrowser::viewportEvent(event);
   if (event->type() == QEvent::Resize) {
-    const int width = static_cast<QResizeEvent*>(event)->size().width();
-    const qreal textWidth = std::max<qreal>(0, width - 2 * document()->documentMargin() - 1);
+    const qreal textWidth = std::max<qreal>(0, document()->textWidth() - 2 * document()->documentMargin() - 1);
     if (textWidth != FTextWidth) {
       FTextWidth = textWidth;
       FillDocument({});
     }
   }
-  return QTextBrowser::viewportEvent(event);
+  return handled;
 }
 
 bool TDealBrowser::event(QEvent* event) {

@@ -2,11 +2,12 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QMenu>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -82,18 +83,32 @@ void TMainWindow::CreateDialogs() {
 }
 
 void TMainWindow::UseColorSetting(const TSettings& settings) {
-  SetColorSet(settings.HighContrastColors() ? TColorSet::HighContrast : TColorSet::Classic);
-  FEvalGrid->Color = ColorOf(CellBackground());
+  SetColorSet(settings.ColorSet());
+  ShowColorSet();
+}
+
+void TMainWindow::ShowColorSet() {
+  // The standard set follows the desktop's palette, light or dark.
+  SetPaletteTone(ToneOfWindowColor(RgbOf(palette().color(QPalette::Window))));
+  const TGridLook look = GridLook();
+  FEvalGrid->Color = ColorOf(look.Cell);
+  FEvalGrid->TextColor = ColorOf(look.CellText);
+  FEvalGrid->FixedColor = ColorOf(look.Fixed);
+  FEvalGrid->FixedTextColor = ColorOf(look.FixedText);
+  FEvalGrid->LineColor = ColorOf(look.Lines);
   // A current cell without a vehicle: the set's own selection, or the desktop's.
   QPalette pal = palette();
-  if (const std::optional<TRgb> selection = EmptySelection()) {
-    pal.setColor(QPalette::Highlight, ColorOf(*selection));
-    pal.setColor(QPalette::HighlightedText, Qt::black);
+  if (look.EmptySelection) {
+    pal.setColor(QPalette::Highlight, ColorOf(*look.EmptySelection));
+    const bool dark = ToneOfWindowColor(*look.EmptySelection) == TPaletteTone::Dark;
+    pal.setColor(QPalette::HighlightedText, dark ? Qt::white : Qt::black);
   }
   FEvalGrid->setPalette(pal);
   PlaceLegend();
   setMinimumWidth(std::max(minimumWidth(), FStatusPanel->minimumWidth()));
   FEvalGrid->InvalidateGrid();
+  FEvalGrid->horizontalHeader()->viewport()->update();
+  FEvalGrid->verticalHeader()->viewport()->update();
   if (FRatingChartDock) FRatingChartDock->Chart()->update();
 }
 
@@ -225,6 +240,8 @@ void TMainWindow::showEvent(QShowEvent* event) {
 void TMainWindow::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
+  // The desktop turned light or dark: the standard colours follow it.
+  if (event->type() == QEvent::PaletteChange && FEvalGrid) ShowColorSet();
 }
 
 void TMainWindow::closeEvent(QCloseEvent* event) {
@@ -246,13 +263,7 @@ void TMainWindow::PrintSetupClick() { ExecPrinterSetup(Printer(), this); }
 
 void TMainWindow::PrintClick() { PrintReport(Project, Project.Today(), this); }
 
-void TMainWindow::PrintPreviewClick() {
-  QPrintPreviewDialog preview(&Printer(), this);
-  preview.setWindowTitle(QStringLiteral("Print Preview"));
-  connect(&preview, &QPrintPreviewDialog::paintRequested, this,
-          Command([this](QPrinter* printer) { RenderReport(printer, Project, Project.Today()); }));
-  ExecDialog(preview);
-}
+void TMainWindow::PrintPreviewClick() { PreviewReport(Project, Project.Today(), this); }
 
 void TMainWindow::ExitClick() { close(); }
 

@@ -188,8 +188,9 @@ class TMainWindow : public QMainWindow {
   void ShowCurrentVehicle(int vehicle);
   // Edit and Delete only while the current row holds a vehicle.
   void EnableVehicleCommands();
-  // The colour set the settings ask for, on the grid and the legend.
+  // The colour set the settings ask for, on the grid, the legend and the chart.
   void UseColorSetting(const TSettings& settings);
+  void ShowColorSet();
   void PlaceLegend();
   void ShowGridMenu(const QPoint& globalPos, bool byKeyboard);
   void ShowProjectName(const QString& path);
@@ -227,7 +228,7 @@ class TMainWindow : public QMainWindow {
   TDealPane* FDealPane = nullptr;
   int FWidthWithoutPane = 0;  // the window's narrowest without a pane beside the grid
   TRatingChartDock* FRatingChartDock = nullptr;
-  QMenu* FGridMenu = nullptr;    // the grid's context menu
+  QMenu* FGridMenu = nullptr;  // the grid's context menu
   QAction* FUndoAction = nullptr;
   QAction* FRedoAction = nullptr;
   // The commands that act on the current vehicle, greyed without one.

@@ -1,19 +1,21 @@
 // The main window's components: tool buttons, grid, status panel, menu.
 
 #include <QAction>
+#include <QFontInfo>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 #include <span>
 
 #include "app/BandLegend.h"
+#include "app/EvalGridSizes.h"
 #include "app/MainWindow.h"
 #include "core/Formatting.h"
 #include "core/GridText.h"
@@ -192,7 +194,33 @@ QString WidestRatingText(const QFontMetrics& metrics) {
   return text;
 }
 
+// The grid's font in the earlier version: 13 pixels high. At that size or
+// smaller the columns keep its widths.
+constexpr int EvalGridFontPixels = 13;
+// Room a column keeps beside its widest text.
+constexpr int EvalGridTextMargin = 4;
+
 }  // namespace
+
+TEvalGridSizes EvalGridSizesFor(const QFont& font) {
+  TEvalGridSizes sizes{EvalGridColWidths, EvalGridRowHeight};
+  const double scale = QFontInfo(font).pixelSize() / double(EvalGridFontPixels);
+  if (scale <= 1.0) return sizes;
+  // A larger font: every column grows with it, and the columns of numbers
+  // and words take their widest text; the row number keeps room for a mark.
+  const QFontMetrics metrics(font);
+  for (int col = 0; col < EvalGridColCount; ++col) {
+    int& width = sizes.ColWidths[static_cast<std::size_t>(col)];
+    width = static_cast<int>(std::lround(width * scale));
+    const int markRoom = col == 0 ? BandMarkSide + BandMarkGap : 0;
+    for (const std::string& text : EvalGridWidestTexts(col))
+      width = std::max(
+          width, EvalGridTextLeft(col) + metrics.horizontalAdvance(FromAnsi(text)) + markRoom + EvalGridTextMargin);
+  }
+  sizes.RowHeight = std::max(static_cast<int>(std::lround(EvalGridRowHeight * scale)),
+                             EvalGridTextTop + metrics.height() + EvalGridTextTop);
+  return sizes;
+}
 
 void TMainWindow::CreateToolButtons() {
   FToolPanel = MakePanel(centralWidget(), "Panel1", QFrame::Raised);
@@ -230,11 +258,12 @@ void TMainWindow::CreateEvalGrid() {
   FEvalGrid->OnCellText = [this](int col, int row) { return FromAnsi(EvalGridCellText(Project, col, row)); };
   FEvalGrid->OnRowDescription = [this](int row) { return EvalGridRowDescription(row); };
   FEvalGrid->OnCellActivate = Command(this, &TMainWindow::EditVehicleClick);
-  FEvalGrid->OnContextMenu = Command(
-      [this](const QPoint& globalPos, bool byKeyboard) { ShowGridMenu(globalPos, byKeyboard); });
+  FEvalGrid->OnContextMenu =
+      Command([this](const QPoint& globalPos, bool byKeyboard) { ShowGridMenu(globalPos, byKeyboard); });
   FEvalGrid->SetGridSize(EvalGridColCount, EvalGridRowCount);
-  FEvalGrid->SetColWidths(EvalGridColWidths);
-  FEvalGrid->SetDefaultRowHeight(EvalGridRowHeight);
+  const TEvalGridSizes sizes = EvalGridSizesFor(FEvalGrid->font());
+  FEvalGrid->SetColWidths(sizes.ColWidths);
+  FEvalGrid->SetDefaultRowHeight(sizes.RowHeight);
   FEvalGrid->SetCurrentCell(1, 1);
   // The keyboard's place at start: nothing else in the window takes it.
   FEvalGrid->setFocus();
@@ -347,5 +376,5 @@ void TMainWindow::PlaceWindow() {
   const int width = std::max({StartClientWidth, FStatusPanel->minimumWidth(), FToolPanel->minimumWidth()});
   resize(width, StartClientHeight);
   setMinimumWidth(width);
-  if (const QScreen* s = screen()) move(s->availableGeometry().center() - rect().center());
+  // The place on the screen comes with the layout the settings keep.
 }

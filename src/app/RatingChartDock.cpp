@@ -1,8 +1,8 @@
 #include "app/RatingChartDock.h"
 
 #include <QHBoxLayout>
+#include <QMainWindow>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -11,12 +11,14 @@
 #include "output/RatingChart.h"
 #include "platform/Command.h"
 #include "platform/FileDialogs.h"
+#include "widgets/ScreenPlacement.h"
 
 namespace {
 
 // A picture no narrower than this, whatever the dock's width.
 constexpr int LeastImageWidth = 640;
-const QSize FirstSize(520, 420);
+// The width the chart gets the first time it shows, where the screen has room.
+constexpr int ChartWidth = 560;
 
 }  // namespace
 
@@ -39,28 +41,36 @@ TRatingChartDock::TRatingChartDock(const TProject& project, QWidget* parent)
   scroll->setWidgetResizable(true);
   column->addWidget(scroll, 1);
   setWidget(body);
+  // A chart the kept layout shows has its place already.
+  connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) { FShownBefore |= visible; });
 }
 
 void TRatingChartDock::ProjectChanged() { FChart->ProjectChanged(); }
 
-void TRatingChartDock::ShowChart() {
-  if (!FShownBefore) {
-    FShownBefore = true;
-    setFloating(true);
-    resize(FirstSize);
-    // Beside the main window where the screen has room, else as far right as it does.
-    if (const QWidget* main = parentWidget()) {
-      QPoint place = main->frameGeometry().topRight() + QPoint(8, 0);
-      if (const QScreen* screen = main->screen()) {
-        const QRect room = screen->availableGeometry();
-        place.setX(std::max(room.left(), std::min(place.x(), room.right() - FirstSize.width())));
-        place.setY(std::max(room.top(), std::min(place.y(), room.bottom() - FirstSize.height())));
-      }
-      move(place);
-    }
+void TRatingChartDock::ShowChart(QDockWidget* companion) {
+  auto* window = qobject_cast<QMainWindow*>(parentWidget());
+  const bool first = !FShownBefore;
+  if (first && window) {
+    // Docked, never a window over others: in a tab beside the pane that
+    // already has the room, else on the right of the grid.
+    setFloating(false);
+    if (companion && !companion->isHidden() && !companion->isFloating())
+      window->tabifyDockWidget(companion, this);
+    else
+      window->addDockWidget(Qt::RightDockWidgetArea, this);
   }
   show();
   raise();
+  // The bars want more room than a pane's text: the window grows by what
+  // the screen can spare, the rest of the window keeping its width.
+  if (first && window && !window->isMaximized() && !window->isFullScreen() && width() < ChartWidth) {
+    const int more = std::min(ChartWidth - width(), ClientRoom(*window).width() - window->width());
+    if (more > 0) {
+      window->resize(window->width() + more, window->height());
+      window->resizeDocks({this}, {width() + more}, Qt::Horizontal);
+      PlaceInside(*window, window->size(), window->pos());
+    }
+  }
 }
 
 void TRatingChartDock::SaveChartAsClick() {
@@ -76,5 +86,5 @@ void TRatingChartDock::SaveChartAsClick() {
                          : QString::fromStdString(project.substr(0, project.rfind('.'))) + QStringLiteral(" chart.png");
   const std::optional<QString> path = ExecFileDialog(request);
   if (!path) return;
-  SaveChartImage(*path, FProject, std::max(LeastImageWidth, FChart->width()), FChart->palette());
+  SaveChartImage(*path, FProject, std::max(LeastImageWidth, FChart->width()));
 }

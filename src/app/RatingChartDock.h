@@ -21,9 +21,9 @@ class TRatingChartDock : public QDockWidget {
   void ProjectChanged();
   // "Save Chart As...": PNG or SVG, by the name's extension.
   void SaveChartAsClick();
-  // Shows the dock, on its first showing as a window of its own beside the
-  // main window, which is too narrow to share.
-  void ShowChart();
+  // Shows the dock; the first time docked in the main window, in a tab
+  // beside `companion` (the deal pane) where that is docked and shown.
+  void ShowChart(QDockWidget* companion = nullptr);
 
  private:
   const TProject& FProject;

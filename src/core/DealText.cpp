@@ -1,5 +1,6 @@
 #include "core/DealText.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -14,28 +15,63 @@ const std::string DividedBy = "\xF7";
 
 std::string Money(double amount) { return MoneyText(amount, 2); }
 
-// Amounts of the cost are shown to the cent unless the cents would not add
-// up to the cost shown, or the cost shown would not divide by the units to
-// the rating the grid shows; then with as many more decimals as it takes.
-constexpr int MostCostDecimals = 6;
+// The cost's parts in the order the pane lists them: the asking price,
+// the five penalties, and the accessories taken off.
+constexpr std::size_t CostPartCount = 7;
+using TCostParts = std::array<double, CostPartCount>;
 
-// The amount as its text shows it.
-double Shown(double amount, int decimals) { return ParseDecimalText(FixedText(amount, decimals)).value_or(amount); }
-
-bool AddsUpShown(const TRatingBreakdown& b, int decimals) {
-  const double scale = std::pow(10.0, decimals);
-  auto steps = [&](double amount) { return std::llround(Shown(amount, decimals) * scale); };
-  const long long parts = steps(b.Price) + steps(b.TiresPenalty) + steps(b.BodyPenalty) + steps(b.EnginePenalty) +
-                          steps(b.DrivetrainPenalty) + steps(b.ReliabilityPenalty) - steps(b.Accessories);
-  if (parts != steps(b.Cost)) return false;
-  return MoneyText(Shown(b.Cost, decimals) / Shown(b.Units, 2), 2) == MoneyText(b.Rating, 2);
+TCostParts CostParts(const TRatingBreakdown& b) {
+  return {b.Price,       b.TiresPenalty, b.BodyPenalty, b.EnginePenalty, b.DrivetrainPenalty, b.ReliabilityPenalty,
+          -b.Accessories};
 }
 
-int CostDecimals(const TRatingBreakdown& b) {
-  for (int decimals = 2; decimals <= MostCostDecimals; ++decimals)
-    if (AddsUpShown(b, decimals)) return decimals;
-  return 2;
+// An amount in cents as its text rounds it.
+long long Cents(double amount) { return std::llround(ParseDecimalText(FixedText(amount, 2)).value_or(amount) * 100); }
+
+std::string CentsText(long long cents) { return MoneyText(static_cast<double>(cents) / 100, 2); }
+
+// Every amount of the cost is shown to the cent, and the column adds up as
+// shown: the cost is the cent nearest it whose division by the units shown
+// gives the rating the grid shows (the nearest, or one cent either side),
+// and the parts, each rounded, are evened out to that cost a cent at a
+// time, on the parts that rounding moved furthest.
+struct TShownCost {
+  std::array<long long, CostPartCount> Parts;
+  long long Cost;
+};
+
+TShownCost ShownCost(const TRatingBreakdown& b) {
+  const double units = ParseDecimalText(FixedText(b.Units, 2)).value_or(b.Units);
+  const std::string rating = MoneyText(b.Rating, 2);
+  TShownCost shown{};
+  const long long nearest = Cents(b.Cost);
+  shown.Cost = nearest;
+  for (long long cost : {nearest, nearest - 1, nearest + 1})
+    if (units != 0 && MoneyText(static_cast<double>(cost) / 100 / units, 2) == rating) {
+      shown.Cost = cost;
+      break;
+    }
+  const TCostParts parts = CostParts(b);
+  long long sum = 0;
+  for (std::size_t i = 0; i < CostPartCount; ++i) sum += shown.Parts[i] = Cents(parts[i]);
+  // What rounding left out of each part, in cents; a part shown exactly is
+  // never changed.
+  std::array<double, CostPartCount> leftOut{};
+  for (std::size_t i = 0; i < CostPartCount; ++i) leftOut[i] = parts[i] * 100 - static_cast<double>(shown.Parts[i]);
+  while (sum != shown.Cost) {
+    const int step = sum < shown.Cost ? 1 : -1;
+    std::size_t pick = CostPartCount;
+    for (std::size_t i = 0; i < CostPartCount; ++i)
+      if (leftOut[i] * step > 0 && (pick == CostPartCount || leftOut[i] * step > leftOut[pick] * step)) pick = i;
+    // Nothing rounded the way the cost needs: the price takes the cent.
+    if (pick == CostPartCount) pick = 0;
+    shown.Parts[pick] += step;
+    leftOut[pick] -= step;
+    sum += step;
+  }
+  return shown;
 }
+
 std::string UnitsText(double units) { return FixedText(units, 2) + " units"; }
 std::string FactorText(double factor) { return ", factor " + FixedText(factor, 2); }
 
@@ -100,26 +136,26 @@ std::string MileageLabel(const TVehicleRecord& vehicle, const TRatingBreakdown& 
 }
 
 void AddBreakdown(std::vector<TDealLine>& lines, const TVehicleRecord& v, const TRatingBreakdown& b) {
-  const int decimals = CostDecimals(b);
-  auto cost = [decimals](double amount) { return MoneyText(amount, decimals); };
+  const TShownCost shown = ShownCost(b);
+  auto part = [&shown](std::size_t i) { return CentsText(shown.Parts[i]); };
   lines.push_back(Heading("How the rating is made"));
   lines.push_back(Item(AgeLabel(v, b), UnitsText(b.AgeUnits)));
   lines.push_back(Item(MileageLabel(v, b), UnitsText(b.MileageUnits)));
   lines.push_back(Total("Units of value left", UnitsText(b.Units)));
-  lines.push_back(Item("Asking price", cost(b.Price)));
-  lines.push_back(Item("Tires: " + TiresText(v.Tires), cost(b.TiresPenalty)));
-  lines.push_back(Item("Body: " + ConditionText(v.Body, ConditionWord(v.Body)), cost(b.BodyPenalty)));
-  lines.push_back(Item("Engine: " + ConditionText(v.Engine, ConditionWord(v.Engine)), cost(b.EnginePenalty)));
-  lines.push_back(
-      Item("Drivetrain: " + ConditionText(v.Drivetrain, ConditionWord(v.Drivetrain)), cost(b.DrivetrainPenalty)));
+  lines.push_back(Item("Asking price", part(0)));
+  lines.push_back(Item("Tires: " + TiresText(v.Tires), part(1)));
+  lines.push_back(Item("Body: " + ConditionText(v.Body, ConditionWord(v.Body)), part(2)));
+  lines.push_back(Item("Engine: " + ConditionText(v.Engine, ConditionWord(v.Engine)), part(3)));
+  lines.push_back(Item("Drivetrain: " + ConditionText(v.Drivetrain, ConditionWord(v.Drivetrain)), part(4)));
   std::string reliability = "Reliability: " + ConditionText(v.Reliability, ReliabilityWord(v.Reliability));
   if (b.ReliabilityShare != 0)
     reliability += ", " + Money(b.ReliabilityShare) + " " + DividedBy + " " + UnitsText(b.AgeUnits) + " of age";
-  lines.push_back(Item(reliability, cost(b.ReliabilityPenalty)));
+  lines.push_back(Item(reliability, part(5)));
   // Taken off the cost: shown with its sign, so that the column adds up.
-  lines.push_back(Item("Accessories (credit)", cost(-b.Accessories)));
-  lines.push_back(Total("Effective cost", cost(b.Cost)));
-  lines.push_back(Total("Rating: " + cost(b.Cost) + " " + DividedBy + " " + UnitsText(b.Units), Money(b.Rating)));
+  lines.push_back(Item("Accessories (credit)", part(6)));
+  lines.push_back(Total("Effective cost", CentsText(shown.Cost)));
+  lines.push_back(
+      Total("Rating: " + CentsText(shown.Cost) + " " + DividedBy + " " + UnitsText(b.Units), Money(b.Rating)));
 }
 
 // The words of one goal: the best buy or the best third.

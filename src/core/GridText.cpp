@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/Formatting.h"
+#include "core/ValueLimits.h"
 
 namespace {
 
@@ -48,6 +49,39 @@ std::string EvalGridCellText(const TProject& project, int col, int row) {
 int EvalGridTextLeft(int col) {
   // The rating and the condition columns start at the very edge.
   return col == 5 || (col >= 8 && col <= 12) ? 0 : 2;
+}
+
+std::vector<std::string> EvalGridWidestTexts(int col) {
+  std::vector<std::string> texts{EvalGridHeader(col)};
+  auto codes = [&texts](std::string (*word)(std::int32_t)) {
+    for (int code = MinConditionCode; code <= MaxConditionCode; ++code) texts.push_back(word(code));
+  };
+  switch (col) {
+    case 0: texts.push_back(std::to_string(MaxVehicles)); break;
+    case 1:
+    case 2:
+    case 3: return {};
+    case 4:
+      for (int year : {MinYear, MaxYear}) texts.push_back(std::to_string(year));
+      break;
+    case 5:
+      for (double rating : {-RatingBound(), RatingBound()}) texts.push_back(PadLeft(MoneyText(rating, 2), 20));
+      break;
+    case 6: texts.push_back(WholeDollars(-MaxAmount)); break;
+    case 7:
+      SetAlignedFormat(6, 0);
+      texts.push_back(FloatToAlignedStr(-MaxMileage));
+      break;
+    case 8: texts.push_back(std::to_string(MaxConditionCode * 25) + "%"); break;
+    case 9:
+    case 10:
+    case 11: codes(ConditionWord); break;
+    case 12: codes(ReliabilityWord); break;
+    // Three accessories at the largest amount each.
+    case 13: texts.push_back(WholeDollars(-3 * MaxAmount)); break;
+    default: return {};
+  }
+  return texts;
 }
 
 std::optional<TRatingBand> EvalGridCellBand(const TProject& project, int col, int row) {

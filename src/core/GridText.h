@@ -5,6 +5,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/BandColors.h"
 #include "core/Project.h"
@@ -27,6 +28,11 @@ std::string VehicleCellText(const TVehicleRecord& vehicle, int col);
 std::string EvalGridCellText(const TProject& project, int col, int row);
 // Distance from the cell's left edge to its text.
 int EvalGridTextLeft(int col);
+// Texts as wide as any the column can show: its header and the extremes of
+// its values within the value limits (every condition word, the largest
+// amounts of either sign). Empty for the columns of free text (description,
+// make, model), whose widest text is any 40 or 20 characters.
+std::vector<std::string> EvalGridWidestTexts(int col);
 // The rating band that colours a cell's text: only cells of used rows that
 // are neither in the fixed row nor in the fixed column have one.
 std::optional<TRatingBand> EvalGridCellBand(const TProject& project, int col, int row);

@@ -36,6 +36,7 @@ TCarEditDlg::TCarEditDlg(QWidget* parent) : QDialog(parent) {
   CreateButtons();
   WatchKeys();
   FormCreate();
+  FitToFont(*this);
 }
 
 void TCarEditDlg::FormCreate() {

@@ -10,6 +10,11 @@ namespace {
 
 const QString Scheme = QStringLiteral("chm");
 
+// The colours of quenlo.css: the body's background and text, the links.
+const QColor PageBackground(0xff, 0xff, 0xff);
+const QColor PageText(0x1f, 0x29, 0x33);
+const QColor PageLink(0x1a, 0x5f, 0xb4);
+
 QByteArray MissingTopicPage(const QString& path) {
   return QStringLiteral(
              "<html><body><h2>This page is not in the help file</h2>"
@@ -22,6 +27,18 @@ QByteArray MissingTopicPage(const QString& path) {
 
 THelpBrowser::THelpBrowser(std::shared_ptr<TChmFile> file, QWidget* parent)
     : QTextBrowser(parent), FFile(std::move(file)) {
+  // The topics' style sheet writes dark text on white. What the browser
+  // draws in its palette's colours (the bullets of lists, the page around
+  // the text, a topic without the style sheet) takes the same colours, so
+  // that nothing vanishes on a dark desktop.
+  QPalette page = palette();
+  for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    page.setColor(group, QPalette::Base, PageBackground);
+    page.setColor(group, QPalette::Text, PageText);
+    page.setColor(group, QPalette::Link, PageLink);
+    page.setColor(group, QPalette::LinkVisited, PageLink);
+  }
+  setPalette(page);
   setOpenLinks(false);
   setOpenExternalLinks(false);
   connect(this, &QTextBrowser::anchorClicked, this, Command(this, &THelpBrowser::FollowLink));

@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyle>
@@ -76,11 +77,32 @@ THelpWindow::THelpWindow(std::shared_ptr<TChmFile> file, QWidget* parent)
   FSplitter->setChildrenCollapsible(false);
   FSplitter->setStretchFactor(1, 1);
   FSplitter->setSizes({270, 650});
+  // Narrow enough to stand beside a dialog on a small screen: the topic
+  // alone, the tabs folded away.
+  FTabs->setMinimumWidth(1);
+  FBrowser->setMinimumWidth(180);
+  FSplitter->setCollapsible(0, true);
   setCentralWidget(FSplitter);
   MakeToolBar();
   resize(920, 640);
 
   connect(FBrowser, &QTextBrowser::sourceChanged, this, Command(this, &THelpWindow::TopicChanged));
+}
+
+void THelpWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  // Once the splitter has taken the new width.
+  QMetaObject::invokeMethod(this, &THelpWindow::FitNavigation, Qt::QueuedConnection);
+}
+
+void THelpWindow::FitNavigation() {
+  // The tabs take from a fifth to a third of the width and the topic the
+  // rest; in a window too narrow for both, the topic alone.
+  const QList<int> sizes = FSplitter->sizes();
+  const int total = sizes.value(0) + sizes.value(1);
+  if (total <= 0) return;
+  const int tabs = width() < FullWidth ? 0 : std::clamp(sizes.value(0), total / 5, total / 3);
+  if (tabs != sizes.value(0)) FSplitter->setSizes({tabs, total - tabs});
 }
 
 QWidget* THelpWindow::MakeContentsTab() {

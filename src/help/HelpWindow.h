@@ -27,6 +27,9 @@ class THelpWindow : public QMainWindow {
 
   explicit THelpWindow(std::shared_ptr<TChmFile> file, QWidget* parent = nullptr);
 
+  // Narrower than this, the window shows the topic without the tabs.
+  static constexpr int FullWidth = 480;
+
   const std::shared_ptr<TChmFile>& File() const { return FFile; }
   // A topic by its path in the help file; empty: the file's default topic.
   void ShowTopic(const QString& path);
@@ -45,11 +48,15 @@ class THelpWindow : public QMainWindow {
   QListWidget* SearchResults() const { return FSearchResults; }
   THelpBrowser* Browser() const { return FBrowser; }
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
   QWidget* MakeContentsTab();
   QWidget* MakeIndexTab();
   QWidget* MakeSearchTab();
   void MakeToolBar();
+  void FitNavigation();
   void FillTree(QTreeWidget* tree, QTreeWidgetItem* parent, const std::vector<TSitemapEntry>& entries);
   void TopicChanged(const QUrl& url);
   void ShowItemTopic(QTreeWidgetItem* item);

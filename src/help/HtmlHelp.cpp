@@ -1,5 +1,6 @@
 #include "help/HtmlHelp.h"
 
+#include <QApplication>
 #include <QFileInfo>
 #include <QPointer>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "help/ChmFile.h"
 #include "help/HelpWindow.h"
 #include "platform/Dialogs.h"
+#include "widgets/ScreenPlacement.h"
 
 namespace {
 
@@ -34,6 +36,15 @@ TAddress SplitAddress(const QString& address) {
   return {address.left(inside), topic};
 }
 
+// The window that asked for help: the owner's window, else the active one
+// (a dialog's Help button asks through the help manager, which names no
+// window). None when that is a help window itself.
+QWidget* AskingWindow(QWidget* owner) {
+  QWidget* window = owner ? owner->window() : QApplication::activeWindow();
+  if (!window || !window->isVisible() || qobject_cast<THelpWindow*>(window)) return nullptr;
+  return window;
+}
+
 QString TextAt(qintptr data) { return data ? QString::fromUtf8(reinterpret_cast<const char*>(data)) : QString(); }
 
 THelpWindow* OpenWindowOf(const QString& canonicalFile) {
@@ -46,7 +57,7 @@ THelpWindow* OpenWindowOf(const QString& canonicalFile) {
 
 class THelpRequest {
  public:
-  explicit THelpRequest(const QString& file) {
+  THelpRequest(const QString& file, QWidget* owner) : FAsking(AskingWindow(owner)) {
     const QString canonical = QFileInfo(file).canonicalFilePath();
     if (canonical.isEmpty()) return;
     FWindow = OpenWindowOf(canonical);
@@ -68,19 +79,23 @@ class THelpRequest {
   }
 
   // Every request brings the window to the front, also out of the taskbar.
+  // It opens beside the window that asked, and moves there when it lies
+  // over that window; elsewhere it stays where the user put it.
   QWidget* Present(const QString& topic, bool keepTopic) {
     THelpWindow* window = Window();
     if (!keepTopic || !window->HasTopic()) window->ShowTopic(topic);
-    if (window->isMinimized())
-      window->showNormal();
-    else
-      window->show();
+    const bool opening = window->isHidden() || window->isMinimized();
+    if (window->isMinimized()) window->showNormal();
+    if (FAsking && (opening || window->frameGeometry().intersects(FAsking->frameGeometry())))
+      PlaceBeside(*window, *FAsking, window->size(), THelpWindow::FullWidth);
+    window->show();
     window->raise();
     window->activateWindow();
     return window;
   }
 
  private:
+  QWidget* FAsking;
   THelpWindow* FWindow = nullptr;
   std::shared_ptr<TChmFile> FFile;
 };
@@ -119,7 +134,7 @@ QWidget* HtmlHelpA(QWidget* owner, const QString& file, unsigned command, qintpt
     return nullptr;
   }
   const TAddress address = SplitAddress(file);
-  THelpRequest request(address.File);
+  THelpRequest request(address.File, owner);
   if (!request.File()) return nullptr;
   switch (command) {
     case HH_DISPLAY_TOPIC: return request.Present(address.Topic.isEmpty() ? TextAt(data) : address.Topic, false);

@@ -1,30 +1,72 @@
 #include "output/PrintedReport.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QBoxLayout>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
 #include <QPaintEngine>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
+#include <QStandardPaths>
+#include <algorithm>
 #include <string>
 
 #include "core/Formatting.h"
 #include "output/ReportTexts.h"
+#include "platform/Command.h"
 #include "platform/ModalDialogs.h"
+#include "platform/PrinterSetup.h"
 #include "platform/ProjectFiles.h"
 #include "platform/QtText.h"
+#include "widgets/ScreenPlacement.h"
 
 namespace {
 
 const QString Margin = QStringLiteral("        ");
-const QString Rule = QString(67, QLatin1Char('-'));
+// The rule under a vehicle's number: as long as the line has room for, up
+// to 134 hyphens, ending a margin's width from the right edge.
+constexpr int LongestRule = 134;
 
 TPrintDialogFunc DialogFunc;
 
+// Where the report goes as a PDF file when nothing else was chosen: the
+// documents folder, named after the job.
+QString DefaultPdfPath(const QString& documentName) {
+  QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
+  const QString base = QFileInfo(documentName).completeBaseName();
+  return QDir(folder).filePath((base.isEmpty() ? documentName : base) + QStringLiteral(".pdf"));
+}
+
 QPaintDevice* StandardPrintDialog(QWidget* parent) {
   QPrinter& printer = Printer();
+  // Without a printer the dialog offers the PDF file, and says why.
+  const bool noPrinter = QPrinterInfo::availablePrinterNames().isEmpty();
+  if (noPrinter) {
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    if (printer.outputFileName().isEmpty()) printer.setOutputFileName(DefaultPdfPath(printer.docName()));
+  }
   QPrintDialog dialog(&printer, parent);
   // The report always prints whole; a page range would be ignored.
   dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  return ExecDialog(dialog) == QDialog::Accepted ? &printer : nullptr;
+  if (noPrinter)
+    if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout())) {
+      auto* note = new QLabel(QStringLiteral("No printer is set up on this computer, so the report is saved as a PDF "
+                                             "file. To print on paper, add a printer in the desktop's printer "
+                                             "settings."),
+                              &dialog);
+      note->setObjectName(QStringLiteral("NoPrinterNote"));
+      note->setWordWrap(true);
+      column->insertWidget(0, note);
+    }
+  if (ExecDialog(dialog) != QDialog::Accepted) return nullptr;
+  // The print dialog sets the printer's own paper: Print Setup's choice prints.
+  ApplyChosenPageLayout(printer);
+  return &printer;
 }
 
 // The hourglass for as long as the job runs, whichever way it ends.
@@ -60,6 +102,17 @@ int PaddingSpaces(const TPrinterChannel& canvas, const QString& text, int n) {
   return (n * canvas.AverageCharWidth() - canvas.TextWidth(text)) / space;
 }
 
+// As many hyphens as fit between the write position and a margin's width
+// from the right edge, in the font of the moment.
+QString FittingRule() {
+  const TPrinterChannel& channel = ReportChannel();
+  const int hyphen = channel.TextWidth(QStringLiteral("-"));
+  const int room = channel.PrintableWidth() - channel.WrapIndent - channel.Position().x();
+  QString rule(hyphen > 0 ? std::clamp(room / hyphen, 0, LongestRule) : 0, QLatin1Char('-'));
+  while (!rule.isEmpty() && channel.TextWidth(rule) > room) rule.chop(1);
+  return rule;
+}
+
 }  // namespace
 
 TPrinterChannel& ReportChannel() {
@@ -90,6 +143,22 @@ void PrintReport(const TProject& project, const TDate& today, QWidget* parent) {
   RenderReport(device, project, today);
 }
 
+namespace {
+// A preview no wider than this shows a page at about its printed size.
+constexpr int PreviewWidth = 1000;
+}  // namespace
+
+void PreviewReport(const TProject& project, const TDate& today, QWidget* parent) {
+  QPrintPreviewDialog preview(&Printer(), parent);
+  preview.setWindowTitle(QStringLiteral("Print Preview"));
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
+                   Command([&project, &today](QPrinter* printer) { RenderReport(printer, project, today); }));
+  // As tall as the screen allows, and the page as wide as the window.
+  PlaceInside(preview, QSize(std::min(PreviewWidth, AvailableArea(preview).width()), AvailableArea(preview).height()));
+  if (auto* fitWidth = preview.findChild<QAction*>(QStringLiteral("fitWidthAction"))) fitWidth->trigger();
+  ExecDialog(preview);
+}
+
 void RenderReport(QPaintDevice* device, const TProject& project, const TDate& today) {
   // Printed to a file, the report never replaces a project; a preview
   // paints on its own engine and writes nothing.
@@ -99,6 +168,13 @@ void RenderReport(QPaintDevice* device, const TProject& project, const TDate& to
   TPrinterChannel& channel = ReportChannel();
   try {
     channel.Open(device);
+    // A line too long for the page goes on behind the margin, as the
+    // report's other lines start: the margin in the report's body type.
+    const QFont font = channel.Font;
+    SetStyle(channel.Font, false);
+    channel.Font.setPointSize(10);
+    channel.WrapIndent = channel.TextWidth(Margin);
+    channel.Font = font;
     PrintEvaluation(project, today);
   } catch (...) {
     // The pages written so far still go to the printer.
@@ -114,8 +190,7 @@ void PrintEvaluation(const TProject& project, const TDate& today) {
     ReportLine(QString());
     SetFontStyle(true);
     ReportText(QStringLiteral("Vehicle #: ") + QString::number(i + 1));
-    ReportText(Rule);
-    ReportLine(Rule);
+    ReportLine(FittingRule());
     SetFontStyle(false);
     PrintVehicle(project.Vehicles[i]);
   }

@@ -24,6 +24,10 @@ void SetPrintDialogFunc(TPrintDialogFunc func);
 // cursor up. Cancelling prints nothing. Errors of the printer go on to the
 // caller once the job is closed and the cursor restored.
 void PrintReport(const TProject& project, const TDate& today, QWidget* parent = nullptr);
+// Print Preview: the report's pages in a window sized to the screen, each
+// page fitted to the window's width, on the program's printer as Print
+// Setup left it.
+void PreviewReport(const TProject& project, const TDate& today, QWidget* parent = nullptr);
 // The whole report as one job on the given device: a printer from a print
 // preview (QPrintPreviewDialog::paintRequested), a PDF writer, an image.
 void RenderReport(QPaintDevice* device, const TProject& project, const TDate& today);

@@ -15,6 +15,7 @@
 
 #include "core/Formatting.h"
 #include "core/GridText.h"
+#include "output/BandMarks.h"
 #include "platform/ProjectFiles.h"
 #include "platform/QtText.h"
 
@@ -29,17 +30,15 @@ constexpr int TextGap = 6;
 // The labels take at most this part of the width.
 constexpr double LabelShare = 0.4;
 
-QColor ColorOf(TRatingBand band) {
-  const TRgb rgb = BandColor(band);
-  return QColor(rgb.Red, rgb.Green, rgb.Blue);
-}
-
 QString RatingMoney(double rating) { return FromAnsi(MoneyText(rating, 2)); }
 
 // "$333.33 ★" for the best buy.
 QString ValueText(const TChartBar& bar) {
   return bar.BestBuy ? RatingMoney(bar.Rating) + QStringLiteral(" \u2605") : RatingMoney(bar.Rating);
 }
+
+// Room for a band's mark before the value, where the colour set has marks.
+int MarkRoom() { return BandLook(TRatingBand::Best).Mark == TBandMark::None ? 0 : BandMarkSide + BandMarkGap; }
 
 // Where the parts of the chart lie in an area, for one font.
 struct TChartGeometry {
@@ -55,6 +54,7 @@ TChartGeometry Geometry(const QRect& area, const TProject& project, const std::v
     labelWidth = std::max(labelWidth, labelMetrics.horizontalAdvance(ChartBarLabel(project, bar)));
     valueWidth = std::max(valueWidth, valueMetrics.horizontalAdvance(ValueText(bar)));
   }
+  valueWidth += MarkRoom();
   TChartGeometry g{};
   g.LabelLeft = area.left() + TextGap;
   g.LabelWidth = std::min(labelWidth, static_cast<int>(area.width() * LabelShare));
@@ -70,10 +70,10 @@ TChartGeometry Geometry(const QRect& area, const TProject& project, const std::v
 }
 
 void DrawBandLimits(QPainter& painter, const QRect& area, const TProject& project, const TChartGeometry& g,
-                    int barCount, const QPalette& palette) {
+                    int barCount, const QColor& text) {
   const int top = area.top() + TopMargin - 2;
   const int bottom = area.top() + TopMargin + barCount * ChartRowHeight;
-  QPen pen(palette.color(QPalette::Text), 1, Qt::DashLine);
+  QPen pen(text, 1, Qt::DashLine);
   painter.setPen(pen);
   const QFontMetrics fm(painter.font());
   const QString bestText = QStringLiteral("Best up to ") + RatingMoney(project.BestBandLimit);
@@ -92,8 +92,7 @@ void DrawBandLimits(QPainter& painter, const QRect& area, const TProject& projec
 }
 
 void DrawBar(QPainter& painter, const QRect& row, const TProject& project, const TChartBar& bar,
-             const TChartGeometry& g, const QPalette& palette, const QFont& font) {
-  const QColor text = palette.color(QPalette::Text);
+             const TChartGeometry& g, const QColor& text, const QFont& font) {
   QFont labelFont = font;
   labelFont.setBold(bar.BestBuy);
   painter.setFont(labelFont);
@@ -104,13 +103,17 @@ void DrawBar(QPainter& painter, const QRect& row, const TProject& project, const
   const int zero = g.X(0), end = g.X(bar.Rating);
   const QRect barRect(QPoint(std::min(zero, end), row.top() + BarInset),
                       QPoint(std::max(zero, end), row.bottom() - BarInset));
-  painter.setBrush(ColorOf(bar.Band));
+  const TBandLook look = BandLook(bar.Band);
+  painter.setBrush(ColorOf(look.Text));
   painter.setPen(QPen(text, bar.BestBuy ? 2 : 1));
   painter.drawRect(barRect);
   painter.setBrush(Qt::NoBrush);
+  // The band's mark before the value, in the band's colour, as the grid's rows have it.
+  DrawBandMark(painter, QPoint(g.ValueLeft, row.center().y() - BandMarkSide / 2), look.Mark, ColorOf(look.Text));
+  const int valueLeft = g.ValueLeft + MarkRoom();
   painter.setPen(text);
-  painter.drawText(QRect(g.ValueLeft, row.top(), row.right() - g.ValueLeft, row.height()),
-                   Qt::AlignLeft | Qt::AlignVCenter, ValueText(bar));
+  painter.drawText(QRect(valueLeft, row.top(), row.right() - valueLeft, row.height()), Qt::AlignLeft | Qt::AlignVCenter,
+                   ValueText(bar));
   painter.setFont(font);
 }
 
@@ -157,11 +160,13 @@ int ChartBarAt(const TProject& project, const QRect& area, const QPoint& point) 
   return place < project.VehicleCount ? place : -1;
 }
 
-void DrawRatingChart(QPainter& painter, const QRect& area, const TProject& project, const QPalette& palette,
-                     int focusPlace) {
+void DrawRatingChart(QPainter& painter, const QRect& area, const TProject& project, int focusPlace) {
   painter.save();
-  painter.fillRect(area, palette.color(QPalette::Base));
-  painter.setPen(palette.color(QPalette::Text));
+  // The grid's colours: the chart reads as the grid does, on any desktop.
+  const TGridLook look = GridLook();
+  const QColor text = ColorOf(look.CellText);
+  painter.fillRect(area, ColorOf(look.Cell));
+  painter.setPen(text);
   const std::vector<TChartBar> bars = ChartBars(project);
   if (bars.empty()) {
     painter.drawText(area, Qt::AlignCenter, QStringLiteral("No vehicles to chart yet."));
@@ -172,19 +177,19 @@ void DrawRatingChart(QPainter& painter, const QRect& area, const TProject& proje
   QFont bold = font;
   bold.setBold(true);
   const TChartGeometry g = Geometry(area, project, bars, QFontMetrics(bold), QFontMetrics(bold));
-  DrawBandLimits(painter, area, project, g, static_cast<int>(bars.size()), palette);
+  DrawBandLimits(painter, area, project, g, static_cast<int>(bars.size()), text);
   for (std::size_t place = 0; place < bars.size(); ++place) {
     const QRect row = ChartBarRow(area, static_cast<int>(place));
-    DrawBar(painter, row, project, bars[place], g, palette, font);
+    DrawBar(painter, row, project, bars[place], g, text, font);
     if (static_cast<int>(place) == focusPlace) {
-      painter.setPen(QPen(palette.color(QPalette::Highlight), 1, Qt::DotLine));
+      painter.setPen(QPen(text, 1, Qt::DotLine));
       painter.drawRect(row.adjusted(1, 1, -2, -2));
     }
   }
   painter.restore();
 }
 
-void SaveChartImage(const QString& path, const TProject& project, int width, const QPalette& palette) {
+void SaveChartImage(const QString& path, const TProject& project, int width) {
   const QRect area(0, 0, width, ChartHeight(project));
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -196,12 +201,12 @@ void SaveChartImage(const QString& path, const TProject& project, int width, con
     svg.setViewBox(area);
     svg.setTitle(QStringLiteral("Rating chart"));
     QPainter painter(&svg);
-    DrawRatingChart(painter, area, project, palette);
+    DrawRatingChart(painter, area, project);
   } else {
     QImage image(area.size(), QImage::Format_RGB32);
     {
       QPainter painter(&image);
-      DrawRatingChart(painter, area, project, palette);
+      DrawRatingChart(painter, area, project);
     }
     image.save(&buffer, "PNG");
   }
@@ -350,7 +355,7 @@ void TRatingChart::SetFocusPlace(int place) {
 
 void TRatingChart::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  DrawRatingChart(painter, rect(), FProject, palette(), hasFocus() ? FFocusPlace : -1);
+  DrawRatingChart(painter, rect(), FProject, hasFocus() ? FFocusPlace : -1);
 }
 
 void TRatingChart::mousePressEvent(QMouseEvent* event) {

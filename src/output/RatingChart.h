@@ -5,7 +5,6 @@
 // limits as lines, the best buy marked. It draws the project's own ratings
 // and bands: nothing is rated here.
 
-#include <QPalette>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -42,16 +41,15 @@ int ChartBarAt(const TProject& project, const QRect& area, const QPoint& point);
 // The row of the bar at `place` in a chart drawn in `area`.
 QRect ChartBarRow(const QRect& area, int place);
 
-// Draws the chart into `area` in the palette's colours; `focusPlace` is the
-// bar to frame as the keyboard's (-1: none).
-void DrawRatingChart(QPainter& painter, const QRect& area, const TProject& project, const QPalette& palette,
-                     int focusPlace = -1);
+// Draws the chart into `area` in the colours of the grid's colour set;
+// `focusPlace` is the bar to frame as the keyboard's (-1: none).
+void DrawRatingChart(QPainter& painter, const QRect& area, const TProject& project, int focusPlace = -1);
 
 // Writes the chart, all its bars, `width` pixels wide: SVG when the name
 // ends in ".svg", PNG otherwise. The file is replaced whole, but never the
 // project's own file or another project (WriteExportFile); throws
 // EInOutError.
-void SaveChartImage(const QString& path, const TProject& project, int width, const QPalette& palette);
+void SaveChartImage(const QString& path, const TProject& project, int width);
 
 // The chart as a control. A click on a bar, or Enter or Space on the bar the
 // arrow keys reach, makes that vehicle the chosen one (OnVehicleClick).

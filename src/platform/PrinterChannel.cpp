@@ -1,10 +1,13 @@
 #include "platform/PrinterChannel.h"
 
+#include <cups/cups.h>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
+#include <QPaintEngine>
 #include <QPrinter>
 #include <QTextBoundaryFinder>
+#include <algorithm>
 #include <cerrno>
 
 #include "platform/InOutError.h"
@@ -104,12 +107,18 @@ void TPrinterChannel::Write(const QString& text) {
     }
     int n = FittingLength(rest, PrintableWidth() - FX, fm);
     // A character wider than the whole line still goes somewhere.
-    if (n == 0 && FX == 0) n = FirstCharacterLength(rest);
+    if (n == 0 && FX <= WrapX()) n = FirstCharacterLength(rest);
     if (n > 0) Draw(rest.left(n), fm);
     EndLine();
+    FX = WrapX();
     rest.remove(0, n);
   }
   CheckOutput();
+}
+
+int TPrinterChannel::WrapX() const {
+  // Never so far in that a wrapped line has no room left.
+  return std::clamp(WrapIndent, 0, PrintableWidth() / 2);
 }
 
 void TPrinterChannel::Draw(const QString& piece, const QFontMetrics& fm) {
@@ -144,12 +153,36 @@ void TPrinterChannel::CheckOutput() const {
     Fail("The printer reported an error");
 }
 
+namespace {
+
+// A job for a printer of the print system goes to it when the painter ends:
+// Qt hands the pages to CUPS then and keeps no word of how that went, but
+// CUPS keeps the outcome of its last request, which is that hand-over. A
+// job it did not take is lost: the user must hear of it.
+// A job the painter hands to the print system: a printer's own output (not
+// a PDF file), drawn by Qt's CUPS engine (not a preview's pages).
+bool ForPrintSystem(const QPrinter& printer, const QPainter& painter) {
+  return printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty() &&
+         painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
+}
+
+void CheckHandedOver(const QPrinter& printer) {
+  if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) return;
+  const std::string message = "The report could not be handed to the printer \"" + printer.printerName().toStdString() +
+                              "\": " + cupsLastErrorString() + ". Nothing was printed.";
+  throw EInOutError(message, EIO);
+}
+
+}  // namespace
+
 void TPrinterChannel::Close() {
   if (!IsOpen()) return;
   auto* printer = dynamic_cast<QPrinter*>(FDevice);
+  const bool toPrintSystem = printer && ForPrintSystem(*printer, FPainter);
   FDevice = nullptr;
   const bool ended = FPainter.end();
   if (!ended || (printer && printer->printerState() == QPrinter::Error)) Fail("The print job could not be finished");
+  if (toPrintSystem) CheckHandedOver(*printer);
 }
 
 void TPrinterChannel::CloseQuietly() noexcept {

@@ -42,13 +42,17 @@ class TPrinterChannel {
 
   // The canvas font; it stays as set from one print job to the next.
   QFont Font;
+  // Where a line that the channel wraps goes on: this far from the left
+  // edge, in device units (0 unless the writer sets it), at most half the
+  // printable width.
+  int WrapIndent = 0;
 
   // Starts a job on the device at the top-left of its first page. Throws
   // EInOutError when the device cannot start one.
   void Open(QPaintDevice* device);
   // Draws the text at the write position and moves right by its width; what
-  // does not fit in the rest of the line goes on at the left edge of the
-  // next line, split between characters.
+  // does not fit in the rest of the line goes on at WrapIndent on the next
+  // line, split between characters.
   void Write(const QString& text);
   // Back to the left edge, down by the line's height (the font's height on
   // a line where nothing was drawn); a new page when the page is full.
@@ -77,6 +81,7 @@ class TPrinterChannel {
   QFontMetrics Metrics() const;
   void RequireOpen() const;
   void Draw(const QString& piece, const QFontMetrics& fm);
+  int WrapX() const;
   void NewPage();
   // Throws when the printer has gone into its error state.
   void CheckOutput() const;

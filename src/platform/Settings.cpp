@@ -13,6 +13,37 @@ const QString WindowStateKey = QStringLiteral("State");
 const QString WindowSizeKey = QStringLiteral("Size");
 const QString DisplaySection = QStringLiteral("Display");
 const QString HighContrastKey = QStringLiteral("HighContrast");
+const QString ColorsKey = QStringLiteral("Colors");
+const QString WindowPositionKey = QStringLiteral("Position");
+const QString ColumnWidthsKey = QStringLiteral("ColumnWidths");
+
+// The colour sets as the settings file names them.
+struct TColorSetName {
+  TColorSet Set;
+  const char* Name;
+};
+const TColorSetName ColorSetNames[] = {
+    {TColorSet::Standard, "Standard"},
+    {TColorSet::Classic, "Classic"},
+    {TColorSet::HighContrast, "HighContrast"},
+};
+
+// Whole numbers separated by `separator`; nothing when any part is not one.
+std::optional<QList<int>> NumberList(const QString& text, QChar separator) {
+  QList<int> numbers;
+  for (const QString& part : text.split(separator)) {
+    bool ok = false;
+    numbers << part.trimmed().toInt(&ok);
+    if (!ok) return std::nullopt;
+  }
+  return numbers;
+}
+
+QString NumberListText(const QList<int>& numbers, QChar separator) {
+  QStringList parts;
+  for (int n : numbers) parts << QString::number(n);
+  return parts.join(separator);
+}
 
 }  // namespace
 
@@ -39,17 +70,48 @@ void TSettings::SetWindowState(const QByteArray& state) {
 }
 
 QSize TSettings::WindowSize() const {
-  const QStringList parts = FIni.ReadString(WindowSection, WindowSizeKey, QString()).split(QLatin1Char('x'));
-  bool wide = false;
-  bool high = false;
-  const QSize size = parts.size() == 2 ? QSize(parts[0].toInt(&wide), parts[1].toInt(&high)) : QSize();
-  return wide && high && size.width() > 0 && size.height() > 0 ? size : QSize();
+  const auto parts = NumberList(FIni.ReadString(WindowSection, WindowSizeKey, QString()), QLatin1Char('x'));
+  const QSize size = parts && parts->size() == 2 ? QSize(parts->at(0), parts->at(1)) : QSize();
+  return size.width() > 0 && size.height() > 0 ? size : QSize();
 }
 
 void TSettings::SetWindowSize(const QSize& size) {
-  FIni.WriteString(WindowSection, WindowSizeKey,
-                   QString::number(size.width()) + QLatin1Char('x') + QString::number(size.height()));
+  FIni.WriteString(WindowSection, WindowSizeKey, NumberListText({size.width(), size.height()}, QLatin1Char('x')));
 }
-bool TSettings::HighContrastColors() const { return FIni.ReadBool(DisplaySection, HighContrastKey, false); }
 
-void TSettings::SetHighContrastColors(bool on) { FIni.WriteBool(DisplaySection, HighContrastKey, on); }
+std::optional<QPoint> TSettings::WindowPosition() const {
+  const auto parts = NumberList(FIni.ReadString(WindowSection, WindowPositionKey, QString()), QLatin1Char(','));
+  if (!parts || parts->size() != 2) return std::nullopt;
+  return QPoint(parts->at(0), parts->at(1));
+}
+
+void TSettings::SetWindowPosition(const QPoint& position) {
+  FIni.WriteString(WindowSection, WindowPositionKey, NumberListText({position.x(), position.y()}, QLatin1Char(',')));
+}
+
+QList<int> TSettings::ColumnWidths() const {
+  const QString text = FIni.ReadString(WindowSection, ColumnWidthsKey, QString());
+  if (text.isEmpty()) return {};
+  const auto widths = NumberList(text, QLatin1Char(','));
+  if (!widths) return {};
+  for (int width : *widths)
+    if (width <= 0) return {};
+  return *widths;
+}
+
+void TSettings::SetColumnWidths(const QList<int>& widths) {
+  FIni.WriteString(WindowSection, ColumnWidthsKey, NumberListText(widths, QLatin1Char(',')));
+}
+
+TColorSet TSettings::ColorSet() const {
+  const QString name = FIni.ReadString(DisplaySection, ColorsKey, QString());
+  for (const TColorSetName& entry : ColorSetNames)
+    if (name.compare(QLatin1String(entry.Name), Qt::CaseInsensitive) == 0) return entry.Set;
+  return FIni.ReadBool(DisplaySection, HighContrastKey, false) ? TColorSet::HighContrast : TColorSet::Standard;
+}
+
+void TSettings::SetColorSet(TColorSet set) {
+  for (const TColorSetName& entry : ColorSetNames)
+    if (entry.Set == set) FIni.WriteString(DisplaySection, ColorsKey, QLatin1String(entry.Name));
+  FIni.WriteBool(DisplaySection, HighContrastKey, set == TColorSet::HighContrast);
+}

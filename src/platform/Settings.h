@@ -4,9 +4,13 @@
 // file once, at its first getter; a setter writes the file at once.
 
 #include <QByteArray>
+#include <QList>
+#include <QPoint>
 #include <QSize>
 #include <QString>
+#include <optional>
 
+#include "core/BandColors.h"
 #include "platform/IniFile.h"
 
 // A list of paths as a section of the settings file keeps it: "Count", then
@@ -30,10 +34,12 @@ class TSettings {
   bool ShowWelcome() const;
   // Throws EIniFileException when the file cannot be written.
   void SetShowWelcome(bool show);
-  // Whether the bands show in high-contrast colours with marks; off unless
-  // switched on.
-  bool HighContrastColors() const;
-  void SetHighContrastColors(bool on);
+  // The colour set of the rating bands; the standard set unless another
+  // was chosen. A file that only says "HighContrast=1", as earlier versions
+  // wrote it, still means high contrast; the choice is written both ways,
+  // so that an earlier version reading the file keeps its high contrast.
+  TColorSet ColorSet() const;
+  void SetColorSet(TColorSet set);
 
   // Whether the main window shows the deal pane; on unless switched off.
   bool ShowDealDetails() const;
@@ -46,6 +52,15 @@ class TSettings {
   // sizes in WindowState go with; nothing until first saved.
   QSize WindowSize() const;
   void SetWindowSize(const QSize& size);
+  // Where the main window was left, its frame's top-left corner ("40,30");
+  // nothing until first saved.
+  std::optional<QPoint> WindowPosition() const;
+  void SetWindowPosition(const QPoint& position);
+  // The grid's column widths as the user left them, in pixels from the
+  // first data column on ("186,71,..."); empty while the user never
+  // resized a column, so that the widths follow the font.
+  QList<int> ColumnWidths() const;
+  void SetColumnWidths(const QList<int>& widths);
 
  private:
   TIniFile FIni;

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QPushButton>
+#include <QRadioButton>
+#include <algorithm>
 
 #include "platform/Command.h"
 #include "platform/ModalDialogs.h"
@@ -10,9 +12,11 @@
 #include "welcome/DialogPictures.h"
 #include "welcome/WelcomeHelp.h"
 #include "widgets/FixedDialog.h"
+#include "widgets/RadioGroup.h"
 
 TCarOptionsDlg::TCarOptionsDlg(QWidget* parent) : QDialog(parent) {
-  SetUpFixedDialog(*this, "CarOptionsDlg", QStringLiteral("Options"), 307, 111);
+  // Taller than the welcome switch alone needs: the colour sets below it.
+  SetUpFixedDialog(*this, "CarOptionsDlg", QStringLiteral("Options"), 307, 229);
 
   ApplyBtn = MakeButton(this, "ApplyBtn", QStringLiteral("Apply"), QRect(220, 8, 77, 27));
   ApplyBtn->setDefault(true);
@@ -31,9 +35,16 @@ TCarOptionsDlg::TCarOptionsDlg(QWidget* parent) : QDialog(parent) {
   WelcomeChk = new QCheckBox(QStringLiteral("Show Welcome Wizard"), this);
   WelcomeChk->setObjectName(QStringLiteral("WelcomeChk"));
   WelcomeChk->setGeometry(16, 24, 169, 17);
-  HighContrastChk = new QCheckBox(QStringLiteral("High-contrast colours"), this);
-  HighContrastChk->setObjectName(QStringLiteral("HighContrastChk"));
-  HighContrastChk->setGeometry(16, 48, 169, 17);
+  ColorsGroup = new TRadioGroup(QStringLiteral("Colours"),
+                                {QStringLiteral("&Standard colours"), QStringLiteral("C&lassic colours"),
+                                 QStringLiteral("High-co&ntrast colours")},
+                                1, this);
+  ColorsGroup->setObjectName(QStringLiteral("ColorsGroup"));
+  // Below the buttons, across the dialog: room for the longest caption.
+  ColorsGroup->setGeometry(8, 105, 291, 116);
+  const char* const names[] = {"StandardColorsRadio", "ClassicColorsRadio", "HighContrastRadio"};
+  for (int i = 0; i < ColorsGroup->Count(); ++i) ColorsGroup->Button(i)->setObjectName(QLatin1String(names[i]));
+  FitToFont(*this);
 }
 
 void TCarOptionsDlg::showEvent(QShowEvent* event) {
@@ -50,13 +61,13 @@ void TCarOptionsDlg::showEvent(QShowEvent* event) {
 void TCarOptionsDlg::LoadOptions() {
   const TSettings settings;
   WelcomeChk->setChecked(settings.ShowWelcome());
-  HighContrastChk->setChecked(settings.HighContrastColors());
+  ColorsGroup->SetItemIndex(static_cast<int>(settings.ColorSet()));
 }
 
 void TCarOptionsDlg::SaveOptions() {
   TSettings settings;
   settings.SetShowWelcome(WelcomeChk->isChecked());
-  settings.SetHighContrastColors(HighContrastChk->isChecked());
+  settings.SetColorSet(static_cast<TColorSet>(std::max(0, ColorsGroup->ItemIndex())));
 }
 
 void TCarOptionsDlg::ShowOptionsDialog() {

@@ -1,12 +1,13 @@
 #pragma once
 // The program options dialog: whether the welcome dialog opens at start, and
-// whether the rating bands show in high-contrast colours.
+// the colour set of the rating bands: standard, classic or high contrast.
 
 #include <QDialog>
 
 class QCheckBox;
 class QFrame;
 class QPushButton;
+class TRadioGroup;
 
 class TCarOptionsDlg : public QDialog {
   Q_OBJECT
@@ -19,7 +20,8 @@ class TCarOptionsDlg : public QDialog {
   QPushButton* HelpBtn = nullptr;
   QFrame* WelcomeFrame = nullptr;
   QCheckBox* WelcomeChk = nullptr;
-  QCheckBox* HighContrastChk = nullptr;
+  // One item per colour set, in the order of TColorSet.
+  TRadioGroup* ColorsGroup = nullptr;
 
   // Shows the stored setting and runs the dialog until "&Close".
   void ShowOptionsDialog();

@@ -62,6 +62,7 @@ TWelcomeDlg::TWelcomeDlg(QWidget* parent) : QDialog(parent) {
   NoShowChk = new QCheckBox(QStringLiteral("Don't Show This Screen Again"), this);
   NoShowChk->setObjectName(QStringLiteral("NoShowChk"));
   NoShowChk->setGeometry(16, 224, 233, 17);
+  FitToFont(*this);
 }
 
 void TWelcomeDlg::showEvent(QShowEvent* event) {

@@ -1,12 +1,12 @@
 #include "widgets/DrawGrid.h"
 
 #include <QAbstractButton>
-#include <QContextMenuEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QAbstractItemDelegate>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStaticText>
@@ -100,7 +100,8 @@ class TDrawGridHeader : public QHeaderView {
     setSectionsMovable(false);
     setHighlightSections(false);
     setMinimumSectionSize(1);
-    setSectionResizeMode(QHeaderView::Fixed);
+    // The columns take the user's widths; the rows keep theirs.
+    setSectionResizeMode(orientation == Qt::Horizontal ? QHeaderView::Interactive : QHeaderView::Fixed);
   }
 
  protected:
@@ -118,7 +119,6 @@ class TDrawGridHeader : public QHeaderView {
 };
 
 const QColor FixedLineColor(0, 0, 0);
-const QColor LineColor(192, 192, 192);
 const QColor EdgeLight(255, 255, 255);
 const QColor EdgeShadow(128, 128, 128);
 
@@ -151,6 +151,9 @@ TDrawGrid::TDrawGrid(QWidget* parent) : QTableView(parent) {
 
   FCorner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
   if (FCorner) FCorner->installEventFilter(this);
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
+    if (!FSettingColWidths) FColWidthsSetByUser = true;
+  });
 }
 
 TDrawGrid::~TDrawGrid() = default;
@@ -163,9 +166,36 @@ void TDrawGrid::SetGridSize(int colCount, int rowCount) {
 
 void TDrawGrid::SetColWidths(std::span<const int> widths) {
   if (widths.empty()) return;
+  FSettingColWidths = true;
   verticalHeader()->setFixedWidth(widths[0] + 1);
   for (std::size_t c = 1; c < widths.size() && int(c) < FColCount; ++c)
     horizontalHeader()->resizeSection(int(c) - 1, widths[c] + 1);
+  FSettingColWidths = false;
+  FColWidthsSetByUser = false;
+}
+
+QList<int> TDrawGrid::ColWidths() const {
+  QList<int> widths{verticalHeader()->width() - 1};
+  for (int c = 1; c < FColCount; ++c) widths << horizontalHeader()->sectionSize(c - 1) - 1;
+  return widths;
+}
+
+namespace {
+// Room beside a text that a fitted column keeps free, each side.
+constexpr int FitMargin = 3;
+}  // namespace
+
+int TDrawGrid::FittingColWidth(int col) const {
+  if (!OnCellText) return 0;
+  const QFontMetrics metrics(font());
+  int widest = 0;
+  for (int row = 0; row < FRowCount; ++row) widest = std::max(widest, metrics.horizontalAdvance(OnCellText(col, row)));
+  return widest + 2 * FitMargin;
+}
+
+int TDrawGrid::sizeHintForColumn(int column) const {
+  // A double click on a header cell's edge: the texts decide, grid line included.
+  return FittingColWidth(column + 1) + 1;
 }
 
 void TDrawGrid::SetDefaultRowHeight(int height) {
@@ -266,7 +296,9 @@ void TDrawGrid::PaintCell(QPainter& painter, const QRect& sectionRect, int col, 
 
   const QPalette& pal = palette();
   const QColor background = current ? pal.color(QPalette::Active, QPalette::Highlight) : fixed ? FixedColor : Color;
-  const QColor text = pal.color(QPalette::Active, current ? QPalette::HighlightedText : QPalette::WindowText);
+  const QColor text = current ? pal.color(QPalette::Active, QPalette::HighlightedText)
+                      : fixed ? FixedTextColor
+                              : TextColor;
   painter.fillRect(cell, background);
   painter.setBrush(background);
   painter.setPen(text);
@@ -343,9 +375,7 @@ QModelIndex TDrawGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
 }
 
 namespace {
-bool IsActivateKey(const QKeyEvent& event) {
-  return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-}
+bool IsActivateKey(const QKeyEvent& event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; }
 }  // namespace
 
 bool TDrawGrid::ActivateKeyPressedHere(const QKeyEvent& press) {
@@ -363,8 +393,8 @@ void TDrawGrid::keyPressEvent(QKeyEvent* event) {
     if (ActivateKeyPressedHere(*event) && OnCellActivate) OnCellActivate();
     return;
   }
-  const bool menuKey = event->key() == Qt::Key_Menu ||
-                       (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+  const bool menuKey =
+      event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
   if (menuKey && OnContextMenu) {
     AskContextMenuAtCurrentCell();
     return;

@@ -39,6 +39,15 @@ class TDrawGrid : public QTableView {
   // Widths and height of the cells themselves; each gets a grid line more.
   void SetColWidths(std::span<const int> widths);
   void SetDefaultRowHeight(int height);
+  // The widths of the cells as they are now, column 0 first.
+  QList<int> ColWidths() const;
+  // The user may drag the edge of a scrolling column's header cell to
+  // resize the column; a double click on the edge fits the column to its
+  // texts. True once the user has resized a column (SetColWidths clears it).
+  bool ColWidthsSetByUser() const { return FColWidthsSetByUser; }
+  // The width a column's texts need: the widest text of its cells, header
+  // included, with a small margin each side.
+  int FittingColWidth(int col) const;
 
   // The current cell in grid coordinates (both at least 1).
   int Col() const;
@@ -51,8 +60,14 @@ class TDrawGrid : public QTableView {
   // Redraws every cell; screen readers learn that the texts changed.
   void InvalidateGrid();
 
+  // The backgrounds and the text colours of the fixed and the scrolling
+  // cells, and the lines between the scrolling cells; the current cell takes
+  // the palette's highlight.
   QColor FixedColor{192, 192, 192};
+  QColor FixedTextColor{0, 0, 0};
   QColor Color{128, 128, 128};
+  QColor TextColor{0, 0, 0};
+  QColor LineColor{192, 192, 192};
 
   // Draws one cell. Before the call the cell is filled with its background
   // (the highlight for the current cell), the painter's brush is that
@@ -94,6 +109,7 @@ class TDrawGrid : public QTableView {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  int sizeHintForColumn(int column) const override;
 
  private:
   // The first (or last) row that may become current in the column; 0: none.
@@ -107,6 +123,8 @@ class TDrawGrid : public QTableView {
   TDrawGridModel* FModel = nullptr;
   QAbstractButton* FCorner = nullptr;
   bool FForcingCurrent = false;
+  bool FSettingColWidths = false;
+  bool FColWidthsSetByUser = false;
   // Whether the Enter key now held went down in the grid, and the time of
   // the last release of an Enter that went down elsewhere.
   bool FActivateKeyDown = false;

@@ -18,3 +18,15 @@ QFont SmallFont(const QFont& base, bool bold);
 void SetUpFixedDialog(QDialog& dialog, const char* name, const QString& caption, int width, int height);
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
+
+// How much larger than at 96 dots per inch the desktop draws text of a
+// given point size: 1.25 at 120 dpi (an enlarged desktop font), never
+// below 1. Scaling of the whole desktop (2x) leaves it at 1: the pixels of
+// the places and the text grow together.
+double FontScale(const QWidget& widget);
+// Fits a window laid out at fixed places to the text the desktop draws:
+// grows the places and sizes of its parts and its own fixed size by its
+// FontScale, then widens a tick box, radio button or label whose caption
+// the desktop's face draws wider than its place, as far as its parent has
+// room. Parts a layout manages are left to the layout.
+void FitToFont(QWidget& window);

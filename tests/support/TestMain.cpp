@@ -8,7 +8,8 @@
 #include "platform/ModalDialogs.h"
 
 int main(int argc, char** argv) {
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  // The desktop CTest gives the tests, also when a test program runs alone.
+  setenv("QT_QPA_PLATFORM", "offscreen:configfile=" VELMORA_TEST_SCREENS "/desktop.json", 0);
   TApplication app(argc, argv);
   // A dialog that a test did not ask to drive is closed at once instead of
   // waiting for a user who is not there.

@@ -1,0 +1,256 @@
+// The program on the desktops people have. CTest runs this program on each
+// desktop of tests/screens/: 1280 x 1024 at 96 dots per inch, text enlarged
+// to 120 dots per inch, twice the scale on a full-HD screen (960 x 540 of
+// the program's pixels), and a small screen of 800 x 600. On every one of
+// them no caption or value is cut, the grid's columns hold their values,
+// the windows lie inside the screen's free area, and the help window opens
+// beside the dialog that asked for it without covering it.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+
+#include "app/AboutDialog.h"
+#include "app/MainWindow.h"
+#include "core/GridText.h"
+#include "entry/VehicleWizard.h"
+#include "help/HelpWindow.h"
+#include "help/HtmlHelp.h"
+#include "platform/Application.h"
+#include "platform/PrinterChannel.h"
+#include "platform/PrinterSetup.h"
+#include "platform/QtText.h"
+#include "support/DialogDriver.h"
+#include "support/MainWindowParts.h"
+#include "support/ProgramTest.h"
+#include "support/QtPrinters.h"
+#include "welcome/OptionsDialog.h"
+#include "welcome/WelcomeDialog.h"
+
+namespace {
+
+// A caption as the part shows it: "&Help" shows "Help".
+QString Shown(QString text) { return text.remove(QRegularExpression(QStringLiteral("&(?!&)"))); }
+
+QString Describe(const QWidget* w, const QString& text) {
+  return QStringLiteral("%1 \"%2\" %3x%4 needs %5x%6")
+      .arg(w->objectName(), text)
+      .arg(w->width())
+      .arg(w->height())
+      .arg(w->sizeHint().width())
+      .arg(w->sizeHint().height());
+}
+
+// Every caption inside `root` that its part cannot show whole: too wide or
+// too high for the room the part has.
+QStringList CutCaptions(const QWidget* root) {
+  QStringList cut;
+  for (const QWidget* w : root->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(root)) continue;
+    if (const auto* label = qobject_cast<const QLabel*>(w)) {
+      if (label->text().isEmpty() || label->textFormat() == Qt::RichText) continue;
+      const QRect room = label->contentsRect();
+      const QFontMetrics fm(label->font());
+      const bool fits = label->wordWrap() ? label->heightForWidth(room.width()) <= room.height()
+                                          : fm.horizontalAdvance(Shown(label->text())) <= room.width() &&
+                                                fm.height() <= room.height();
+      if (!fits) cut << Describe(w, label->text());
+    } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
+      if (QFontMetrics(box->font()).horizontalAdvance(Shown(box->title())) + 16 > box->width())
+        cut << Describe(w, box->title());
+    } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+      const QSize need = w->sizeHint();
+      if (need.width() > w->width() || need.height() > w->height() + 2)
+        cut << Describe(w, static_cast<const QAbstractButton*>(w)->text());
+    } else if (const auto* button = qobject_cast<const QAbstractButton*>(w)) {
+      if (button->text().isEmpty()) continue;
+      const QFontMetrics fm(button->font());
+      const int text = fm.horizontalAdvance(Shown(button->text()));
+      const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+      const auto* tool = qobject_cast<const QToolButton*>(w);
+      const bool under = tool && tool->toolButtonStyle() == Qt::ToolButtonTextUnderIcon;
+      const bool fits = under ? text + 4 <= w->width() && button->iconSize().height() + fm.height() + 4 <= w->height()
+                              : text + icon + 6 <= w->width() && fm.height() + 2 <= w->height();
+      if (!fits) cut << Describe(w, button->text());
+    }
+  }
+  return cut;
+}
+
+class Readability : public TProgramTest, public TDialogDriver {
+ protected:
+  void SetUp() override {
+    TProgramTest::SetUp();
+    TApplication::Instance()->HelpFile = QStringLiteral(VELMORA_BIN_DIR "/QUENLO.chm");
+  }
+  void TearDown() override {
+    HtmlHelpA(nullptr, QString(), HH_CLOSE_ALL, 0);
+    TProgramTest::TearDown();
+  }
+  QRect Area() const { return Window->screen()->availableGeometry(); }
+  void ShowWindow() {
+    Window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window));
+    QCoreApplication::processEvents();
+  }
+  // Shown as the program shows it, laid out, and looked at.
+  static QStringList CutCaptionsShown(QWidget* dialog) {
+    dialog->show();
+    QCoreApplication::processEvents();
+    QStringList cut = CutCaptions(dialog);
+    dialog->hide();
+    return cut;
+  }
+  void WriteSettings(const QByteArray& text) {
+    QDir().mkpath(QFileInfo(Config.SettingsPath()).path());
+    QFile file(Config.SettingsPath());
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+};
+
+TEST_F(Readability, NoCaptionIsCutInTheDialogsTheWizardsPagesOrTheWindow) {
+  FillSample();
+  ShowWindow();
+  EXPECT_EQ(CutCaptions(Child<QWidget>(Window, "Panel1")), QStringList()) << "tool buttons";
+  EXPECT_EQ(CutCaptions(Child<QWidget>(Window, "Panel2")), QStringList()) << "status panel";
+  auto* wizard = Child<TCarEditDlg>(Window);
+  wizard->show();
+  for (int page = 0; page < wizard->Pages->count(); ++page) {
+    wizard->SetWizardPage(page);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CutCaptions(wizard), QStringList()) << "wizard page " << page + 1;
+  }
+  wizard->hide();
+  for (QDialog* dialog : std::initializer_list<QDialog*>{Child<TWelcomeDlg>(Window), Child<TCarOptionsDlg>(Window),
+                                                         Child<TCarAboutDlg>(Window)}) {
+    EXPECT_EQ(CutCaptionsShown(dialog), QStringList()) << dialog->objectName().toStdString();
+    EXPECT_TRUE(Area().contains(QRect(QPoint(0, 0), dialog->size()).translated(Area().topLeft())));
+  }
+  TPrintSetupDlg setup(Printer(), Window);
+  EXPECT_EQ(CutCaptionsShown(&setup), QStringList()) << "Print Setup";
+}
+
+TEST_F(Readability, GridColumnsHoldTheirValuesAtAnyFont) {
+  FillSample();
+  // A price as people see them.
+  Window->Project.Vehicles[0].Price = 40990;
+  Window->ApplyProjectChange(TProjectChange::EditVehicle);
+  const TDrawGrid* grid = Grid(Window);
+  const QFontMetrics metrics(grid->font());
+  const QList<int> widths = grid->ColWidths();
+  ASSERT_EQ(widths.size(), EvalGridColCount);
+  const auto fits = [&](int col, const std::string& text) {
+    return EvalGridTextLeft(col) + metrics.horizontalAdvance(FromAnsi(text)) <= widths[col];
+  };
+  // The earlier version's font was 13 pixels high: at that size or smaller,
+  // its widths; larger, every value within the limits.
+  const bool earlierFont = QFontInfo(grid->font()).pixelSize() <= 13;
+  if (earlierFont) EXPECT_EQ(widths, QList<int>(EvalGridColWidths.begin(), EvalGridColWidths.end()));
+  for (int col = 4; col < EvalGridColCount; ++col) {
+    for (int row = 0; row <= Window->Project.VehicleCount; ++row)
+      EXPECT_TRUE(fits(col, EvalGridCellText(Window->Project, col, row))) << "col " << col << " row " << row;
+    if (!earlierFont)
+      for (const std::string& text : EvalGridWidestTexts(col)) EXPECT_TRUE(fits(col, text)) << text;
+  }
+  for (int col = 0; col < 4; ++col) EXPECT_GE(widths[col], EvalGridColWidths[col]);
+  EXPECT_GE(grid->verticalHeader()->defaultSectionSize() - 1, EvalGridTextTop + metrics.height());
+}
+
+TEST_F(Readability, ColumnsResizeByDragOrDoubleClickAndTheWidthsAreKept) {
+  FillSample();
+  ShowWindow();
+  TDrawGrid* grid = Grid(Window);
+  QHeaderView* headers = grid->horizontalHeader();
+  const int before = headers->sectionSize(1);
+  // Drag the right edge of the Make column 40 pixels to the right.
+  const QPoint edge(headers->sectionViewportPosition(1) + before - 1, headers->height() / 2);
+  QTest::mousePress(headers->viewport(), Qt::LeftButton, {}, edge);
+  QMouseEvent move(QEvent::MouseMove, QPointF(edge + QPoint(40, 0)),
+                   headers->viewport()->mapToGlobal(edge + QPoint(40, 0)), Qt::LeftButton, Qt::LeftButton,
+                   Qt::NoModifier);
+  QCoreApplication::sendEvent(headers->viewport(), &move);
+  QTest::mouseRelease(headers->viewport(), Qt::LeftButton, {}, edge + QPoint(40, 0));
+  EXPECT_EQ(headers->sectionSize(1), before + 40);
+  // A double click on the Description column's edge fits it to its texts.
+  const int description = headers->sectionSize(0);
+  QTest::mouseDClick(headers->viewport(), Qt::LeftButton, {},
+                     QPoint(headers->sectionViewportPosition(0) + description - 1, headers->height() / 2));
+  EXPECT_EQ(headers->sectionSize(0), grid->FittingColWidth(1) + 1);
+  EXPECT_NE(headers->sectionSize(0), description);
+  const QList<int> widths = grid->ColWidths();
+  Window->SetModified(false);
+  ASSERT_TRUE(Window->close());
+  StartProgram();
+  EXPECT_EQ(Grid(Window)->ColWidths(), widths);
+}
+
+TEST_F(Readability, TheMainWindowStartsInsideTheScreensFreeArea) {
+  FillSample();
+  ShowWindow();
+  EXPECT_TRUE(Area().contains(Window->frameGeometry()))
+      << Window->frameGeometry().width() << "x" << Window->frameGeometry().height();
+  // Nothing of the window is cut: its parts have the room they need.
+  EXPECT_GE(Window->height(), Window->minimumSizeHint().height());
+  const QWidget* status = Child<QWidget>(Window, "Panel2");
+  EXPECT_LE(status->mapTo(Window, QPoint(0, status->height())).y(), Window->height());
+  EXPECT_LE(status->mapTo(Window, QPoint(status->minimumWidth(), 0)).x(), Window->width());
+}
+
+TEST_F(Readability, KeptPlacesComeBackOntoAScreenThatHasShrunk) {
+  // Left on a larger screen, far right and down.
+  WriteSettings("[Window]\nSize=3000x2000\nPosition=2600,1900\n");
+  StartProgram();
+  ShowWindow();
+  EXPECT_TRUE(Area().contains(Window->frameGeometry()));
+  // A place still on the screen is kept as it was left.
+  Window->move(Area().topLeft() + QPoint(10, 20));
+  Window->resize(Window->minimumWidth(), 400);
+  const QPoint place = Window->pos();
+  const QSize size = Window->size();
+  Window->SetModified(false);
+  ASSERT_TRUE(Window->close());
+  StartProgram();
+  ShowWindow();
+  EXPECT_EQ(Window->pos(), place);
+  EXPECT_EQ(Window->size(), size);
+}
+
+TEST_F(Readability, HelpOpensBesideTheWizardAndNeverCoversIt) {
+  ShowWindow();
+  bool asked = false;
+  Drive([&] {
+    QWidget* wizard = QApplication::activeModalWidget();
+    ASSERT_TRUE(wizard);
+    QTest::keyClick(wizard, Qt::Key_F1);
+    ASSERT_EQ(HelpWindows().size(), 1);
+    THelpWindow* help = HelpWindows().first();
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_TRUE(Area().contains(help->frameGeometry()));
+    EXPECT_FALSE(help->frameGeometry().intersects(wizard->frameGeometry()));
+    // Moved over the wizard, the next request puts it beside it again.
+    help->move(wizard->pos());
+    QApplication::setActiveWindow(wizard);
+    QTest::keyClick(wizard, Qt::Key_F1);
+    EXPECT_FALSE(help->frameGeometry().intersects(wizard->frameGeometry()));
+    asked = true;
+  });
+  Window->AddVehicleClick();
+  EXPECT_TRUE(asked);
+}
+
+}  // namespace
