@@ -10,7 +10,7 @@ cd "${1:-$(dirname "$0")/../src}"
 status=0
 for folder in */; do
   case ${folder%/} in
-    core | platform | widgets | help | entry | output | welcome | app) ;;
+    core | document | platform | widgets | help | entry | output | welcome | app) ;;
     *) echo "src/$folder: a folder that is no layer; name it here and in src/CMakeLists.txt"; status=1 ;;
   esac
 done
@@ -18,13 +18,14 @@ done
 grep -rn --include='*.cpp' --include='*.h' '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' . | awk '
   BEGIN {
     allowed["core"] = "core"
-    allowed["platform"] = "core platform"
-    allowed["widgets"] = "core platform widgets"
-    allowed["help"] = "core platform widgets help"
-    allowed["entry"] = "core platform widgets help entry"
-    allowed["output"] = "core platform widgets help output"
-    allowed["welcome"] = "core platform widgets help welcome"
-    allowed["app"] = "core platform widgets help entry output welcome app"
+    allowed["document"] = "core document"
+    allowed["platform"] = "core document platform"
+    allowed["widgets"] = "core document platform widgets"
+    allowed["help"] = "core document platform widgets help"
+    allowed["entry"] = "core document platform widgets help entry"
+    allowed["output"] = "core document platform widgets help output"
+    allowed["welcome"] = "core document platform widgets help welcome"
+    allowed["app"] = "core document platform widgets help entry output welcome app"
     bad = 0
   }
   {

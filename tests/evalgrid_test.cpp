@@ -96,8 +96,7 @@ TEST(EvalGridText, NumberForms) {
 class EvalGridOnWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    FillSampleProject(Form.Project);
-    Form.ApplyProjectChange(TProjectChange::OpenProject);
+    Form.ApplyProjectChange(TProjectChange::OpenProject, FillSampleProject);
     Form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
   }

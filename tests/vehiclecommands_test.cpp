@@ -34,8 +34,8 @@ class VehicleCommands : public TWizardTest {
     TWizardTest::SetUp();
     Window = std::make_unique<TMainWindow>();
     Dlg = Child<TCarEditDlg>(Window.get());
-    Project = &Window->Project;
-    Project->Today = SampleToday;
+    Project = &Window->Project();
+    Window->Document().SetToday(SampleToday);
   }
   void TearDown() override {
     Window.reset();
@@ -46,10 +46,7 @@ class VehicleCommands : public TWizardTest {
     return Label(Window.get(), "CarCountDis")->text() + " " + Label(Window.get(), "BestDis")->text() + " " +
            Label(Window.get(), "ModifiedDis")->text();
   }
-  void LoadSample() {
-    FillSampleProject(*Project);
-    Window->ApplyProjectChange(TProjectChange::OpenProject);
-  }
+  void LoadSample() { Window->ApplyProjectChange(TProjectChange::OpenProject, FillSampleProject); }
   // The Edit command on the grid's cell of vehicle `index`, column `column`.
   void Edit(int index, int column) {
     Grid(Window.get())->SetCurrentCell(column, index + 1);
@@ -57,7 +54,7 @@ class VehicleCommands : public TWizardTest {
   }
 
   std::unique_ptr<TMainWindow> Window;
-  TProject* Project = nullptr;
+  const TProject* Project = nullptr;
 };
 
 TEST_F(VehicleCommands, AddWithEnterThroughEveryPageAppendsTheDefaults) {
@@ -155,19 +152,22 @@ TEST_F(VehicleCommands, OkWithoutChangeStoresTheSameVehicleRatedAnew) {
   for (int i = 0; i < Project->VehicleCount; ++i) {
     SCOPED_TRACE(i);
     TVehicleRecord expected = Project->Vehicles[i];
-    Project->Vehicles[i].Rating = -1;  // stale
-    Drive([this] { Dlg->OKBtn->click(); });
+    // Stale: a reordering is the change that keeps the ratings as they are.
+    Window->ApplyProjectChange(TProjectChange::SortRatings,
+                               [i](TProject& project) { project.Vehicles[i].Rating = -1; });
+    Drive([this] { Child<QPushButton>(Dlg, "OKBtn")->click(); });
     Edit(i, 1);
     // Every field comes back as it was, accents and odd condition codes included.
     EXPECT_EQ(Project->Vehicles[i], expected);
     EXPECT_EQ(Label(Window.get(), "ModifiedDis")->text(), "Yes");
-    Window->SetModified(false);
+    Window->Document().SetModified(false);
   }
 }
 
 TEST_F(VehicleCommands, AFullProjectIsRefusedWithAMessage) {
   TMessageAnswers answers;
-  Project->VehicleCount = MaxVehicles;
+  Window->ApplyProjectChange(TProjectChange::OpenProject,
+                             [](TProject& project) { project.VehicleCount = MaxVehicles; });
   Drive([] {});
   Action(Window.get(), "AddNewVehicle1")->trigger();
   EXPECT_EQ(Opened, 0);
@@ -178,7 +178,8 @@ TEST_F(VehicleCommands, AFullProjectIsRefusedWithAMessage) {
   EXPECT_EQ(Project->VehicleCount, MaxVehicles);
   EXPECT_FALSE(Project->ProjectModified);
   // One short of full, the last slot is filled.
-  Project->VehicleCount = MaxVehicles - 1;
+  Window->ApplyProjectChange(TProjectChange::OpenProject,
+                             [](TProject& project) { project.VehicleCount = MaxVehicles - 1; });
   Drive([this] {
     Dlg->SetWizardPage(10);
     Dlg->NextBtnClick();

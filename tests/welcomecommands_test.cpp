@@ -99,7 +99,7 @@ TEST_F(Welcome, FirstStartOffersANewProjectOnceAndCancelStoresNothing) {
   ASSERT_EQ(Offers.size(), 1u);
   EXPECT_EQ(Offers[0], FirstOffer);
   EXPECT_FALSE(QFile::exists(Config.SettingsPath()));
-  EXPECT_EQ(Window->Project.VehicleCount, 0);
+  EXPECT_EQ(Window->Project().VehicleCount, 0);
 
   // Later activations leave it alone.
   Window->activateWindow();
@@ -124,7 +124,7 @@ TEST_F(Welcome, AfterASaveTheLastProjectIsOfferedAndOkOpensIt) {
   ASSERT_EQ(Offers.size(), 1u);
   EXPECT_EQ(Offers[0], LastOffer);
   EXPECT_EQ(Window->windowTitle(), "Velmora - last.car");
-  EXPECT_EQ(Window->Project.VehicleCount, 3);
+  EXPECT_EQ(Window->Project().VehicleCount, 3);
   EXPECT_EQ(WelcomeDlg()->LastProjectPath(), path);
   // Opening the last project leaves the current folder alone.
   EXPECT_EQ(QDir::currentPath(), StartFolder);
@@ -161,7 +161,7 @@ TEST_F(Welcome, ExistingProjectGoesThroughTheOpenDialog) {
 
 TEST_F(Welcome, OpeningAskedFirstWhenThereAreUnsavedChanges) {
   SavedSample("mine.car");
-  Window->SetModified(true);
+  Window->Document().SetModified(true);
   for (auto choice : {&TWelcomeDlg::LastRadio, &TWelcomeDlg::ExistRadio}) {
     Answers.Answer({mrCancel});
     AnswerWelcome(choice, false, &TWelcomeDlg::OKBtn);
@@ -171,7 +171,7 @@ TEST_F(Welcome, OpeningAskedFirstWhenThereAreUnsavedChanges) {
   EXPECT_EQ(Answers.Asked[1].Text, "Save Changes To mine.car?");
   EXPECT_TRUE(Files.Asked.empty());
   EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "Yes");
-  EXPECT_EQ(Window->Project.VehicleCount, 3);
+  EXPECT_EQ(Window->Project().VehicleCount, 3);
 }
 
 TEST_F(Welcome, AMissingLastProjectShowsTheErrorAndChangesNothing) {
@@ -182,7 +182,7 @@ TEST_F(Welcome, AMissingLastProjectShowsTheErrorAndChangesNothing) {
   EXPECT_EQ(Offers, std::vector<TOffer>({LastOffer}));
   EXPECT_EQ(Errors(), QStringList({"File not found"}));
   EXPECT_EQ(Window->windowTitle(), "Velmora");
-  EXPECT_EQ(Window->Project.VehicleCount, 0);
+  EXPECT_EQ(Window->Project().VehicleCount, 0);
   EXPECT_TRUE(Window->isVisible());
 }
 

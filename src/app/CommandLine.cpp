@@ -8,6 +8,7 @@
 
 #include "core/ProjectFile.h"
 #include "core/Win1252.h"
+#include "document/ProjectDocument.h"
 #include "output/CarClipboard.h"
 #include "output/ReportFiles.h"
 #include "platform/CsvFiles.h"
@@ -117,17 +118,19 @@ int RunCommandLine(const TCommandLine& line, const TDate& today, std::ostream& o
       return ExitBadUsage;
     case TCommandLine::TAction::Export: break;
   }
-  TProject project;
-  project.Today = [today] { return today; };
+  TProjectDocument document;
+  document.SetToday([today] { return today; });
   try {
-    ReplaceVehicles(project, ReadProjectFile(FileSystemPath(line.Project)));
-    project.ProjectFileName = line.Project.toStdString();
+    const std::vector<TVehicleRecord> records = ReadProjectFile(FileSystemPath(line.Project));
+    document.SetFileName(line.Project.toStdString());
+    document.Change(TProjectChange::OpenProject, [&](TProject& project) { ReplaceVehicles(project, records); });
   } catch (const EInOutError& e) {
     return FileFailed(err, line.Project, e);
   } catch (const EDamagedProjectFile& e) {
     Error(err) << e.what() << "\n";
     return ExitFailed;
   }
+  const TProject& project = document.Project();
   const struct {
     const QString& Path;
     void (*Write)(const QString& path, const TProject& project, const TDate& today);

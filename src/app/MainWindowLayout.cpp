@@ -227,7 +227,7 @@ void TMainWindow::CreateEvalGrid() {
     EvalGridDrawCell(canvas, col, row, rect, state);
   };
   FEvalGrid->OnSelectCell = [this](int col, int row, bool& canSelect) { EvalGridSelectCell(col, row, canSelect); };
-  FEvalGrid->OnCellText = [this](int col, int row) { return FromAnsi(EvalGridCellText(Project, col, row)); };
+  FEvalGrid->OnCellText = [this](int col, int row) { return FromAnsi(EvalGridCellText(Project(), col, row)); };
   FEvalGrid->OnRowDescription = [this](int row) { return EvalGridRowDescription(row); };
   FEvalGrid->OnCellActivate = Command(this, &TMainWindow::EditVehicleClick);
   FEvalGrid->OnContextMenu = Command(

@@ -59,5 +59,4 @@ std::vector<TVehicleRecord> DecodeProject(std::span<const std::uint8_t> bytes) {
 void ReplaceVehicles(TProject& project, const std::vector<TVehicleRecord>& records) {
   project.VehicleCount = 0;
   for (const TVehicleRecord& r : records) project.AppendVehicle(r);
-  project.RecalcRatings();
 }

@@ -30,5 +30,6 @@ void CheckProjectFileSize(std::uint64_t byteCount);
 // that is no finite number or lies beyond its limits).
 std::vector<TVehicleRecord> DecodeProject(std::span<const std::uint8_t> bytes);
 
-// Makes the decoded records the project's table and rates them anew.
+// Makes the decoded records the project's table, ratings as stored (the
+// project document rates them).
 void ReplaceVehicles(TProject& project, const std::vector<TVehicleRecord>& records);
