@@ -53,12 +53,12 @@ class BandColorsOnScreen : public TProgramTest, public TDialogDriver {
   void ApplyHighContrast(bool on) {
     Drive([&] {
       auto* options = Child<TCarOptionsDlg>(Window);
-      options->HighContrastChk->setChecked(on);
-      QTest::mouseClick(options->ApplyBtn, Qt::LeftButton);
+      Child<QCheckBox>(options, "HighContrastChk")->setChecked(on);
+      QTest::mouseClick(Child<QPushButton>(options, "ApplyBtn"), Qt::LeftButton);
       // Shown at once, behind the dialog that stays open.
       EXPECT_TRUE(options->isVisible());
       EXPECT_EQ(Grid(Window)->Color, on ? QColor(0, 0, 0) : QColor(128, 128, 128));
-      QTest::mouseClick(options->CancelBtn, Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(options, "CancelBtn"), Qt::LeftButton);
     });
     Window->ProgramOptionsClick();
   }
@@ -82,7 +82,7 @@ class BandColorsOnScreen : public TProgramTest, public TDialogDriver {
 
 TEST_F(BandColorsOnScreen, OptionsSwitchTheColoursAtOnceAndForTheNextStart) {
   EXPECT_EQ(CurrentColorSet(), TColorSet::Classic);
-  EXPECT_FALSE(Child<TCarOptionsDlg>(Window)->HighContrastChk->isChecked());
+  EXPECT_FALSE(Child<QCheckBox>(Child<TCarOptionsDlg>(Window), "HighContrastChk")->isChecked());
   ApplyHighContrast(true);
   EXPECT_TRUE(SettingsText().contains("[Display]\nHighContrast=1\n"));
   StartProgram();

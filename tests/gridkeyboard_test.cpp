@@ -122,7 +122,7 @@ TEST_F(GridKeys, EnterEditsAndDeleteDeletesTheVehicleReachedByKeys) {
   Key(Qt::Key_Right);
   Key(Qt::Key_Right);
   int page = -1;
-  Drive([&] { page = Child<TCarEditDlg>(Window)->Pages->currentIndex(); });
+  Drive([&] { page = Child<QStackedWidget>(Child<TCarEditDlg>(Window), "Notebook1")->currentIndex(); });
   Key(Qt::Key_Return);
   EXPECT_EQ(Opened, 1);
   EXPECT_EQ(page, 1);  // the Make column opens the Make page

@@ -60,19 +60,19 @@ class VehicleCommands : public TWizardTest {
 TEST_F(VehicleCommands, AddWithEnterThroughEveryPageAppendsTheDefaults) {
   Drive([this] {
     EXPECT_EQ(Page(), 0);
-    EXPECT_FALSE(Dlg->BackBtn->isEnabled());
-    EXPECT_EQ(Dlg->NextBtn->text(), "Next >>");
-    EXPECT_FALSE(Dlg->OKBtn->isVisible());
-    EXPECT_EQ(Focused(), Dlg->DescriptEdit);
+    EXPECT_FALSE(Child<QPushButton>(Dlg, "BackBtn")->isEnabled());
+    EXPECT_EQ(Child<QPushButton>(Dlg, "NextBtn")->text(), "Next >>");
+    EXPECT_FALSE(Child<QPushButton>(Dlg, "OKBtn")->isVisible());
+    EXPECT_EQ(Focused(), Child<QLineEdit>(Dlg, "DescriptEdit"));
     QTest::keyClicks(Focused(), "Blue sedan");
     for (int page = 1; page <= 10; ++page) {
       Key(Qt::Key_Return);
       ASSERT_EQ(Page(), page);
-      EXPECT_TRUE(Dlg->BackBtn->isEnabled());
-      EXPECT_EQ(Dlg->NextBtn->text(), page == 10 ? "Finish" : "Next >>");
+      EXPECT_TRUE(Child<QPushButton>(Dlg, "BackBtn")->isEnabled());
+      EXPECT_EQ(Child<QPushButton>(Dlg, "NextBtn")->text(), page == 10 ? "Finish" : "Next >>");
       EXPECT_EQ(Dlg->NextBtnTag(), page == 10 ? 1 : 0);
     }
-    EXPECT_EQ(Focused(), Dlg->AccessEdit1);
+    EXPECT_EQ(Focused(), Child<QLineEdit>(Dlg, "AccessEdit1"));
     Key(Qt::Key_Return);
   });
   Action(Window.get(), "AddNewVehicle1")->trigger();
@@ -100,15 +100,17 @@ TEST_F(VehicleCommands, EditOpensThePageOfTheSelectedColumn) {
     int Page;
     QWidget* Focus;
   };
-  const TCase cases[] = {{0, 0, Dlg->DescriptEdit}, {3, 1, Dlg->MakeEdit},      {5, 0, Dlg->DescriptEdit},
-                         {7, 4, Dlg->MileSpin},     {12, 9, Dlg->OverallRadio}, {13, 10, Dlg->AccessEdit1}};
+  const TCase cases[] = {
+      {0, 0, Child<QLineEdit>(Dlg, "DescriptEdit")},    {3, 1, Child<QLineEdit>(Dlg, "MakeEdit")},
+      {5, 0, Child<QLineEdit>(Dlg, "DescriptEdit")},    {7, 4, Child<TRealSpin>(Dlg, "MileSpin")},
+      {12, 9, Child<TRadioGroup>(Dlg, "OverallRadio")}, {13, 10, Child<QLineEdit>(Dlg, "AccessEdit1")}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Column);
     Drive([&] {
       EXPECT_EQ(Page(), c.Page);
-      EXPECT_TRUE(Dlg->OKBtn->isVisible());
-      EXPECT_EQ(Dlg->BackBtn->isEnabled(), c.Page > 0);
-      EXPECT_EQ(Dlg->NextBtn->text(), c.Page == 10 ? "Finish" : "Next >>");
+      EXPECT_TRUE(Child<QPushButton>(Dlg, "OKBtn")->isVisible());
+      EXPECT_EQ(Child<QPushButton>(Dlg, "BackBtn")->isEnabled(), c.Page > 0);
+      EXPECT_EQ(Child<QPushButton>(Dlg, "NextBtn")->text(), c.Page == 10 ? "Finish" : "Next >>");
       EXPECT_TRUE(Focused() == c.Focus || c.Focus->isAncestorOf(Focused()));
     });
     Dlg->EditVehicleWizard(Project->Vehicles[2], c.Column);
@@ -117,7 +119,7 @@ TEST_F(VehicleCommands, EditOpensThePageOfTheSelectedColumn) {
   // The grid's own Edit command passes the current row and column.
   Drive([this] {
     EXPECT_EQ(Page(), 4);
-    EXPECT_EQ(Dlg->MileSpin->Value(), 1234567);
+    EXPECT_EQ(Child<TRealSpin>(Dlg, "MileSpin")->Value(), 1234567);
   });
   Grid(Window.get())->SetCurrentCell(7, 3);
   ToolButton(Window.get(), "EditBtn")->click();
@@ -127,7 +129,7 @@ TEST_F(VehicleCommands, EditOpensThePageOfTheSelectedColumn) {
 TEST_F(VehicleCommands, EditClosedWithoutOkChangesNothing) {
   LoadSample();
   const std::function<void()> closers[] = {
-      [this] { Dlg->CancelBtn->click(); },
+      [this] { Child<QPushButton>(Dlg, "CancelBtn")->click(); },
       [this] { Key(Qt::Key_Escape); },
       [this] { Dlg->close(); },
   };
@@ -135,8 +137,8 @@ TEST_F(VehicleCommands, EditClosedWithoutOkChangesNothing) {
   const QString status = Status();
   for (const auto& close : closers) {
     Drive([&] {
-      Dlg->DescriptEdit->setText("Changed");
-      Dlg->TireRadio->SetItemIndex(4);
+      Child<QLineEdit>(Dlg, "DescriptEdit")->setText("Changed");
+      Child<TRadioGroup>(Dlg, "TireRadio")->SetItemIndex(4);
       close();
     });
     Edit(1, 1);
@@ -196,7 +198,8 @@ TEST_F(VehicleCommands, FinishWithValuesThatCannotBeRatedKeepsTheWizardOpen) {
     Dlg->SetWizardPage(10);
     Dlg->FocusPageControl();
     // Each value alone is a number; their sum is not.
-    for (TRealSpin* spin : {Dlg->AccessSpin1, Dlg->AccessSpin2, Dlg->AccessSpin3}) {
+    for (TRealSpin* spin : {Child<TRealSpin>(Dlg, "AccessSpin1"), Child<TRealSpin>(Dlg, "AccessSpin2"),
+                            Child<TRealSpin>(Dlg, "AccessSpin3")}) {
       spin->selectAll();
       QTest::keyClicks(spin, "1e308");
     }
@@ -209,12 +212,14 @@ TEST_F(VehicleCommands, FinishWithValuesThatCannotBeRatedKeepsTheWizardOpen) {
                   range);
     EXPECT_EQ(answers.Asked[0].Type, TMsgDlgType::mtWarning);
     EXPECT_EQ(Page(), 10);
-    EXPECT_EQ(Focused(), Dlg->AccessSpin1);
-    EXPECT_EQ(Dlg->AccessSpin3->text(), "1e308");
-    EXPECT_EQ(Dlg->DescriptEdit->text(), "Dream car");
+    EXPECT_EQ(Focused(), Child<TRealSpin>(Dlg, "AccessSpin1"));
+    EXPECT_EQ(Child<TRealSpin>(Dlg, "AccessSpin3")->text(), "1e308");
+    EXPECT_EQ(Child<QLineEdit>(Dlg, "DescriptEdit")->text(), "Dream car");
     // Right on the limit is a value that can be rated.
-    for (TRealSpin* spin : {Dlg->AccessSpin1, Dlg->AccessSpin2, Dlg->AccessSpin3}) spin->AssignValue(1e9);
-    Dlg->NextBtn->click();
+    for (TRealSpin* spin : {Child<TRealSpin>(Dlg, "AccessSpin1"), Child<TRealSpin>(Dlg, "AccessSpin2"),
+                            Child<TRealSpin>(Dlg, "AccessSpin3")})
+      spin->AssignValue(1e9);
+    Child<QPushButton>(Dlg, "NextBtn")->click();
   });
   Window->AddVehicleClick();
   EXPECT_EQ(LeftOpen, 0);
@@ -230,17 +235,17 @@ TEST_F(VehicleCommands, OkWithAPriceBeyondTheLimitShowsThePricePage) {
   const TVehicleRecord before = Project->Vehicles[1];
   const QString status = Status();
   Drive([&] {
-    Dlg->PriceSpin->AssignValue(-2e9);
-    Dlg->OKBtn->click();
+    Child<TRealSpin>(Dlg, "PriceSpin")->AssignValue(-2e9);
+    Child<QPushButton>(Dlg, "OKBtn")->click();
     ASSERT_TRUE(Dlg->isVisible());
     ASSERT_EQ(answers.Asked.size(), 1u);
     EXPECT_EQ(answers.Asked[0].Text,
               "This vehicle cannot be rated: the price on the page \"Vehicle Price\" must be "
               "between $-1,000,000,000 and $1,000,000,000.");
     EXPECT_EQ(Page(), 3);
-    EXPECT_EQ(Focused(), Dlg->PriceSpin);
-    EXPECT_EQ(Dlg->PriceSpin->Value(), -2e9);
-    Dlg->CancelBtn->click();
+    EXPECT_EQ(Focused(), Child<TRealSpin>(Dlg, "PriceSpin"));
+    EXPECT_EQ(Child<TRealSpin>(Dlg, "PriceSpin")->Value(), -2e9);
+    Child<QPushButton>(Dlg, "CancelBtn")->click();
   });
   Edit(1, 13);
   EXPECT_EQ(LeftOpen, 0);

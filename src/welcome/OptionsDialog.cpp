@@ -14,49 +14,49 @@
 TCarOptionsDlg::TCarOptionsDlg(QWidget* parent) : QDialog(parent) {
   SetUpFixedDialog(*this, "CarOptionsDlg", QStringLiteral("Options"), 307, 111);
 
-  ApplyBtn = MakeButton(this, "ApplyBtn", QStringLiteral("Apply"), QRect(220, 8, 77, 27));
-  ApplyBtn->setDefault(true);
-  connect(ApplyBtn, &QPushButton::clicked, this, Command(this, &TCarOptionsDlg::ApplyBtnClick));
-  CancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("&Close"), QRect(220, 40, 77, 27));
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  HelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"), QRect(220, 72, 77, 27));
-  connect(HelpBtn, &QPushButton::clicked, this, Command(this, &TCarOptionsDlg::HelpBtnClick));
-  BindHelpKey(*this, *HelpBtn);
+  FApplyBtn = MakeButton(this, "ApplyBtn", QStringLiteral("Apply"), QRect(220, 8, 77, 27));
+  FApplyBtn->setDefault(true);
+  connect(FApplyBtn, &QPushButton::clicked, this, Command(this, &TCarOptionsDlg::ApplyBtnClick));
+  FCancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("&Close"), QRect(220, 40, 77, 27));
+  connect(FCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  FHelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"), QRect(220, 72, 77, 27));
+  connect(FHelpBtn, &QPushButton::clicked, this, Command(this, &TCarOptionsDlg::HelpBtnClick));
+  BindHelpKey(*this, *FHelpBtn);
 
   // A lowered frame around the tick box.
-  WelcomeFrame = new QFrame(this);
-  WelcomeFrame->setObjectName(QStringLiteral("Bevel1"));
-  WelcomeFrame->setGeometry(8, 8, 193, 89);
-  WelcomeFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  WelcomeChk = new QCheckBox(QStringLiteral("Show Welcome Wizard"), this);
-  WelcomeChk->setObjectName(QStringLiteral("WelcomeChk"));
-  WelcomeChk->setGeometry(16, 24, 169, 17);
-  HighContrastChk = new QCheckBox(QStringLiteral("High-contrast colours"), this);
-  HighContrastChk->setObjectName(QStringLiteral("HighContrastChk"));
-  HighContrastChk->setGeometry(16, 48, 169, 17);
+  FWelcomeFrame = new QFrame(this);
+  FWelcomeFrame->setObjectName(QStringLiteral("Bevel1"));
+  FWelcomeFrame->setGeometry(8, 8, 193, 89);
+  FWelcomeFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  FWelcomeChk = new QCheckBox(QStringLiteral("Show Welcome Wizard"), this);
+  FWelcomeChk->setObjectName(QStringLiteral("WelcomeChk"));
+  FWelcomeChk->setGeometry(16, 24, 169, 17);
+  FHighContrastChk = new QCheckBox(QStringLiteral("High-contrast colours"), this);
+  FHighContrastChk->setObjectName(QStringLiteral("HighContrastChk"));
+  FHighContrastChk->setGeometry(16, 48, 169, 17);
 }
 
 void TCarOptionsDlg::showEvent(QShowEvent* event) {
   // Drawn when first needed: the dialog is made at start but seldom opened.
-  if (ApplyBtn->icon().isNull()) {
-    ApplyBtn->setIcon(ButtonGlyph(TButtonGlyph::Apply));
-    CancelBtn->setIcon(ButtonGlyph(TButtonGlyph::Close));
-    HelpBtn->setIcon(ButtonGlyph(TButtonGlyph::Help));
+  if (FApplyBtn->icon().isNull()) {
+    FApplyBtn->setIcon(ButtonGlyph(TButtonGlyph::Apply));
+    FCancelBtn->setIcon(ButtonGlyph(TButtonGlyph::Close));
+    FHelpBtn->setIcon(ButtonGlyph(TButtonGlyph::Help));
   }
   QDialog::showEvent(event);
-  ApplyBtn->setFocus();
+  FApplyBtn->setFocus();
 }
 
 void TCarOptionsDlg::LoadOptions() {
   const TSettings settings;
-  WelcomeChk->setChecked(settings.ShowWelcome());
-  HighContrastChk->setChecked(settings.HighContrastColors());
+  FWelcomeChk->setChecked(settings.ShowWelcome());
+  FHighContrastChk->setChecked(settings.HighContrastColors());
 }
 
 void TCarOptionsDlg::SaveOptions() {
   TSettings settings;
-  settings.SetShowWelcome(WelcomeChk->isChecked());
-  settings.SetHighContrastColors(HighContrastChk->isChecked());
+  settings.SetShowWelcome(FWelcomeChk->isChecked());
+  settings.SetHighContrastColors(FHighContrastChk->isChecked());
 }
 
 void TCarOptionsDlg::ShowOptionsDialog() {

@@ -14,13 +14,6 @@ class TCarOptionsDlg : public QDialog {
  public:
   explicit TCarOptionsDlg(QWidget* parent = nullptr);
 
-  QPushButton* ApplyBtn = nullptr;
-  QPushButton* CancelBtn = nullptr;
-  QPushButton* HelpBtn = nullptr;
-  QFrame* WelcomeFrame = nullptr;
-  QCheckBox* WelcomeChk = nullptr;
-  QCheckBox* HighContrastChk = nullptr;
-
   // Shows the stored setting and runs the dialog until "&Close".
   void ShowOptionsDialog();
   // Ticks the boxes from the settings file.
@@ -39,4 +32,14 @@ class TCarOptionsDlg : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  // The parts; tests and screen readers find each by its object name, the
+  // field's name without the F (the frame: "Bevel1").
+  QPushButton* FApplyBtn = nullptr;
+  QPushButton* FCancelBtn = nullptr;
+  QPushButton* FHelpBtn = nullptr;
+  QFrame* FWelcomeFrame = nullptr;
+  QCheckBox* FWelcomeChk = nullptr;
+  QCheckBox* FHighContrastChk = nullptr;
 };
