@@ -6,7 +6,6 @@
 #include "platform/CsvFiles.h"
 #include "platform/FileDialogs.h"
 #include "platform/QtText.h"
-#include "widgets/DrawGrid.h"
 
 namespace {
 

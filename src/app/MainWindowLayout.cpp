@@ -78,14 +78,15 @@ struct TLegendSpec {
   const char* Name;
   const char* Caption;
   TRatingBand Band;
-  int Left;
 };
 
+// Left to right; PlaceLegend lays them out from LegendLeft.
 const TLegendSpec Legend[] = {
-    {"Panel6", "Best", TRatingBand::Best, 384},
-    {"Panel7", "Average", TRatingBand::Average, 440},
-    {"Panel8", "Worst", TRatingBand::Worst, 496},
+    {"Panel6", "Best", TRatingBand::Best},
+    {"Panel7", "Average", TRatingBand::Average},
+    {"Panel8", "Worst", TRatingBand::Worst},
 };
+constexpr int LegendLeft = 384;
 constexpr int LegendWidth = 53;
 constexpr int LegendSpacing = 3;
 constexpr int StatusBoxTop = 5;
@@ -293,7 +294,7 @@ void TMainWindow::CreateStatusPanel() {
     label->setFont(valueFont);
     FLegend << label;
   }
-  FLegendLeft = Legend[0].Left + shift;
+  FLegendLeft = LegendLeft + shift;
 }
 
 void TMainWindow::PlaceLegend() {

@@ -12,6 +12,7 @@
 
 #include "core/ValueLimits.h"
 #include "entry/MakeCatalog.h"
+#include "help/context.h"
 #include "platform/Application.h"
 #include "platform/Command.h"
 #include "platform/Dialogs.h"
@@ -206,8 +207,11 @@ TRealSpin* TCarEditDlg::ValueBox(const TUnratableValue& value) const {
   return accessories[value.Accessory];
 }
 
+// The help file numbers the pages' topics in page order.
+static_assert(IDH_ACCESSORIES - IDH_DESCRIPTION + 1 == TCarEditDlg::PageCount);
+
 void TCarEditDlg::HelpBtnClick() {
-  if (TApplication* app = TApplication::Instance()) app->HelpContext(FPages->currentIndex() + 1);
+  if (TApplication* app = TApplication::Instance()) app->HelpContext(IDH_DESCRIPTION + FPages->currentIndex());
 }
 
 void TCarEditDlg::WatchKeys() {
