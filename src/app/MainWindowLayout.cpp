@@ -158,7 +158,8 @@ QList<QKeySequence> CommandKeys(QKeySequence::StandardKey key) {
   if (keys.isEmpty() && key == QKeySequence::Quit) keys << QKeySequence(Qt::CTRL | Qt::Key_Q);
   // Both redo keys, whichever the desktop names: people bring either habit.
   if (key == QKeySequence::Redo)
-    for (const QKeySequence redo : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+    for (const QKeySequence& redo :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
       if (!keys.contains(redo)) keys << redo;
   return keys;
 }
@@ -231,8 +232,8 @@ void TMainWindow::CreateEvalGrid() {
   FEvalGrid->OnCellText = [this](int col, int row) { return FromAnsi(EvalGridCellText(Project(), col, row)); };
   FEvalGrid->OnRowDescription = [this](int row) { return EvalGridRowDescription(row); };
   FEvalGrid->OnCellActivate = Command(this, &TMainWindow::EditVehicleClick);
-  FEvalGrid->OnContextMenu = Command(
-      [this](const QPoint& globalPos, bool byKeyboard) { ShowGridMenu(globalPos, byKeyboard); });
+  FEvalGrid->OnContextMenu =
+      Command([this](const QPoint& globalPos, bool byKeyboard) { ShowGridMenu(globalPos, byKeyboard); });
   FEvalGrid->SetGridSize(EvalGridColCount, EvalGridRowCount);
   FEvalGrid->SetColWidths(EvalGridColWidths);
   FEvalGrid->SetDefaultRowHeight(EvalGridRowHeight);

@@ -1,12 +1,12 @@
 #include "widgets/DrawGrid.h"
 
 #include <QAbstractButton>
-#include <QContextMenuEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
 #include <QAbstractItemDelegate>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStaticText>
@@ -15,6 +15,8 @@
 // The model only sizes the grid and carries the texts for screen readers;
 // model row r and column c are grid row r + 1 and column c + 1.
 class TDrawGridModel : public QAbstractTableModel {
+  Q_OBJECT
+
  public:
   explicit TDrawGridModel(TDrawGrid* grid) : QAbstractTableModel(grid), FGrid(grid) {}
 
@@ -67,6 +69,8 @@ namespace {
 
 // Every change of the current cell, by mouse, keys or code, passes here.
 class TDrawGridSelection : public QItemSelectionModel {
+  Q_OBJECT
+
  public:
   TDrawGridSelection(QAbstractItemModel* model, TDrawGrid* grid) : QItemSelectionModel(model, grid), FGrid(grid) {}
   void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override {
@@ -79,6 +83,8 @@ class TDrawGridSelection : public QItemSelectionModel {
 };
 
 class TDrawGridDelegate : public QAbstractItemDelegate {
+  Q_OBJECT
+
  public:
   explicit TDrawGridDelegate(TDrawGrid* grid) : QAbstractItemDelegate(grid), FGrid(grid) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -94,6 +100,8 @@ class TDrawGridDelegate : public QAbstractItemDelegate {
 
 // The fixed row (horizontal) and the fixed column (vertical).
 class TDrawGridHeader : public QHeaderView {
+  Q_OBJECT
+
  public:
   TDrawGridHeader(Qt::Orientation orientation, TDrawGrid* grid) : QHeaderView(orientation, grid), FGrid(grid) {
     setSectionsClickable(false);
@@ -343,9 +351,7 @@ QModelIndex TDrawGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers mod
 }
 
 namespace {
-bool IsActivateKey(const QKeyEvent& event) {
-  return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
-}
+bool IsActivateKey(const QKeyEvent& event) { return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter; }
 }  // namespace
 
 bool TDrawGrid::ActivateKeyPressedHere(const QKeyEvent& press) {
@@ -363,8 +369,8 @@ void TDrawGrid::keyPressEvent(QKeyEvent* event) {
     if (ActivateKeyPressedHere(*event) && OnCellActivate) OnCellActivate();
     return;
   }
-  const bool menuKey = event->key() == Qt::Key_Menu ||
-                       (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
+  const bool menuKey =
+      event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier);
   if (menuKey && OnContextMenu) {
     AskContextMenuAtCurrentCell();
     return;
@@ -414,3 +420,6 @@ void TDrawGrid::mouseDoubleClickEvent(QMouseEvent* event) {
   const QModelIndex cell = indexAt(event->position().toPoint());
   if (event->button() == Qt::LeftButton && cell.isValid() && cell == currentIndex() && OnCellActivate) OnCellActivate();
 }
+
+// The meta-objects of the grid's parts declared here.
+#include "DrawGrid.moc"
