@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QtEndian>
 #include <QListWidget>
 #include <QRegularExpression>
 #include <QTabWidget>
@@ -15,6 +14,7 @@
 #include <QTextDocument>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <QtEndian>
 #include <set>
 
 #include "help/ChmFile.h"

@@ -7,7 +7,9 @@ void DrawBandMark(QPainter& painter, QPoint topLeft, TBandMark mark, const QColo
   if (mark == TBandMark::None) return;
   // Strokes in a unit square, scaled to the mark's side.
   const QRectF box(topLeft, QSizeF(BandMarkSide, BandMarkSide));
-  const auto at = [&box](qreal x, qreal y) { return QPointF(box.left() + x * box.width(), box.top() + y * box.height()); };
+  const auto at = [&box](qreal x, qreal y) {
+    return QPointF(box.left() + x * box.width(), box.top() + y * box.height());
+  };
   QPainterPath path;
   switch (mark) {
     case TBandMark::Tick:
