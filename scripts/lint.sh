@@ -53,6 +53,9 @@ clazy_checks=(
 mapfile -d '' sources < <(find src -name '*.cpp' -print0 | sort -z)
 # The build's flags are GCC's; clang ignores the ones it does not know.
 extra=(--extra-arg=-Wno-unknown-warning-option)
+# A Release build's SIGNAL() and SLOT() leave out the marker by which clazy
+# knows an old-style connect: clazy reads the code as a debug build would.
+clazy_extra=(--extra-arg=-UQT_NO_DEBUG)
 reports=$(mktemp -d)
 trap 'rm -rf "$reports"' EXIT
 
@@ -69,7 +72,7 @@ checks=$(
 )
 printf '%s\0' "${sources[@]}" |
   xargs -0 -n 4 -P "$jobs" clazy-standalone -p "$build/compile_commands.json" -checks="$checks" \
-    --ignore-dirs='(/usr/|/autogen/|_autogen/)' "${extra[@]}" >"$reports/clazy" 2>&1 || clazy_status=1
+    --ignore-dirs='(/usr/|_autogen/)' "${extra[@]}" "${clazy_extra[@]}" >"$reports/clazy" 2>&1 || clazy_status=1
 
 # Only the reports: the tools' counts of what they skipped in Qt's headers say nothing.
 status=0
