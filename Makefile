@@ -6,12 +6,17 @@
 # make fuzz  - build the fuzz targets with clang 16 and libFuzzer into
 #              build-fuzz/ and run each for FUZZ_SECONDS (default 60)
 # make format - lay out src/, tests/, bench/ and fuzz/ as .clang-format says
+# make check-format - fail on any file there that .clang-format would change
+# make check-layers - fail on an include across the layers, or a connect of
+#              our own code that does not go through Command()
+# make lint  - clang-tidy (.clang-tidy) and clazy (scripts/lint.sh) over src/
+# make check - the three checks above
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
 FUZZ_TARGETS = project_file settings csv
 
-.PHONY: all deps configure build run test bench check-sanitize fuzz format clean
+.PHONY: all deps configure build run test bench check-sanitize fuzz format check-format check-layers lint check clean
 
 all: build
 
@@ -50,8 +55,22 @@ fuzz:
 	  build-fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 -artifact_prefix=build-fuzz/ \
 	    build-fuzz/corpus/$$t fuzz/corpus/$$t; done
 
+FORMATTED = find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0
+
 format: deps
-	find src tests bench fuzz \( -name '*.cpp' -o -name '*.h' \) -print0 | xargs -0 clang-format -i
+	$(FORMATTED) | xargs -0 clang-format -i
+
+check-format: deps
+	$(FORMATTED) | xargs -0 clang-format --dry-run --Werror
+	@echo "format ok"
+
+check-layers:
+	bash tests/check_layers.sh src
+
+lint: configure
+	JOBS=$(JOBS) bash scripts/lint.sh $(BUILD)
+
+check: check-format check-layers lint
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

@@ -27,3 +27,11 @@ inline TProject FullProject() {
   p.RecalcRatings();
   return p;
 }
+
+// The full project's vehicles and clock, as a change of the project
+// document takes them: document.Change(TProjectChange::OpenProject, FillFullProject).
+inline void FillFullProject(TProject& project) {
+  const TProject full = FullProject();
+  project.Today = full.Today;
+  project.RestoreTable(full.Table());
+}

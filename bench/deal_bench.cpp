@@ -47,8 +47,7 @@ BENCHMARK(BM_DealLines100)->Unit(benchmark::kMicrosecond);
 // The main window with a full project, shown, the pane beside the grid.
 std::unique_ptr<TMainWindow> ShownWindow() {
   auto window = std::make_unique<TMainWindow>();
-  window->Project = FullProject();
-  window->ApplyProjectChange(TProjectChange::OpenProject);
+  window->ApplyProjectChange(TProjectChange::OpenProject, FillFullProject);
   window->show();
   QCoreApplication::processEvents();
   return window;
@@ -89,13 +88,12 @@ void EditPrices(benchmark::State& state, bool paneShown) {
   const auto window = ShownWindow();
   window->findChild<TDealPane*>(QStringLiteral("DealPanel"))->setVisible(paneShown);
   Grid(*window)->SetCurrentCell(1, 50);
-  TVehicleRecord& car = window->Project.Vehicles[49];
-  const double price = car.Price;
+  const double price = window->Project().Vehicles[49].Price;
   bool dearer = false;
   for (auto _ : state) {
     dearer = !dearer;
-    car.Price = dearer ? price + 1000 : price;
-    window->ApplyProjectChange(TProjectChange::EditVehicle);
+    window->ApplyProjectChange(TProjectChange::EditVehicle,
+                               [&](TProject& project) { project.Vehicles[49].Price = dearer ? price + 1000 : price; });
     PaintIfAsked(state, *window);
   }
 }

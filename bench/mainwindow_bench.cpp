@@ -51,8 +51,7 @@ void WaitForPaint(const TPaintWatch& watch) {
 // As the program starts: the main window with its dialogs, then shown.
 std::unique_ptr<TMainWindow> ShowMainWindow() {
   auto window = std::make_unique<TMainWindow>();
-  window->Project = FullProject();
-  window->ApplyProjectChange(TProjectChange::OpenProject);
+  window->ApplyProjectChange(TProjectChange::OpenProject, FillFullProject);
   TPaintWatch watch(Grid(window.get())->viewport());
   window->show();
   WaitForPaint(watch);
@@ -96,8 +95,7 @@ BENCHMARK(BM_FirstPaint_BareTableWindow)->Unit(benchmark::kMillisecond);
 // window shows more cells).
 std::unique_ptr<TMainWindow> ShownForm(int width, int height) {
   auto form = std::make_unique<TMainWindow>();
-  form->Project = FullProject();
-  form->ApplyProjectChange(TProjectChange::OpenProject);
+  form->ApplyProjectChange(TProjectChange::OpenProject, FillFullProject);
   form->resize(width, height);
   TPaintWatch watch(Grid(form.get())->viewport());
   form->show();

@@ -27,7 +27,7 @@ QString FullProjectFile() {
 
 std::unique_ptr<TMainWindow> MakeForm() {
   auto form = std::make_unique<TMainWindow>();
-  form->Project.Today = [] { return TDate{2026, 12, 15}; };
+  form->Document().SetToday([] { return TDate{2026, 12, 15}; });
   return form;
 }
 
@@ -38,7 +38,7 @@ void BM_LoadAndRate100(benchmark::State& state) {
   const auto form = MakeForm();
   form->RecentFiles().INIFile.clear();
   for (auto _ : state) form->LoadProject(path);
-  state.counters["vehicles"] = form->Project.VehicleCount;
+  state.counters["vehicles"] = form->Project().VehicleCount;
 }
 BENCHMARK(BM_LoadAndRate100)->Unit(benchmark::kMicrosecond);
 

@@ -25,6 +25,7 @@ void BM_LoadAndRate100(benchmark::State& state) {
   project.Today = FixedToday;
   for (auto _ : state) {
     ReplaceVehicles(project, ReadProjectFile(path));
+    project.RecalcRatings();
     benchmark::DoNotOptimize(project.BestRating);
   }
   std::filesystem::remove(path);

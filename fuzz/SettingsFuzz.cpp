@@ -27,8 +27,11 @@ struct TKey {
   const char* Ident;
 };
 // What the program reads: the recent projects and the welcome setting.
-const TKey ProgramKeys[] = {{"FileHistory", "Count"}, {"FileHistory", "Path0"}, {"FileHistory", "Path1"},
-                            {"FileHistory", "Path9"}, {"Welcome", "Show"}};
+const TKey ProgramKeys[] = {{"FileHistory", "Count"},
+                            {"FileHistory", "Path0"},
+                            {"FileHistory", "Path1"},
+                            {"FileHistory", "Path9"},
+                            {"Welcome", "Show"}};
 
 QList<QString> ReadAll(const QString& path) {
   const TIniFile ini(path);

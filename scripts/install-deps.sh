@@ -27,8 +27,8 @@ PACKAGES=(
   locales
   # fonts for the windows, the report and the offscreen tests
   fonts-dejavu-core fontconfig
-  # the code's layout (make format)
-  clang-format
+  # the code's layout (make format, make check-format) and its lint (make lint)
+  clang-format clang-tidy clazy
 )
 PACKAGES+=("$@")
 

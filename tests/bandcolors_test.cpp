@@ -71,15 +71,15 @@ class BandColorsOnScreen : public TProgramTest, public TDialogDriver {
     Drive([&] {
       auto* options = Child<TCarOptionsDlg>(Window);
       // The dialog shows the set in use.
-      EXPECT_EQ(options->ColorsGroup->ItemIndex(), static_cast<int>(CurrentColorSet()));
-      QRadioButton* choice = options->ColorsGroup->Button(static_cast<int>(set));
+      EXPECT_EQ(Child<TRadioGroup>(options, "ColorsGroup")->ItemIndex(), static_cast<int>(CurrentColorSet()));
+      QRadioButton* choice = Child<TRadioGroup>(options, "ColorsGroup")->Button(static_cast<int>(set));
       QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(8, choice->height() / 2));
-      QTest::mouseClick(options->ApplyBtn, Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(options, "ApplyBtn"), Qt::LeftButton);
       // Shown at once, behind the dialog that stays open.
       EXPECT_TRUE(options->isVisible());
       EXPECT_EQ(CurrentColorSet(), set);
       EXPECT_EQ(Grid(Window)->Color, ColorOf(GridLook(set).Cell));
-      QTest::mouseClick(options->CancelBtn, Qt::LeftButton);
+      QTest::mouseClick(Child<QPushButton>(options, "CancelBtn"), Qt::LeftButton);
     });
     Window->ProgramOptionsClick();
   }
@@ -148,11 +148,11 @@ class BandColorsOnScreen : public TProgramTest, public TDialogDriver {
     }
     QWidget* pane = Child<QWidget>(Window, "DealBrowser");
     EXPECT_GE(readable(pane->grab().toImage(), QRect(4, 4, pane->width() - 30, 60)), 4.5) << "deal pane";
-    const QRect area(0, 0, 600, ChartHeight(Window->Project));
+    const QRect area(0, 0, 600, ChartHeight(Window->Project()));
     QImage chart(area.size(), QImage::Format_RGB32);
     {
       QPainter painter(&chart);
-      DrawRatingChart(painter, area, Window->Project);
+      DrawRatingChart(painter, area, Window->Project());
     }
     // The labels at the left of the bars, the band limits above them.
     EXPECT_GE(readable(chart, QRect(2, ChartBarRow(area, 0).top() + 2, 100, 16)), 4.5) << "chart labels";

@@ -114,19 +114,22 @@ TEST(RecalcRatings, StaleStoredRatingsAreReplaced) {
   EXPECT_NEAR(p.Vehicles[0].Rating, 788.8367, 1e-4);
 }
 
-TEST(DeleteVehicle, ClosesTheGapAndRatesAnew) {
+// Rating anew and the modified flag are the project document's
+// (projectdocument_test): the table operation only closes the gap.
+TEST(DeleteVehicle, ClosesTheGapAndLeavesTheRest) {
   TProject p =
       ProjectOf({Vehicle(9000, 3, 1, 3, 0, "a"), Vehicle(4000, 3, 1, 3, 0, "b"), Vehicle(6000, 3, 1, 3, 0, "c")});
+  const TVehicleTable before = p.Table();
   p.DeleteVehicle(0);
   EXPECT_EQ(Descriptions(p), (std::vector<std::string>{"b", "c"}));
-  EXPECT_TRUE(p.ProjectModified);
-  EXPECT_EQ(p.WorstRating, p.Vehicles[1].Rating);
+  EXPECT_FALSE(p.ProjectModified);
+  EXPECT_EQ(p.WorstRating, before.WorstRating);
   // The slot that fell out of use keeps a copy of the last record.
   EXPECT_EQ(p.Vehicles[2].Description, "c");
 
   p.DeleteVehicle(1);
   EXPECT_EQ(Descriptions(p), (std::vector<std::string>{"b"}));
-  EXPECT_EQ(p.BestRating, p.WorstRating);
+  EXPECT_EQ(p.Vehicles[0], before.Vehicles[1]);
 }
 
 TEST(Project, AppendStopsAtTheHundredthRecord) {
@@ -139,10 +142,8 @@ TEST(Project, AppendStopsAtTheHundredthRecord) {
 
 TEST(Project, ResetKeepsRecordsButUsesNone) {
   TProject p = ProjectOf({Vehicle(9000, 3, 1, 3, 0, "a")});
-  p.ProjectModified = true;
   p.ResetProject();
   EXPECT_EQ(p.VehicleCount, 0);
-  EXPECT_FALSE(p.ProjectModified);
   EXPECT_EQ(p.Vehicles[0].Description, "a");
 }
 
@@ -167,6 +168,7 @@ TEST(SortByRating, EqualRatingsMayTradePlaces) {
 TEST(RecalcRatings, AnEmptyProjectHasNoStartValuesLeft) {
   TProject p = ProjectOf({Vehicle(5000, 3, 40000, 3)});
   p.DeleteVehicle(0);
+  p.RecalcRatings();
   for (double v : {p.BestRating, p.WorstRating, p.BestBandLimit, p.WorstBandLimit}) EXPECT_EQ(v, 0.0);
   TProject fresh;  // no clock is needed to rate nothing
   fresh.BestRating = 5;

@@ -22,15 +22,14 @@ namespace {
 class CsvCommands : public TProgramTest {
  protected:
   std::vector<TVehicleRecord> Vehicles() const {
-    return {Window->Project.Vehicles.begin(), Window->Project.Vehicles.begin() + Window->Project.VehicleCount};
+    return {Window->Project().Vehicles.begin(), Window->Project().Vehicles.begin() + Window->Project().VehicleCount};
   }
 };
 
 TEST_F(CsvCommands, ExportThenImportIntoANewProjectGivesTheSameVehicles) {
   FillSample();
   // The sample's damaged body code would be refused: an import takes 0..4 only.
-  Window->Project.Vehicles[2].Body = 1;
-  Window->ApplyProjectChange(TProjectChange::EditVehicle);
+  Window->ApplyProjectChange(TProjectChange::EditVehicle, [](TProject& project) { project.Vehicles[2].Body = 1; });
   const std::vector<TVehicleRecord> sample = Vehicles();
   Window->SaveProject(PathOf("family.car"));
   Files.Answer(PathOf("family.csv"));
@@ -41,11 +40,11 @@ TEST_F(CsvCommands, ExportThenImportIntoANewProjectGivesTheSameVehicles) {
   EXPECT_EQ(Files.Asked[0].Filter, "CSV Files|*.csv|All Files|*.*");
   EXPECT_EQ(Files.Asked[0].FileName, "family.csv");
   EXPECT_TRUE(Files.Asked[0].OverwritePrompt);
-  EXPECT_EQ(FileBytes(PathOf("family.csv")).toStdString(), EncodeCsv(Window->Project));
+  EXPECT_EQ(FileBytes(PathOf("family.csv")).toStdString(), EncodeCsv(Window->Project()));
   EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "No");
 
   Window->NewProject();
-  QSignalSpy changes(Window, &TMainWindow::ProjectChanged);
+  QSignalSpy changes(&Window->Document(), &TProjectDocument::Changed);
   Files.Answer(PathOf("family.csv"));
   Action(Window, "ImportCsvAction")->trigger();
   EXPECT_TRUE(Errors().isEmpty()) << Errors().join("\n").toStdString();
@@ -60,8 +59,8 @@ TEST_F(CsvCommands, ExportThenImportIntoANewProjectGivesTheSameVehicles) {
   // The vehicles join those already there; the first new one is current.
   Files.Answer(PathOf("family.csv"));
   Action(Window, "ImportCsvAction")->trigger();
-  EXPECT_EQ(Window->Project.VehicleCount, 6);
-  EXPECT_EQ(Window->Project.Vehicles[3], sample[0]);
+  EXPECT_EQ(Window->Project().VehicleCount, 6);
+  EXPECT_EQ(Window->Project().Vehicles[3], sample[0]);
   EXPECT_EQ(Grid(Window)->Row(), 4);
 
   // Each import is one step of the undo history.
@@ -69,7 +68,7 @@ TEST_F(CsvCommands, ExportThenImportIntoANewProjectGivesTheSameVehicles) {
   Action(Window, "UndoAction")->trigger();
   EXPECT_EQ(Vehicles(), sample);
   Action(Window, "UndoAction")->trigger();
-  EXPECT_EQ(Window->Project.VehicleCount, 0);
+  EXPECT_EQ(Window->Project().VehicleCount, 0);
   EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "No");
   EXPECT_FALSE(Action(Window, "UndoAction")->isEnabled());
   Action(Window, "RedoAction")->trigger();
@@ -81,7 +80,7 @@ TEST_F(CsvCommands, ARefusedFileAddsNothingAndListsItsProblemsInOneMessage) {
   FillSample();
   const std::vector<TVehicleRecord> before = Vehicles();
   PutFile(PathOf("typed.csv"), "Description,Price,Year\nGood one,1000,2001\nBad,abc,1850\n");
-  QSignalSpy changes(Window, &TMainWindow::ProjectChanged);
+  QSignalSpy changes(&Window->Document(), &TProjectDocument::Changed);
   Files.Answer(PathOf("typed.csv"));
   Action(Window, "ImportCsvAction")->trigger();
   EXPECT_EQ(Errors(), QStringList{"typed.csv cannot be imported, so nothing was added:\n"
@@ -111,7 +110,7 @@ TEST_F(CsvCommands, CancelledDialogsDoNothing) {
   Action(Window, "ExportCsvAction")->trigger();
   Action(Window, "ImportCsvAction")->trigger();
   EXPECT_EQ(Files.Asked.size(), 2u);
-  EXPECT_EQ(Window->Project.VehicleCount, 3);
+  EXPECT_EQ(Window->Project().VehicleCount, 3);
   EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "No");
   EXPECT_TRUE(Errors().isEmpty());
 }
@@ -143,7 +142,7 @@ TEST_F(CsvCommands, AnExportNeverReplacesAProject) {
   EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "No");
   // The project still opens.
   Window->LoadProject(project);
-  EXPECT_EQ(Window->Project.VehicleCount, 3);
+  EXPECT_EQ(Window->Project().VehicleCount, 3);
 }
 
 // A vehicle of an old file may hold what the wizard cannot enter (the
@@ -152,7 +151,7 @@ TEST_F(CsvCommands, TheExportNamesTheVehiclesAnImportWouldRefuse) {
   FillSample();
   Files.Answer(PathOf("family.csv"));
   Action(Window, "ExportCsvAction")->trigger();
-  EXPECT_EQ(FileBytes(PathOf("family.csv")).toStdString(), EncodeCsv(Window->Project));
+  EXPECT_EQ(FileBytes(PathOf("family.csv")).toStdString(), EncodeCsv(Window->Project()));
   EXPECT_TRUE(Errors().isEmpty());
   ASSERT_EQ(Answers.Asked.size(), 1u);
   EXPECT_EQ(Answers.Asked[0].Type, TMsgDlgType::mtWarning);
@@ -186,7 +185,7 @@ TEST_F(CsvCommands, AnImportRefusalNamesTheFileAndWhatItIs) {
     Files.Answer(PathOf(name));
     Action(Window, "ImportCsvAction")->trigger();
     EXPECT_EQ(Errors(), QStringList{error});
-    EXPECT_EQ(Window->Project.VehicleCount, 3);
+    EXPECT_EQ(Window->Project().VehicleCount, 3);
   }
 }
 

@@ -34,7 +34,7 @@ class DealPaneTest : public TProgramTest {
   TDealBrowser* Browser() const { return Child<TDealBrowser>(Window, "DealBrowser"); }
   // The pane's labels and values as it shows them.
   QStringList PaneLines() const { return Browser()->toPlainText().split(QRegularExpression("[\n\t]")); }
-  QString GridRating(int row) const { return FromAnsi(EvalGridCellText(Window->Project, 5, row)).trimmed(); }
+  QString GridRating(int row) const { return FromAnsi(EvalGridCellText(Window->Project(), 5, row)).trimmed(); }
   void ShowActive() {
     Window->show();
     QApplication::setActiveWindow(Window);
@@ -42,7 +42,7 @@ class DealPaneTest : public TProgramTest {
   }
   // Closed as the user closes it: nothing unsaved, so nothing is asked.
   void CloseAndStartAgain() {
-    Window->SetModified(false);
+    Window->Document().SetModified(false);
     ASSERT_TRUE(Window->close());
     StartProgram();
   }
@@ -93,8 +93,7 @@ TEST_F(DealPaneTest, FollowsTheCurrentRowAndEveryChange) {
   EXPECT_TRUE(PaneLines().contains(GridRating(2)));
 
   // An edit of the car on the row shows at once, as the grid shows it.
-  Window->Project.Vehicles[1].Price = 7000;
-  Window->ApplyProjectChange(TProjectChange::EditVehicle);
+  Window->ApplyProjectChange(TProjectChange::EditVehicle, [](TProject& project) { project.Vehicles[1].Price = 7000; });
   EXPECT_TRUE(PaneLines().contains(GridRating(2))) << GridRating(2).toStdString();
   EXPECT_TRUE(PaneLines().contains("$7000.00"));
   // Only the changed lines were replaced: the text is what a fresh pane shows.
@@ -107,18 +106,16 @@ TEST_F(DealPaneTest, FollowsTheCurrentRowAndEveryChange) {
   // A hidden pane catches up when it shows again.
   ShowActive();
   Action(Window, "DealDetailsAction")->trigger();
-  Window->Project.Vehicles[1].Price = 6000;
-  Window->ApplyProjectChange(TProjectChange::EditVehicle);
+  Window->ApplyProjectChange(TProjectChange::EditVehicle, [](TProject& project) { project.Vehicles[1].Price = 6000; });
   Action(Window, "DealDetailsAction")->trigger();
   EXPECT_TRUE(PaneLines().contains("$6000.00"));
 
   // The last car deleted under the current row: the row moves onto the car
   // above, and the pane with it.
   Grid(Window)->SetCurrentCell(1, 3);
-  Window->Project.DeleteVehicle(2);
-  Window->ApplyProjectChange(TProjectChange::DeleteVehicle);
+  Window->ApplyProjectChange(TProjectChange::DeleteVehicle, [](TProject& project) { project.DeleteVehicle(2); });
   EXPECT_EQ(Grid(Window)->Row(), 2);
-  EXPECT_EQ(PaneLines().first(), QString::fromLatin1(Window->Project.Vehicles[1].Description));
+  EXPECT_EQ(PaneLines().first(), QString::fromLatin1(Window->Project().Vehicles[1].Description));
 
   // A project with no car: the pane says how to add one.
   Window->ResetProject();
@@ -156,7 +153,7 @@ TEST_F(DealPaneTest, CtrlCCopiesThePaneOnlyWhileThePaneHasTheFocus) {
   FillSample();
   ShowActive();
   QClipboard* clipboard = QGuiApplication::clipboard();
-  const QString evaluation = QString::fromStdString(BuildEvaluationText(Window->Project, Window->Project.Today()));
+  const QString evaluation = QString::fromStdString(BuildEvaluationText(Window->Project(), Window->Project().Today()));
 
   // At start the window holds the focus: Ctrl+C is the Edit menu's Copy.
   clipboard->clear();
@@ -270,7 +267,7 @@ TEST_F(DealPaneTest, AWindowClosesQuietlyWhenItsLayoutCannotBeKept) {
   QDir().mkpath(folder);
   const TImmutable locked(folder);
   if (!locked.Available()) GTEST_SKIP() << "no immutable flag here";
-  Window->SetModified(false);
+  Window->Document().SetModified(false);
   EXPECT_TRUE(Window->close());
   EXPECT_TRUE(Errors().isEmpty());
 }

@@ -61,7 +61,7 @@ TEST_F(DesktopKeys, GridKeysAndDoubleClickEditOrDelete) {
   QTest::keyClick(Grid(Window), Qt::Key_Delete);
   ASSERT_EQ(Answers.Asked.size(), 1u);  // answered Cancel
   EXPECT_TRUE(Answers.Asked[0].Text.endsWith(QString::fromUtf8("Caf\u00e9 coup\u00e9")));
-  EXPECT_EQ(Window->Project.VehicleCount, 3);
+  EXPECT_EQ(Window->Project().VehicleCount, 3);
 
   QTest::keyClick(Grid(Window), Qt::Key_Return);
   EXPECT_EQ(WizardRuns(), 1);
@@ -96,8 +96,8 @@ TEST_F(DesktopKeys, AProjectNamedAtStartOpensWithoutTheWelcomeWizard) {
   QCoreApplication::processEvents();
   QCoreApplication::processEvents();
   EXPECT_EQ(Window->windowTitle(), "Velmora - given.car");
-  EXPECT_EQ(QString::fromStdString(Window->Project.ProjectFileName), saved);
-  EXPECT_EQ(Window->Project.VehicleCount, 3);
+  EXPECT_EQ(QString::fromStdString(Window->Project().ProjectFileName), saved);
+  EXPECT_EQ(Window->Project().VehicleCount, 3);
   EXPECT_FALSE(Dialogs.Shown.contains("WelcomeDlg"));
 
   StartProgram();
@@ -136,7 +136,7 @@ TEST_F(DesktopKeys, PrintPreviewDrawsThePrintedReport) {
   QPrinter pdf(QPrinter::HighResolution);
   pdf.setOutputFormat(QPrinter::PdfFormat);
   pdf.setOutputFileName(printed);
-  RenderReport(&pdf, Window->Project, Window->Project.Today());
+  RenderReport(&pdf, Window->Project(), Window->Project().Today());
 
   const QStringList lines = PdfLines(previewed);
   EXPECT_TRUE(lines.contains("VELMORA EVALUATION INFORMATION")) << lines.join("\n").toStdString();

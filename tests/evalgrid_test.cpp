@@ -104,8 +104,7 @@ struct TClassicColorsChosen {
 class EvalGridOnWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    FillSampleProject(Form.Project);
-    Form.ApplyProjectChange(TProjectChange::OpenProject);
+    Form.ApplyProjectChange(TProjectChange::OpenProject, FillSampleProject);
     Form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Form));
   }

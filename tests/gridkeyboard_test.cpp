@@ -37,10 +37,13 @@ class GridKeys : public TProgramTest, public TDialogDriver {
   void FillThirty() {
     TProject sample;
     FillSampleProject(sample);
-    for (int i = Window->Project.VehicleCount; i < 30; ++i) Window->Project.AppendVehicle(sample.Vehicles[i % 3]);
-    Window->ApplyProjectChange(TProjectChange::OpenProject);
+    Window->ApplyProjectChange(TProjectChange::OpenProject, [&](TProject& project) {
+      for (int i = project.VehicleCount; i < 30; ++i) project.AppendVehicle(sample.Vehicles[i % 3]);
+    });
   }
-  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) { QTest::keyClick(Window->windowHandle(), key, modifiers); }
+  void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+    QTest::keyClick(Window->windowHandle(), key, modifiers);
+  }
   std::pair<int, int> Current() const { return {Grid(Window)->Col(), Grid(Window)->Row()}; }
   bool CurrentCellInView() const {
     const TDrawGrid* grid = Grid(Window);
@@ -119,7 +122,7 @@ TEST_F(GridKeys, EnterEditsAndDeleteDeletesTheVehicleReachedByKeys) {
   Key(Qt::Key_Right);
   Key(Qt::Key_Right);
   int page = -1;
-  Drive([&] { page = Child<TCarEditDlg>(Window)->Pages->currentIndex(); });
+  Drive([&] { page = Child<QStackedWidget>(Child<TCarEditDlg>(Window), "Notebook1")->currentIndex(); });
   Key(Qt::Key_Return);
   EXPECT_EQ(Opened, 1);
   EXPECT_EQ(page, 1);  // the Make column opens the Make page
@@ -128,7 +131,7 @@ TEST_F(GridKeys, EnterEditsAndDeleteDeletesTheVehicleReachedByKeys) {
   Key(Qt::Key_Delete);
   ASSERT_EQ(Answers.Asked.size(), 1u);
   EXPECT_TRUE(Answers.Asked[0].Text.endsWith("Old estate"));
-  EXPECT_EQ(Window->Project.VehicleCount, 2);
+  EXPECT_EQ(Window->Project().VehicleCount, 2);
   // The current row moved onto the vehicle that is now last.
   EXPECT_EQ(Current(), std::make_pair(3, 2));
 }
@@ -228,8 +231,8 @@ TEST_F(GridKeys, AfterNewLoadOrDeleteTheCurrentRowHoldsAVehicleAndIsInView) {
   // The first vehicle added is the current one.
   TProject sample;
   FillSampleProject(sample);
-  Window->Project.AppendVehicle(sample.Vehicles[0]);
-  Window->ApplyProjectChange(TProjectChange::AddVehicle, 0);
+  Window->ApplyProjectChange(
+      TProjectChange::AddVehicle, [&](TProject& project) { project.AppendVehicle(sample.Vehicles[0]); }, 0);
   EXPECT_EQ(Current().second, 1);
   EXPECT_TRUE(Action(Window, "EditVehilce1")->isEnabled());
 }

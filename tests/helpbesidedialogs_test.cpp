@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <QTest>
-#include <functional>
 #include <QTreeWidget>
 #include <QTreeWidgetItemIterator>
+#include <functional>
 
 #include "app/MainWindow.h"
 #include "help/HelpWindow.h"

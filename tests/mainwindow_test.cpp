@@ -50,8 +50,8 @@ TEST(MainWindow, StartState) {
   TMainWindow form;
   EXPECT_EQ(form.windowTitle(), QStringLiteral("Velmora"));
   EXPECT_EQ(StatusTexts(form), QStringList({"0", "$0.00", "$0.00", "No"}));
-  EXPECT_EQ(form.Project.VehicleCount, 0);
-  EXPECT_FALSE(form.Project.ProjectModified);
+  EXPECT_EQ(form.Project().VehicleCount, 0);
+  EXPECT_FALSE(form.Project().ProjectModified);
   EXPECT_EQ(Grid(&form)->Col(), 1);
   EXPECT_EQ(Grid(&form)->Row(), 1);
   EXPECT_EQ(TApplication::Instance()->HelpFile, QCoreApplication::applicationDirPath() + "/QUENLO.chm");
@@ -66,23 +66,22 @@ TEST(MainWindow, StartState) {
 
 TEST(MainWindow, StatusLabelsFollowTheProject) {
   TMainWindow form;
-  FillSampleProject(form.Project);
-  form.ApplyProjectChange(TProjectChange::OpenProject);
+  form.ApplyProjectChange(TProjectChange::OpenProject, FillSampleProject);
   EXPECT_EQ(StatusTexts(form), QStringList({"3", "$333.33", "$1628.48", "No"}));
   EXPECT_EQ(Label(&form, "BestDis")->accessibleName(), "Best rating: $333.33");
-  form.SetModified(true);
-  EXPECT_TRUE(form.Project.ProjectModified);
+  form.Document().SetModified(true);
+  EXPECT_TRUE(form.Project().ProjectModified);
   EXPECT_EQ(Label(&form, "ModifiedDis")->text(), "Yes");
   form.ResetProject();
   EXPECT_EQ(StatusTexts(form), QStringList({"0", "$0.00", "$0.00", "No"}));
-  EXPECT_FALSE(form.Project.ProjectModified);
+  EXPECT_FALSE(form.Project().ProjectModified);
   form.ApplyProjectChange(TProjectChange::OpenProject);
   EXPECT_EQ(StatusTexts(form), QStringList({"0", "$0.00", "$0.00", "No"}));
 }
 
 TEST(MainWindow, StatusValuesAtTheLimitsShowInFull) {
   TMainWindow form;
-  form.Project.Today = SampleToday;
+  form.Document().SetToday(SampleToday);
   // The dearest and the cheapest vehicle the limits allow.
   TVehicleRecord dearest;
   dearest.Year = 1900;
@@ -93,9 +92,10 @@ TEST(MainWindow, StatusValuesAtTheLimitsShowInFull) {
   cheapest.Price = -1e9;
   for (TAccessory& a : cheapest.Accessories) a.Value = 1e9;
   cheapest.Tires = cheapest.Body = cheapest.Engine = cheapest.Drivetrain = cheapest.Reliability = 4;
-  form.Project.AppendVehicle(dearest);
-  form.Project.AppendVehicle(cheapest);
-  form.ApplyProjectChange(TProjectChange::OpenProject);
+  form.ApplyProjectChange(TProjectChange::OpenProject, [&](TProject& project) {
+    project.AppendVehicle(dearest);
+    project.AppendVehicle(cheapest);
+  });
   form.show();
   QCoreApplication::processEvents();
   EXPECT_EQ(StatusTexts(form), QStringList({"2", "$-1568627450.98", "$1568630946.78", "No"}));
@@ -213,17 +213,14 @@ TEST(MainWindow, ToolButtonsInOrder) {
   // The Sort button and menu item carry out the same command.
   QTest::mouseClick(ToolButton(&form, "SpeedButton1"), Qt::LeftButton);
   EXPECT_EQ(Label(&form, "ModifiedDis")->text(), "Yes");
-  form.SetModified(false);
+  form.Document().SetModified(false);
   Action(&form, "SortRatings1")->trigger();
   EXPECT_EQ(Label(&form, "ModifiedDis")->text(), "Yes");
 }
 
 class MainWindowWithVehicles : public ::testing::Test {
  protected:
-  void SetUp() override {
-    FillSampleProject(Form.Project);
-    Form.ApplyProjectChange(TProjectChange::OpenProject);
-  }
+  void SetUp() override { Form.ApplyProjectChange(TProjectChange::OpenProject, FillSampleProject); }
   void SelectRow(int row) { Grid(&Form)->SetCurrentCell(1, row); }
 
   TMainWindow Form;
@@ -238,7 +235,7 @@ TEST_F(MainWindowWithVehicles, DeleteAsksAndRemovesOnOk) {
   EXPECT_EQ(Answers.Asked[0].Text, QStringLiteral("Do Really Want To Delete: \n\rCaf\u00e9 coup\u00e9"));
   EXPECT_EQ(Answers.Asked[0].Type, TMsgDlgType::mtWarning);
   EXPECT_EQ(Answers.Asked[0].Buttons, TMsgDlgButtons(mbOK | mbCancel));
-  EXPECT_EQ(Descriptions(Form.Project), QStringList({"Blue sedan", "Old estate"}));
+  EXPECT_EQ(Descriptions(Form.Project()), QStringList({"Blue sedan", "Old estate"}));
   EXPECT_EQ(StatusTexts(Form), QStringList({"2", "$788.84", "$1628.48", "Yes"}));
   // The current row stays where it was, now on the next vehicle.
   EXPECT_EQ(Form.SelectedIndex(), 1);
@@ -249,13 +246,14 @@ TEST_F(MainWindowWithVehicles, DeleteCancelledChangesNothing) {
   Answers.Answer({mrCancel});
   Action(&Form, "DeleteVechile1")->trigger();
   ASSERT_EQ(Answers.Asked.size(), 1u);
-  EXPECT_EQ(Descriptions(Form.Project), QStringList({"Blue sedan", "Caf\u00e9 coup\u00e9", "Old estate"}));
+  EXPECT_EQ(Descriptions(Form.Project()), QStringList({"Blue sedan", "Caf\u00e9 coup\u00e9", "Old estate"}));
   EXPECT_EQ(StatusTexts(Form), QStringList({"3", "$333.33", "$1628.48", "No"}));
 }
 
 TEST_F(MainWindowWithVehicles, DeleteShowsTheWholeLongDescription) {
   const std::string forty(40, 'x');
-  Form.Project.Vehicles[0].Description = forty;
+  Form.ApplyProjectChange(TProjectChange::EditVehicle,
+                          [&](TProject& project) { project.Vehicles[0].Description = forty; });
   Answers.Answer({mrCancel});
   Form.DeleteVehicleClick();
   ASSERT_EQ(Answers.Asked.size(), 1u);
@@ -266,7 +264,7 @@ TEST_F(MainWindowWithVehicles, DeletingTheLastVehicleMovesTheCurrentRowOntoTheNe
   SelectRow(3);
   Answers.Answer({mrOk, mrCancel});
   Form.DeleteVehicleClick();
-  ASSERT_EQ(Form.Project.VehicleCount, 2);
+  ASSERT_EQ(Form.Project().VehicleCount, 2);
   EXPECT_EQ(Form.SelectedIndex(), 1);
   Form.DeleteVehicleClick();
   ASSERT_EQ(Answers.Asked.size(), 2u);
@@ -287,8 +285,7 @@ TEST_F(MainWindowWithVehicles, EditAndDeleteAreGreyedAndDoNothingWithoutAVehicle
   EXPECT_TRUE(Answers.Asked.empty());
   EXPECT_EQ(Label(&Form, "ModifiedDis")->text(), "No");
 
-  FillSampleProject(Form.Project);
-  Form.ApplyProjectChange(TProjectChange::OpenProject);
+  Form.ApplyProjectChange(TProjectChange::OpenProject, FillSampleProject);
   EXPECT_EQ(enabled(), std::vector<bool>(4, true));
   // A row forced past the last vehicle is still no vehicle to act on.
   SelectRow(5);
@@ -298,16 +295,16 @@ TEST_F(MainWindowWithVehicles, EditAndDeleteAreGreyedAndDoNothingWithoutAVehicle
 
 TEST_F(MainWindowWithVehicles, SortOrdersByRatingAndAlwaysMarksModified) {
   Form.SortRatingsClick();
-  EXPECT_EQ(Descriptions(Form.Project), QStringList({"Caf\u00e9 coup\u00e9", "Blue sedan", "Old estate"}));
+  EXPECT_EQ(Descriptions(Form.Project()), QStringList({"Caf\u00e9 coup\u00e9", "Blue sedan", "Old estate"}));
   EXPECT_EQ(Label(&Form, "ModifiedDis")->text(), "Yes");
-  Form.SetModified(false);
+  Form.Document().SetModified(false);
   Form.SortRatingsClick();  // already in order
-  EXPECT_EQ(Descriptions(Form.Project), QStringList({"Caf\u00e9 coup\u00e9", "Blue sedan", "Old estate"}));
+  EXPECT_EQ(Descriptions(Form.Project()), QStringList({"Caf\u00e9 coup\u00e9", "Blue sedan", "Old estate"}));
   EXPECT_EQ(Label(&Form, "ModifiedDis")->text(), "Yes");
   Form.ResetProject();
   Form.SortRatingsClick();  // empty
   EXPECT_EQ(Label(&Form, "ModifiedDis")->text(), "Yes");
-  EXPECT_EQ(Form.Project.VehicleCount, 0);
+  EXPECT_EQ(Form.Project().VehicleCount, 0);
 }
 
 // The last resort: an error that escapes every command's wrapper still ends
@@ -331,7 +328,7 @@ TEST_F(MainWindowWithVehicles, AFailingCommandIsReportedAndTheProgramGoesOn) {
   EXPECT_TRUE(Form.isVisible());
   QTest::mouseClick(ToolButton(&Form, "SpeedButton1"), Qt::LeftButton);
   EXPECT_EQ(Label(&Form, "ModifiedDis")->text(), "Yes");
-  EXPECT_EQ(Form.Project.VehicleCount, 3);
+  EXPECT_EQ(Form.Project().VehicleCount, 3);
 }
 
 TEST(MainWindow, HelpCommandsGoToTheHelpChannel) {

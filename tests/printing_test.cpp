@@ -24,6 +24,7 @@
 #include "output/ReportFiles.h"
 #include "platform/PrinterChannel.h"
 #include "platform/PrinterSetup.h"
+#include "platform/QtText.h"
 #include "support/MainWindowParts.h"
 #include "support/PdfText.h"
 #include "support/PrivateCups.h"
@@ -51,11 +52,13 @@ class Printing : public TProgramTest {
       auto* setup = qobject_cast<TPrintSetupDlg*>(&dialog);
       EXPECT_NE(setup, nullptr);
       if (!setup) return int(QDialog::Rejected);
-      setup->PrinterList->setCurrentIndex(setup->PrinterList->findData(printer));
-      setup->PaperList->setCurrentIndex(setup->PaperList->findText(paper));
-      EXPECT_EQ(setup->PaperList->currentText(), paper);
+      Child<QComboBox>(setup, "PrinterList")
+          ->setCurrentIndex(Child<QComboBox>(setup, "PrinterList")->findData(printer));
+      Child<QComboBox>(setup, "PaperList")->setCurrentIndex(Child<QComboBox>(setup, "PaperList")->findText(paper));
+      EXPECT_EQ(Child<QComboBox>(setup, "PaperList")->currentText(), paper);
       for (QDoubleSpinBox* spin :
-           {setup->LeftMarginSpin, setup->TopMarginSpin, setup->RightMarginSpin, setup->BottomMarginSpin})
+           {Child<QDoubleSpinBox>(setup, "LeftMarginSpin"), Child<QDoubleSpinBox>(setup, "TopMarginSpin"),
+            Child<QDoubleSpinBox>(setup, "RightMarginSpin"), Child<QDoubleSpinBox>(setup, "BottomMarginSpin")})
         spin->setValue(margin);
       setup->accept();
       return setup->result();
@@ -73,10 +76,10 @@ TEST_F(Printing, WithNoPrinterBothDialogsSaySoAndOfferThePdfFile) {
     EXPECT_NE(setup, nullptr);
     if (!setup) return int(QDialog::Rejected);
     setupSeen = true;
-    EXPECT_EQ(setup->PrinterList->count(), 1);
-    EXPECT_EQ(setup->PrinterList->currentText(), PdfFileChoice);
-    EXPECT_FALSE(setup->NoPrinterNote->isHidden());
-    EXPECT_TRUE(setup->NoPrinterNote->text().startsWith("No printer is set up on this computer."));
+    EXPECT_EQ(Child<QComboBox>(setup, "PrinterList")->count(), 1);
+    EXPECT_EQ(Child<QComboBox>(setup, "PrinterList")->currentText(), PdfFileChoice);
+    EXPECT_FALSE(Child<QLabel>(setup, "NoPrinterNote")->isHidden());
+    EXPECT_TRUE(Child<QLabel>(setup, "NoPrinterNote")->text().startsWith("No printer is set up on this computer."));
     return int(QDialog::Rejected);
   };
   Action(Window, "PrintSetup1")->trigger();
@@ -150,7 +153,7 @@ TEST_F(PrintingThroughAServer, TheChosenPageSetupIsWhatPrintsForTheWholeRun) {
   EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+612 x 792 pts")))) << info.toStdString();
   QTemporaryDir dir;
   const QString exported = dir.filePath(QStringLiteral("exported.pdf"));
-  WriteReportPdf(exported, Window->Project, Window->Project.Today());
+  WriteReportPdf(FileSystemPath(exported), Window->Project(), Window->Project().Today());
   EXPECT_EQ(PdfLines(job), PdfLines(exported));
   EXPECT_TRUE(RunPoppler(QStringLiteral("pdfinfo"), {exported}).contains("612 x 792 pts"));
 
@@ -161,10 +164,10 @@ TEST_F(PrintingThroughAServer, TheChosenPageSetupIsWhatPrintsForTheWholeRun) {
     EXPECT_NE(setup, nullptr);
     if (!setup) return int(QDialog::Rejected);
     setupSeen = true;
-    EXPECT_EQ(setup->PrinterList->currentData().toString(), TPrivateCups::Queue);
-    EXPECT_EQ(setup->PaperList->currentText(), "US Letter");
-    EXPECT_EQ(setup->LeftMarginSpin->value(), 20);
-    EXPECT_GE(setup->PrinterList->findText(PdfFileChoice), 0);
+    EXPECT_EQ(Child<QComboBox>(setup, "PrinterList")->currentData().toString(), TPrivateCups::Queue);
+    EXPECT_EQ(Child<QComboBox>(setup, "PaperList")->currentText(), "US Letter");
+    EXPECT_EQ(Child<QDoubleSpinBox>(setup, "LeftMarginSpin")->value(), 20);
+    EXPECT_GE(Child<QComboBox>(setup, "PrinterList")->findText(PdfFileChoice), 0);
     return int(QDialog::Rejected);
   };
   Action(Window, "PrintSetup1")->trigger();

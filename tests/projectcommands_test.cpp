@@ -33,11 +33,11 @@ class ProjectCommands : public TProgramTest {
   }
   QStringList Descriptions() const {
     QStringList list;
-    for (int i = 0; i < Window->Project.VehicleCount; ++i)
-      list << QString::fromLatin1(Window->Project.Vehicles[i].Description);
+    for (int i = 0; i < Window->Project().VehicleCount; ++i)
+      list << QString::fromLatin1(Window->Project().Vehicles[i].Description);
     return list;
   }
-  QString FileName() const { return QString::fromStdString(Window->Project.ProjectFileName); }
+  QString FileName() const { return QString::fromStdString(Window->Project().ProjectFileName); }
   QStringList Recent() const { return Window->RecentFiles().Paths(); }
   // Runs a command as the program does: what it throws goes to the error report.
   static void Run(const std::function<void()>& command) { RunReportingErrors(command); }
@@ -109,7 +109,7 @@ TEST_F(ProjectCommands, FileSizesAndStaleRatings) {
   Window->LoadProject(PathOf("two.car"));
   EXPECT_EQ(Descriptions(), QStringList({"Blue sedan", "Caf\u00e9 coup\u00e9"}));
   EXPECT_EQ(StatusTexts(), QStringList({"2", "$333.33", "$788.84", "No"}));
-  EXPECT_NEAR(Window->Project.Vehicles[0].Rating, 788.84, 0.005);
+  EXPECT_NEAR(Window->Project().Vehicles[0].Rating, 788.84, 0.005);
 }
 
 TEST_F(ProjectCommands, RecentListFollowsEverySave) {
@@ -130,7 +130,7 @@ TEST_F(ProjectCommands, RecentListFollowsEverySave) {
   Run([&] { Window->LoadProject(PathOf("gone.car")); });
   ASSERT_EQ(Recent(), QStringList({PathOf("gone.car"), a, PathOf("c.car"), PathOf("b.car")}));
   // The failed load left the project named after a; a plain Save puts it on top.
-  Window->SetModified(true);
+  Window->Document().SetModified(true);
   Action(Window, "Save1")->trigger();
   EXPECT_EQ(Recent(), QStringList({a, PathOf("gone.car"), PathOf("c.car"), PathOf("b.car")}));
   EXPECT_EQ(Files.Asked.size(), 1u);
@@ -157,7 +157,7 @@ TEST_P(QuerySaveChanges, AnswersAndSaves) {
   FillSample();
   if (c.Named) Window->SaveProject(PathOf("named.car"));
   QFile::remove(PathOf("named.car"));
-  Window->SetModified(c.Modified);
+  Window->Document().SetModified(c.Modified);
   Answers.Answer({c.Answer});
   if (c.SaveAsAnswered) Files.Answer(PathOf("named.car"));
 
@@ -171,8 +171,8 @@ TEST_P(QuerySaveChanges, AnswersAndSaves) {
     EXPECT_TRUE(Answers.Asked.empty());
   }
   EXPECT_EQ(QFile::exists(PathOf("named.car")), c.Saved);
-  EXPECT_EQ(Window->Project.ProjectModified, c.Modified && !c.Saved);
-  EXPECT_EQ(Window->Project.VehicleCount, 3);
+  EXPECT_EQ(Window->Project().ProjectModified, c.Modified && !c.Saved);
+  EXPECT_EQ(Window->Project().VehicleCount, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -187,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ProjectCommands, NewAfterCancelKeepsTheProjectAndStillOpensTheWizard) {
   const QString path = SavedSample("kept.car");
-  Window->SetModified(true);
+  Window->Document().SetModified(true);
   Answers.Answer({mrCancel});
   Action(Window, "New1")->trigger();
   EXPECT_EQ(Answers.Asked.size(), 1u);
@@ -199,7 +199,7 @@ TEST_F(ProjectCommands, NewAfterCancelKeepsTheProjectAndStillOpensTheWizard) {
 
   Answers.Answer({mrNo});
   Action(Window, "New1")->trigger();
-  EXPECT_EQ(Window->Project.VehicleCount, 0);
+  EXPECT_EQ(Window->Project().VehicleCount, 0);
   EXPECT_TRUE(FileName().isEmpty());
   EXPECT_EQ(Window->windowTitle(), "Velmora");
   EXPECT_EQ(StatusTexts(), QStringList({"0", "$0.00", "$0.00", "No"}));
@@ -212,7 +212,7 @@ TEST_F(ProjectCommands, NewAfterCancelKeepsTheProjectAndStillOpensTheWizard) {
 // nothing announces nothing.
 TEST_F(ProjectCommands, EveryChangeIsAnnouncedOnceByItsCommand) {
   const QString path = SavedSample("a.car");
-  QSignalSpy changes(Window, &TMainWindow::ProjectChanged);
+  QSignalSpy changes(&Window->Document(), &TProjectDocument::Changed);
   Dialogs.Handler = [](QDialog&) { return int(QDialog::Accepted); };  // the wizard's OK
   Action(Window, "AddNewVehicle1")->trigger();
   Action(Window, "EditVehilce1")->trigger();
@@ -240,7 +240,7 @@ class AfterAFailure : public ProjectCommands {
     ProjectCommands::SetUp();
     Loaded = SavedSample("a.car");
     Window->LoadProject(Loaded);
-    Window->SetModified(true);
+    Window->Document().SetModified(true);
   }
   void ExpectProjectKept() const {
     EXPECT_EQ(Descriptions(), SampleDescriptions);
@@ -294,8 +294,8 @@ TEST_F(AfterAFailure, AReadOnlyFileOpens) {
 
 TEST_F(AfterAFailure, AFailedSaveKeepsTheOldFileAndTheChanges) {
   const QByteArray before = FileBytes(Loaded);
-  Window->Project.DeleteVehicle(0);
-  Window->SetModified(true);
+  Window->ApplyProjectChange(TProjectChange::DeleteVehicle, [](TProject& project) { project.DeleteVehicle(0); });
+  Window->Document().SetModified(true);
   const TImmutable locked(Dir.path());
   if (!locked.Available()) GTEST_SKIP() << "no immutable flag here";
   Run([&] { Window->SaveProjectClick(); });
@@ -308,12 +308,12 @@ TEST_F(AfterAFailure, AFailedSaveKeepsTheOldFileAndTheChanges) {
   EXPECT_FALSE(Window->QuerySaveChanges());
   EXPECT_EQ(Errors().size(), 2u);
   EXPECT_EQ(FileBytes(Loaded), before);
-  EXPECT_EQ(Window->Project.VehicleCount, 2);
+  EXPECT_EQ(Window->Project().VehicleCount, 2);
 }
 
 TEST_F(AfterAFailure, AReadOnlyProjectIsNotReplacedAndStaysUnsaved) {
   const QByteArray before = FileBytes(Loaded);
-  Window->Project.DeleteVehicle(0);
+  Window->ApplyProjectChange(TProjectChange::DeleteVehicle, [](TProject& project) { project.DeleteVehicle(0); });
   ASSERT_EQ(chmod(QFile::encodeName(Loaded).constData(), 0444), 0);
   const std::string outcome = AsUnprivilegedUser(Dir.path(), [&] {
     Run([&] { Window->SaveProjectClick(); });
@@ -372,7 +372,7 @@ TEST_F(AfterAFailure, ReopeningAMissingFileOrFolder) {
   const QString gone = PathOf("sub/gone.car");
   Window->SaveProject(gone);
   Window->SaveProject(Loaded);
-  Window->SetModified(true);
+  Window->Document().SetModified(true);
   QFile::remove(gone);
   Answers.Answer({mrNo});
   Menu(Window, "ReopenMnu")->actions()[1]->trigger();

@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "app/MainWindow.h"
-#include "app/ProjectHistory.h"
+#include "document/ProjectDocument.h"
 #include "support/EvalSample.h"
 #include "support/MainWindowParts.h"
 #include "support/ProgramTest.h"
@@ -33,8 +33,8 @@ class History : public TProgramTest {
   QString RedoText() const { return Action(Window, "RedoAction")->text(); }
   QStringList Descriptions() const {
     QStringList list;
-    for (int i = 0; i < Window->Project.VehicleCount; ++i)
-      list << QString::fromLatin1(Window->Project.Vehicles[i].Description);
+    for (int i = 0; i < Window->Project().VehicleCount; ++i)
+      list << QString::fromLatin1(Window->Project().Vehicles[i].Description);
     return list;
   }
   void Delete(int index) {
@@ -49,17 +49,17 @@ class History : public TProgramTest {
 TEST_F(History, UndoAndRedoADeleteWithTheDesktopsKeys) {
   EXPECT_EQ(UndoText(), "&Undo");
   EXPECT_FALSE(Action(Window, "UndoAction")->isEnabled());
-  const TVehicleTable before = Window->Project.Table();
+  const TVehicleTable before = Window->Project().Table();
   Delete(1);
-  const TVehicleTable after = Window->Project.Table();
+  const TVehicleTable after = Window->Project().Table();
   EXPECT_EQ(Modified(), "Yes");
   EXPECT_EQ(UndoText(), "&Undo Delete Vehicle");
 
-  QSignalSpy changes(Window, &TMainWindow::ProjectChanged);
+  QSignalSpy changes(&Window->Document(), &TProjectDocument::Changed);
   Key(Qt::Key_Z);
-  EXPECT_EQ(Window->Project.Table(), before);
+  EXPECT_EQ(Window->Project().Table(), before);
   EXPECT_EQ(Label(Window, "CarCountDis")->text(), "3");
-  EXPECT_EQ(Modified(), "No");  // back to the saved project
+  EXPECT_EQ(Modified(), "No");            // back to the saved project
   EXPECT_EQ(Window->SelectedIndex(), 1);  // on the vehicle that came back
   EXPECT_EQ(UndoText(), "&Undo");
   EXPECT_EQ(RedoText(), "&Redo Delete Vehicle");
@@ -67,13 +67,13 @@ TEST_F(History, UndoAndRedoADeleteWithTheDesktopsKeys) {
   EXPECT_EQ(changes[0][0].toString(), "Undo Delete Vehicle");
 
   Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
-  EXPECT_EQ(Window->Project.Table(), after);
+  EXPECT_EQ(Window->Project().Table(), after);
   EXPECT_EQ(Modified(), "Yes");
   EXPECT_EQ(changes[1][0].toString(), "Redo Delete Vehicle");
   Key(Qt::Key_Z);
   Key(Qt::Key_Y);
-  EXPECT_EQ(Window->Project.Table(), after);
-  EXPECT_FALSE(Window->History().canRedo());
+  EXPECT_EQ(Window->Project().Table(), after);
+  EXPECT_FALSE(Window->Document().History().canRedo());
   EXPECT_EQ(RedoText(), "&Redo");
   EXPECT_FALSE(Action(Window, "RedoAction")->isEnabled());
 }
@@ -89,33 +89,34 @@ TEST_F(History, EveryKindOfChangeIsUndoneAndRedoneWhole) {
       {"Sort Ratings", [&] { Window->SortRatingsClick(); }},
       {"Add Vehicle",
        [&] {
-         Window->Project.AppendVehicle(sample.Vehicles[2]);
-         Window->ApplyProjectChange(TProjectChange::AddVehicle, Window->Project.VehicleCount - 1);
+         Window->ApplyProjectChange(
+             TProjectChange::AddVehicle, [&](TProject& project) { project.AppendVehicle(sample.Vehicles[2]); },
+             Window->Project().VehicleCount);
        }},
       {"Edit Vehicle",
        [&] {
-         Window->Project.Vehicles[0].Price = 1;
-         Window->ApplyProjectChange(TProjectChange::EditVehicle, 0);
+         Window->ApplyProjectChange(
+             TProjectChange::EditVehicle, [](TProject& project) { project.Vehicles[0].Price = 1; }, 0);
        }},
       {"Delete Vehicle", [&] { Delete(0); }},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    const TVehicleTable before = Window->Project.Table();
+    const TVehicleTable before = Window->Project().Table();
     c.Change();
-    const TVehicleTable after = Window->Project.Table();
+    const TVehicleTable after = Window->Project().Table();
     ASSERT_NE(before, after);
     EXPECT_EQ(UndoText(), QStringLiteral("&Undo ") + c.Name);
     Window->UndoClick();
-    EXPECT_EQ(Window->Project.Table(), before);
+    EXPECT_EQ(Window->Project().Table(), before);
     Window->RedoClick();
-    EXPECT_EQ(Window->Project.Table(), after);
+    EXPECT_EQ(Window->Project().Table(), after);
   }
   // Four steps back lead to the saved project.
   for (int i = 0; i < 4; ++i) Window->UndoClick();
   EXPECT_EQ(Descriptions(), QStringList({"Blue sedan", QString::fromUtf8("Caf\u00e9 coup\u00e9"), "Old estate"}));
   EXPECT_EQ(Modified(), "No");
-  EXPECT_FALSE(Window->History().canUndo());
+  EXPECT_FALSE(Window->Document().History().canUndo());
   const std::size_t asked = Answers.Asked.size();
   EXPECT_TRUE(Window->QuerySaveChanges());
   EXPECT_EQ(Answers.Asked.size(), asked);  // nothing to save, nothing asked
@@ -126,7 +127,7 @@ TEST_F(History, ModifiedFollowsTheHistoryToWhereTheProjectWasSaved) {
   Window->SaveProject(Saved);
   EXPECT_EQ(Modified(), "No");
   EXPECT_EQ(UndoText(), "&Undo Delete Vehicle");  // saving keeps the history
-  Window->SortRatingsClick();  // step B
+  Window->SortRatingsClick();                     // step B
   EXPECT_EQ(Modified(), "Yes");
   Window->UndoClick();  // B undone: as saved
   EXPECT_EQ(Modified(), "No");
@@ -138,7 +139,7 @@ TEST_F(History, ModifiedFollowsTheHistoryToWhereTheProjectWasSaved) {
   // A new change after an undo drops what could have been redone.
   Window->UndoClick();
   Delete(0);
-  EXPECT_FALSE(Window->History().canRedo());
+  EXPECT_FALSE(Window->Document().History().canRedo());
   EXPECT_EQ(Modified(), "Yes");
 }
 
@@ -146,8 +147,8 @@ TEST_F(History, UndoAndRedoPutTheCurrentRowOnTheVehicleConcerned) {
   Grid(Window)->SetCurrentCell(3, 1);
   TProject sample;
   FillSampleProject(sample);
-  Window->Project.AppendVehicle(sample.Vehicles[1]);
-  Window->ApplyProjectChange(TProjectChange::AddVehicle, 3);
+  Window->ApplyProjectChange(
+      TProjectChange::AddVehicle, [&](TProject& project) { project.AppendVehicle(sample.Vehicles[1]); }, 3);
   EXPECT_EQ(Window->SelectedIndex(), 3);  // on the new vehicle
   Window->UndoClick();
   EXPECT_EQ(Window->SelectedIndex(), 0);  // back where it was
@@ -165,17 +166,17 @@ TEST_F(History, OpeningOrStartingAProjectForgetsTheHistory) {
   Delete(0);
   Window->SortRatingsClick();
   Window->LoadProject(Saved);
-  EXPECT_FALSE(Window->History().canUndo());
+  EXPECT_FALSE(Window->Document().History().canUndo());
   EXPECT_EQ(UndoText(), "&Undo");
   EXPECT_EQ(Modified(), "No");
   Key(Qt::Key_Z);
-  EXPECT_EQ(Window->Project.VehicleCount, 3);
+  EXPECT_EQ(Window->Project().VehicleCount, 3);
 
   Delete(0);
   Answers.Answer({mrNo});  // the save question
   Window->NewProject();
-  EXPECT_FALSE(Window->History().canUndo());
-  EXPECT_EQ(Window->Project.VehicleCount, 0);
+  EXPECT_FALSE(Window->Document().History().canUndo());
+  EXPECT_EQ(Window->Project().VehicleCount, 0);
   EXPECT_EQ(Modified(), "No");
 }
 

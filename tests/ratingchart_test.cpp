@@ -43,7 +43,7 @@ class RatingChartTest : public TProgramTest {
 
 TEST_F(RatingChartTest, BarsRunFromTheBestRatingInTheirBandsWithTheBestBuyMarked) {
   FillSample();
-  const std::vector<TChartBar> bars = ChartBars(Window->Project);
+  const std::vector<TChartBar> bars = ChartBars(Window->Project());
   ASSERT_EQ(bars.size(), 3u);
   // The sample: 1 average, 2 best, 3 worst.
   EXPECT_EQ((std::vector<int>{bars[0].Index, bars[1].Index, bars[2].Index}), (std::vector<int>{1, 0, 2}));
@@ -52,14 +52,14 @@ TEST_F(RatingChartTest, BarsRunFromTheBestRatingInTheirBandsWithTheBestBuyMarked
   EXPECT_EQ(bars[2].Band, TRatingBand::Worst);
   EXPECT_TRUE(bars[0].BestBuy);
   EXPECT_FALSE(bars[1].BestBuy || bars[2].BestBuy);
-  EXPECT_EQ(ChartBarLabel(Window->Project, bars[0]), "2 Caf\u00e9 coup\u00e9");
+  EXPECT_EQ(ChartBarLabel(Window->Project(), bars[0]), "2 Caf\u00e9 coup\u00e9");
 
   // Each bar is drawn in the colour the grid gives its band: the middle of
   // the bar's last quarter lies inside every bar.
-  const QRect area(0, 0, 600, ChartHeight(Window->Project));
+  const QRect area(0, 0, 600, ChartHeight(Window->Project()));
   QImage image(area.size(), QImage::Format_RGB32);
   QPainter painter(&image);
-  DrawRatingChart(painter, area, Window->Project);
+  DrawRatingChart(painter, area, Window->Project());
   painter.end();
   for (int place = 0; place < 3; ++place) {
     SCOPED_TRACE(place);
@@ -137,8 +137,7 @@ TEST_F(RatingChartTest, FollowsEveryChangeOfTheProject) {
   FillSample();
   EXPECT_EQ(Spoken().size(), 3);
   const int threeHigh = Chart()->minimumHeight();
-  Window->Project.DeleteVehicle(1);
-  Window->ApplyProjectChange(TProjectChange::DeleteVehicle);
+  Window->ApplyProjectChange(TProjectChange::DeleteVehicle, [](TProject& project) { project.DeleteVehicle(1); });
   EXPECT_EQ(Spoken(), (QStringList{"1, Blue sedan, $788.84 per unit, Best band, best buy",
                                    "2, Old estate, $1628.48 per unit, Worst band"}));
   EXPECT_LT(Chart()->minimumHeight(), threeHigh);
@@ -164,7 +163,7 @@ TEST_F(RatingChartTest, SavesPngOrSvgByTheName) {
   QImage png(PathOf("chart.png"), "PNG");
   ASSERT_FALSE(png.isNull());
   EXPECT_GE(png.width(), 640);
-  EXPECT_EQ(png.height(), ChartHeight(Window->Project));
+  EXPECT_EQ(png.height(), ChartHeight(Window->Project()));
 
   Files.Answer(PathOf("chart.SVG"));
   save->click();

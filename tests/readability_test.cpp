@@ -130,7 +130,7 @@ TEST_F(Readability, NoCaptionIsCutInTheDialogsTheWizardsPagesOrTheWindow) {
   EXPECT_EQ(CutCaptions(Child<QWidget>(Window, "Panel2")), QStringList()) << "status panel";
   auto* wizard = Child<TCarEditDlg>(Window);
   wizard->show();
-  for (int page = 0; page < wizard->Pages->count(); ++page) {
+  for (int page = 0; page < Child<QStackedWidget>(wizard, "Notebook1")->count(); ++page) {
     wizard->SetWizardPage(page);
     QCoreApplication::processEvents();
     EXPECT_EQ(CutCaptions(wizard), QStringList()) << "wizard page " << page + 1;
@@ -148,8 +148,7 @@ TEST_F(Readability, NoCaptionIsCutInTheDialogsTheWizardsPagesOrTheWindow) {
 TEST_F(Readability, GridColumnsHoldTheirValuesAtAnyFont) {
   FillSample();
   // A price as people see them.
-  Window->Project.Vehicles[0].Price = 40990;
-  Window->ApplyProjectChange(TProjectChange::EditVehicle);
+  Window->ApplyProjectChange(TProjectChange::EditVehicle, [](TProject& project) { project.Vehicles[0].Price = 40990; });
   const TDrawGrid* grid = Grid(Window);
   const QFontMetrics metrics(grid->font());
   const QList<int> widths = grid->ColWidths();
@@ -162,8 +161,8 @@ TEST_F(Readability, GridColumnsHoldTheirValuesAtAnyFont) {
   const bool earlierFont = QFontInfo(grid->font()).pixelSize() <= 13;
   if (earlierFont) EXPECT_EQ(widths, QList<int>(EvalGridColWidths.begin(), EvalGridColWidths.end()));
   for (int col = 4; col < EvalGridColCount; ++col) {
-    for (int row = 0; row <= Window->Project.VehicleCount; ++row)
-      EXPECT_TRUE(fits(col, EvalGridCellText(Window->Project, col, row))) << "col " << col << " row " << row;
+    for (int row = 0; row <= Window->Project().VehicleCount; ++row)
+      EXPECT_TRUE(fits(col, EvalGridCellText(Window->Project(), col, row))) << "col " << col << " row " << row;
     if (!earlierFont)
       for (const std::string& text : EvalGridWidestTexts(col)) EXPECT_TRUE(fits(col, text)) << text;
   }
@@ -193,7 +192,7 @@ TEST_F(Readability, ColumnsResizeByDragOrDoubleClickAndTheWidthsAreKept) {
   EXPECT_EQ(headers->sectionSize(0), grid->FittingColWidth(1) + 1);
   EXPECT_NE(headers->sectionSize(0), description);
   const QList<int> widths = grid->ColWidths();
-  Window->SetModified(false);
+  Window->Document().SetModified(false);
   ASSERT_TRUE(Window->close());
   StartProgram();
   EXPECT_EQ(Grid(Window)->ColWidths(), widths);
@@ -222,7 +221,7 @@ TEST_F(Readability, KeptPlacesComeBackOntoAScreenThatHasShrunk) {
   Window->resize(Window->minimumWidth(), 400);
   const QPoint place = Window->pos();
   const QSize size = Window->size();
-  Window->SetModified(false);
+  Window->Document().SetModified(false);
   ASSERT_TRUE(Window->close());
   StartProgram();
   ShowWindow();

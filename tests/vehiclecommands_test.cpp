@@ -34,8 +34,8 @@ class VehicleCommands : public TWizardTest {
     TWizardTest::SetUp();
     Window = std::make_unique<TMainWindow>();
     Dlg = Child<TCarEditDlg>(Window.get());
-    Project = &Window->Project;
-    Project->Today = SampleToday;
+    Project = &Window->Project();
+    Window->Document().SetToday(SampleToday);
   }
   void TearDown() override {
     Window.reset();
@@ -46,10 +46,7 @@ class VehicleCommands : public TWizardTest {
     return Label(Window.get(), "CarCountDis")->text() + " " + Label(Window.get(), "BestDis")->text() + " " +
            Label(Window.get(), "ModifiedDis")->text();
   }
-  void LoadSample() {
-    FillSampleProject(*Project);
-    Window->ApplyProjectChange(TProjectChange::OpenProject);
-  }
+  void LoadSample() { Window->ApplyProjectChange(TProjectChange::OpenProject, FillSampleProject); }
   // The Edit command on the grid's cell of vehicle `index`, column `column`.
   void Edit(int index, int column) {
     Grid(Window.get())->SetCurrentCell(column, index + 1);
@@ -57,25 +54,25 @@ class VehicleCommands : public TWizardTest {
   }
 
   std::unique_ptr<TMainWindow> Window;
-  TProject* Project = nullptr;
+  const TProject* Project = nullptr;
 };
 
 TEST_F(VehicleCommands, AddWithEnterThroughEveryPageAppendsTheDefaults) {
   Drive([this] {
     EXPECT_EQ(Page(), 0);
-    EXPECT_FALSE(Dlg->BackBtn->isEnabled());
-    EXPECT_EQ(Dlg->NextBtn->text(), "Next >>");
-    EXPECT_FALSE(Dlg->OKBtn->isVisible());
-    EXPECT_EQ(Focused(), Dlg->DescriptEdit);
+    EXPECT_FALSE(Child<QPushButton>(Dlg, "BackBtn")->isEnabled());
+    EXPECT_EQ(Child<QPushButton>(Dlg, "NextBtn")->text(), "Next >>");
+    EXPECT_FALSE(Child<QPushButton>(Dlg, "OKBtn")->isVisible());
+    EXPECT_EQ(Focused(), Child<QLineEdit>(Dlg, "DescriptEdit"));
     QTest::keyClicks(Focused(), "Blue sedan");
     for (int page = 1; page <= 10; ++page) {
       Key(Qt::Key_Return);
       ASSERT_EQ(Page(), page);
-      EXPECT_TRUE(Dlg->BackBtn->isEnabled());
-      EXPECT_EQ(Dlg->NextBtn->text(), page == 10 ? "Finish" : "Next >>");
+      EXPECT_TRUE(Child<QPushButton>(Dlg, "BackBtn")->isEnabled());
+      EXPECT_EQ(Child<QPushButton>(Dlg, "NextBtn")->text(), page == 10 ? "Finish" : "Next >>");
       EXPECT_EQ(Dlg->NextBtnTag(), page == 10 ? 1 : 0);
     }
-    EXPECT_EQ(Focused(), Dlg->AccessEdit1);
+    EXPECT_EQ(Focused(), Child<QLineEdit>(Dlg, "AccessEdit1"));
     Key(Qt::Key_Return);
   });
   Action(Window.get(), "AddNewVehicle1")->trigger();
@@ -103,15 +100,17 @@ TEST_F(VehicleCommands, EditOpensThePageOfTheSelectedColumn) {
     int Page;
     QWidget* Focus;
   };
-  const TCase cases[] = {{0, 0, Dlg->DescriptEdit}, {3, 1, Dlg->MakeEdit},      {5, 0, Dlg->DescriptEdit},
-                         {7, 4, Dlg->MileSpin},     {12, 9, Dlg->OverallRadio}, {13, 10, Dlg->AccessEdit1}};
+  const TCase cases[] = {
+      {0, 0, Child<QLineEdit>(Dlg, "DescriptEdit")},    {3, 1, Child<QLineEdit>(Dlg, "MakeEdit")},
+      {5, 0, Child<QLineEdit>(Dlg, "DescriptEdit")},    {7, 4, Child<TRealSpin>(Dlg, "MileSpin")},
+      {12, 9, Child<TRadioGroup>(Dlg, "OverallRadio")}, {13, 10, Child<QLineEdit>(Dlg, "AccessEdit1")}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Column);
     Drive([&] {
       EXPECT_EQ(Page(), c.Page);
-      EXPECT_TRUE(Dlg->OKBtn->isVisible());
-      EXPECT_EQ(Dlg->BackBtn->isEnabled(), c.Page > 0);
-      EXPECT_EQ(Dlg->NextBtn->text(), c.Page == 10 ? "Finish" : "Next >>");
+      EXPECT_TRUE(Child<QPushButton>(Dlg, "OKBtn")->isVisible());
+      EXPECT_EQ(Child<QPushButton>(Dlg, "BackBtn")->isEnabled(), c.Page > 0);
+      EXPECT_EQ(Child<QPushButton>(Dlg, "NextBtn")->text(), c.Page == 10 ? "Finish" : "Next >>");
       EXPECT_TRUE(Focused() == c.Focus || c.Focus->isAncestorOf(Focused()));
     });
     Dlg->EditVehicleWizard(Project->Vehicles[2], c.Column);
@@ -120,7 +119,7 @@ TEST_F(VehicleCommands, EditOpensThePageOfTheSelectedColumn) {
   // The grid's own Edit command passes the current row and column.
   Drive([this] {
     EXPECT_EQ(Page(), 4);
-    EXPECT_EQ(Dlg->MileSpin->Value(), 1234567);
+    EXPECT_EQ(Child<TRealSpin>(Dlg, "MileSpin")->Value(), 1234567);
   });
   Grid(Window.get())->SetCurrentCell(7, 3);
   ToolButton(Window.get(), "EditBtn")->click();
@@ -130,7 +129,7 @@ TEST_F(VehicleCommands, EditOpensThePageOfTheSelectedColumn) {
 TEST_F(VehicleCommands, EditClosedWithoutOkChangesNothing) {
   LoadSample();
   const std::function<void()> closers[] = {
-      [this] { Dlg->CancelBtn->click(); },
+      [this] { Child<QPushButton>(Dlg, "CancelBtn")->click(); },
       [this] { Key(Qt::Key_Escape); },
       [this] { Dlg->close(); },
   };
@@ -138,8 +137,8 @@ TEST_F(VehicleCommands, EditClosedWithoutOkChangesNothing) {
   const QString status = Status();
   for (const auto& close : closers) {
     Drive([&] {
-      Dlg->DescriptEdit->setText("Changed");
-      Dlg->TireRadio->SetItemIndex(4);
+      Child<QLineEdit>(Dlg, "DescriptEdit")->setText("Changed");
+      Child<TRadioGroup>(Dlg, "TireRadio")->SetItemIndex(4);
       close();
     });
     Edit(1, 1);
@@ -155,19 +154,22 @@ TEST_F(VehicleCommands, OkWithoutChangeStoresTheSameVehicleRatedAnew) {
   for (int i = 0; i < Project->VehicleCount; ++i) {
     SCOPED_TRACE(i);
     TVehicleRecord expected = Project->Vehicles[i];
-    Project->Vehicles[i].Rating = -1;  // stale
-    Drive([this] { Dlg->OKBtn->click(); });
+    // Stale: a reordering is the change that keeps the ratings as they are.
+    Window->ApplyProjectChange(TProjectChange::SortRatings,
+                               [i](TProject& project) { project.Vehicles[i].Rating = -1; });
+    Drive([this] { Child<QPushButton>(Dlg, "OKBtn")->click(); });
     Edit(i, 1);
     // Every field comes back as it was, accents and odd condition codes included.
     EXPECT_EQ(Project->Vehicles[i], expected);
     EXPECT_EQ(Label(Window.get(), "ModifiedDis")->text(), "Yes");
-    Window->SetModified(false);
+    Window->Document().SetModified(false);
   }
 }
 
 TEST_F(VehicleCommands, AFullProjectIsRefusedWithAMessage) {
   TMessageAnswers answers;
-  Project->VehicleCount = MaxVehicles;
+  Window->ApplyProjectChange(TProjectChange::OpenProject,
+                             [](TProject& project) { project.VehicleCount = MaxVehicles; });
   Drive([] {});
   Action(Window.get(), "AddNewVehicle1")->trigger();
   EXPECT_EQ(Opened, 0);
@@ -178,7 +180,8 @@ TEST_F(VehicleCommands, AFullProjectIsRefusedWithAMessage) {
   EXPECT_EQ(Project->VehicleCount, MaxVehicles);
   EXPECT_FALSE(Project->ProjectModified);
   // One short of full, the last slot is filled.
-  Project->VehicleCount = MaxVehicles - 1;
+  Window->ApplyProjectChange(TProjectChange::OpenProject,
+                             [](TProject& project) { project.VehicleCount = MaxVehicles - 1; });
   Drive([this] {
     Dlg->SetWizardPage(10);
     Dlg->NextBtnClick();
@@ -195,7 +198,8 @@ TEST_F(VehicleCommands, FinishWithValuesThatCannotBeRatedKeepsTheWizardOpen) {
     Dlg->SetWizardPage(10);
     Dlg->FocusPageControl();
     // Each value alone is a number; their sum is not.
-    for (TRealSpin* spin : {Dlg->AccessSpin1, Dlg->AccessSpin2, Dlg->AccessSpin3}) {
+    for (TRealSpin* spin : {Child<TRealSpin>(Dlg, "AccessSpin1"), Child<TRealSpin>(Dlg, "AccessSpin2"),
+                            Child<TRealSpin>(Dlg, "AccessSpin3")}) {
       spin->selectAll();
       QTest::keyClicks(spin, "1e308");
     }
@@ -208,12 +212,14 @@ TEST_F(VehicleCommands, FinishWithValuesThatCannotBeRatedKeepsTheWizardOpen) {
                   range);
     EXPECT_EQ(answers.Asked[0].Type, TMsgDlgType::mtWarning);
     EXPECT_EQ(Page(), 10);
-    EXPECT_EQ(Focused(), Dlg->AccessSpin1);
-    EXPECT_EQ(Dlg->AccessSpin3->text(), "1e308");
-    EXPECT_EQ(Dlg->DescriptEdit->text(), "Dream car");
+    EXPECT_EQ(Focused(), Child<TRealSpin>(Dlg, "AccessSpin1"));
+    EXPECT_EQ(Child<TRealSpin>(Dlg, "AccessSpin3")->text(), "1e308");
+    EXPECT_EQ(Child<QLineEdit>(Dlg, "DescriptEdit")->text(), "Dream car");
     // Right on the limit is a value that can be rated.
-    for (TRealSpin* spin : {Dlg->AccessSpin1, Dlg->AccessSpin2, Dlg->AccessSpin3}) spin->AssignValue(1e9);
-    Dlg->NextBtn->click();
+    for (TRealSpin* spin : {Child<TRealSpin>(Dlg, "AccessSpin1"), Child<TRealSpin>(Dlg, "AccessSpin2"),
+                            Child<TRealSpin>(Dlg, "AccessSpin3")})
+      spin->AssignValue(1e9);
+    Child<QPushButton>(Dlg, "NextBtn")->click();
   });
   Window->AddVehicleClick();
   EXPECT_EQ(LeftOpen, 0);
@@ -229,17 +235,17 @@ TEST_F(VehicleCommands, OkWithAPriceBeyondTheLimitShowsThePricePage) {
   const TVehicleRecord before = Project->Vehicles[1];
   const QString status = Status();
   Drive([&] {
-    Dlg->PriceSpin->AssignValue(-2e9);
-    Dlg->OKBtn->click();
+    Child<TRealSpin>(Dlg, "PriceSpin")->AssignValue(-2e9);
+    Child<QPushButton>(Dlg, "OKBtn")->click();
     ASSERT_TRUE(Dlg->isVisible());
     ASSERT_EQ(answers.Asked.size(), 1u);
     EXPECT_EQ(answers.Asked[0].Text,
               "This vehicle cannot be rated: the price on the page \"Vehicle Price\" must be "
               "between $-1,000,000,000 and $1,000,000,000.");
     EXPECT_EQ(Page(), 3);
-    EXPECT_EQ(Focused(), Dlg->PriceSpin);
-    EXPECT_EQ(Dlg->PriceSpin->Value(), -2e9);
-    Dlg->CancelBtn->click();
+    EXPECT_EQ(Focused(), Child<TRealSpin>(Dlg, "PriceSpin"));
+    EXPECT_EQ(Child<TRealSpin>(Dlg, "PriceSpin")->Value(), -2e9);
+    Child<QPushButton>(Dlg, "CancelBtn")->click();
   });
   Edit(1, 13);
   EXPECT_EQ(LeftOpen, 0);

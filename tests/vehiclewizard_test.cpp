@@ -82,12 +82,12 @@ TEST_F(CarEditWizard, AddStartsFromTheDefaultsWhateverTheLastRunLeft) {
   Drive([] {});
   Edit(0, 1);  // loads a vehicle into the controls
   Drive([this] {
-    EXPECT_EQ(Dlg->DescriptEdit->text(), "");
-    EXPECT_EQ(Dlg->YearSpin->value(), 1990);
-    EXPECT_EQ(Dlg->TireRadio->ItemIndex(), 2);
-    EXPECT_EQ(Dlg->TireRadio->Button(2)->text(), "  50% - Remaining");
-    EXPECT_EQ(Dlg->OverallRadio->Button(2)->text(), "Average");
-    EXPECT_EQ(Dlg->AccessSpin1->Value(), 0);
+    EXPECT_EQ(Child<QLineEdit>(Dlg, "DescriptEdit")->text(), "");
+    EXPECT_EQ(Child<TSpinEdit>(Dlg, "YearSpin")->value(), 1990);
+    EXPECT_EQ(Child<TRadioGroup>(Dlg, "TireRadio")->ItemIndex(), 2);
+    EXPECT_EQ(Child<TRadioGroup>(Dlg, "TireRadio")->Button(2)->text(), "  50% - Remaining");
+    EXPECT_EQ(Child<TRadioGroup>(Dlg, "OverallRadio")->Button(2)->text(), "Average");
+    EXPECT_EQ(Child<TRealSpin>(Dlg, "AccessSpin1")->Value(), 0);
   });
   Add();
   EXPECT_EQ(Project->VehicleCount, 3);  // cancelled
@@ -97,27 +97,27 @@ TEST_F(CarEditWizard, BackAndNextNeverPassTheEnds) {
   Dlg->SetWizardPage(0);
   Dlg->BackBtnClick();
   EXPECT_EQ(Page(), 0);
-  EXPECT_FALSE(Dlg->BackBtn->isEnabled());
+  EXPECT_FALSE(Child<QPushButton>(Dlg, "BackBtn")->isEnabled());
   Dlg->SetWizardPage(10);
   Dlg->StepWizardPage(true);
   EXPECT_EQ(Page(), 10);
-  EXPECT_EQ(Dlg->NextBtn->text(), "Finish");
+  EXPECT_EQ(Child<QPushButton>(Dlg, "NextBtn")->text(), "Finish");
   for (int outside : {-1, 11}) {
     Dlg->SetWizardPage(outside);
     EXPECT_EQ(Page(), 10);
   }
   Dlg->BackBtnClick();
   EXPECT_EQ(Page(), 9);
-  EXPECT_TRUE(Dlg->BackBtn->isEnabled());
-  EXPECT_EQ(Dlg->NextBtn->text(), "Next >>");
+  EXPECT_TRUE(Child<QPushButton>(Dlg, "BackBtn")->isEnabled());
+  EXPECT_EQ(Child<QPushButton>(Dlg, "NextBtn")->text(), "Next >>");
   EXPECT_EQ(Dlg->NextBtnTag(), 0);
 }
 
 TEST_F(CarEditWizard, FinishOnTheLastPageReplacesTheVehicle) {
   LoadSample();
   Drive([this] {
-    Dlg->AccessEdit2->setText("Roof box");
-    Dlg->AccessSpin2->AssignValue(300);
+    Child<QLineEdit>(Dlg, "AccessEdit2")->setText("Roof box");
+    Child<TRealSpin>(Dlg, "AccessSpin2")->AssignValue(300);
     Key(Qt::Key_Tab);  // into AccessSpin1
     Key(Qt::Key_Return);
   });
@@ -130,10 +130,12 @@ TEST_F(CarEditWizard, FinishOnTheLastPageReplacesTheVehicle) {
 
 TEST_F(CarEditWizard, TextsAreStoredInTheRecordsCharacterSetAndCut) {
   Dlg->ResetWizard();
-  Dlg->DescriptEdit->setText(QString(45, 'd'));
-  Dlg->MakeEdit->setText(QString(25, 'm'));
-  Dlg->ModelEdit->setText(QString::fromUtf8("\xce\xa9-Class \xe2\x82\xac"));  // Greek Omega, euro sign
-  Dlg->AccessEdit3->setText(QString::fromUtf8("Caf\xc3\xa9 \xf0\x9f\x9a\x97 rack ") + QString(30, 'x'));
+  Child<QLineEdit>(Dlg, "DescriptEdit")->setText(QString(45, 'd'));
+  Child<QLineEdit>(Dlg, "MakeEdit")->setText(QString(25, 'm'));
+  Child<QLineEdit>(Dlg, "ModelEdit")
+      ->setText(QString::fromUtf8("\xce\xa9-Class \xe2\x82\xac"));  // Greek Omega, euro sign
+  Child<QLineEdit>(Dlg, "AccessEdit3")
+      ->setText(QString::fromUtf8("Caf\xc3\xa9 \xf0\x9f\x9a\x97 rack ") + QString(30, 'x'));
   TVehicleRecord r;
   r.Rating = 12.5;
   Dlg->WizardToRecord(r);
@@ -148,10 +150,10 @@ TEST_F(CarEditWizard, RadioItemsAreStoredAsFourLessTheirIndex) {
   Dlg->ResetWizard();
   const QStringList tires = {"100% - New", "  75% - Remaining", "  50% - Remaining", "  25% - Remaining",
                              "    0% - Worn out"};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(Dlg->TireRadio->Button(i)->text(), tires[i]);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(Child<TRadioGroup>(Dlg, "TireRadio")->Button(i)->text(), tires[i]);
   TVehicleRecord r;
   for (int index : {0, 2, 4}) {
-    Dlg->BodyRadio->Button(index)->click();
+    Child<TRadioGroup>(Dlg, "BodyRadio")->Button(index)->click();
     Dlg->WizardToRecord(r);
     EXPECT_EQ(r.Body, 4 - index);
   }
@@ -160,8 +162,9 @@ TEST_F(CarEditWizard, RadioItemsAreStoredAsFourLessTheirIndex) {
   const std::pair<Qt::Key, int> steps[] = {
       {Qt::Key_Down, 3}, {Qt::Key_Right, 4}, {Qt::Key_Down, 0}, {Qt::Key_Up, 4}, {Qt::Key_Left, 3}};
   for (const auto& [key, index] : steps) {
-    QTest::keyClick(Dlg->TireRadio->Button(Dlg->TireRadio->ItemIndex()), key);
-    EXPECT_EQ(Dlg->TireRadio->ItemIndex(), index);
+    QTest::keyClick(Child<TRadioGroup>(Dlg, "TireRadio")->Button(Child<TRadioGroup>(Dlg, "TireRadio")->ItemIndex()),
+                    key);
+    EXPECT_EQ(Child<TRadioGroup>(Dlg, "TireRadio")->ItemIndex(), index);
   }
 }
 
@@ -169,8 +172,8 @@ TEST_F(CarEditWizard, EnterAndEscapeDependOnTheControlAndTheMode) {
   LoadSample();
   enum TOutcome { Ok, Cancel, NextPage, Stays, PageBack };
   using TTarget = QWidget* (*)(TCarEditDlg&);
-  const TTarget makeList = [](TCarEditDlg& d) -> QWidget* { return d.MakeList; };
-  const TTarget backButton = [](TCarEditDlg& d) -> QWidget* { return d.BackBtn; };
+  const TTarget makeList = [](TCarEditDlg& d) -> QWidget* { return Child<QListWidget>(&d, "MakeList"); };
+  const TTarget backButton = [](TCarEditDlg& d) -> QWidget* { return Child<QPushButton>(&d, "BackBtn"); };
   struct TCase {
     const char* What;
     bool Edit;
@@ -234,8 +237,8 @@ TEST_F(CarEditWizard, TabRunsThroughThePageThenTheButtons) {
   Drive([&] {
     walk(makePage);
     // Passing through the lists chooses nothing: "Clio" is no Renault model.
-    EXPECT_EQ(Dlg->MakeEdit->text(), "Renault");
-    EXPECT_EQ(Dlg->ModelEdit->text(), "Clio");
+    EXPECT_EQ(Child<QLineEdit>(Dlg, "MakeEdit")->text(), "Renault");
+    EXPECT_EQ(Child<QLineEdit>(Dlg, "ModelEdit")->text(), "Clio");
   });
   Edit(1, 2);
   Drive([&] {
@@ -260,13 +263,13 @@ TEST_F(CarEditWizard, HelpAsksForThePagesContext) {
     return true;
   };
   Drive([this] {
-    Dlg->HelpBtn->click();
+    Child<QPushButton>(Dlg, "HelpBtn")->click();
     Dlg->SetWizardPage(6);
     Dlg->FocusPageControl();
     Key(Qt::Key_F1);
     Dlg->SetWizardPage(10);
     Dlg->FocusPageControl();
-    QTest::keyClick(Dlg->AccessSpin2, Qt::Key_F1);
+    QTest::keyClick(Child<TRealSpin>(Dlg, "AccessSpin2"), Qt::Key_F1);
   });
   Add();
   app->HelpManagerContext = saved;
@@ -275,41 +278,41 @@ TEST_F(CarEditWizard, HelpAsksForThePagesContext) {
 
 TEST_F(CarEditWizard, MakeBoxSelectsTheMakeAndListsItsModels) {
   Dlg->ResetWizard();
-  ASSERT_EQ(Dlg->MakeList->count(), 62);
-  QTest::keyClicks(Dlg->MakeEdit, "mer");
-  EXPECT_EQ(Current(Dlg->MakeList), "Mercedes");
-  EXPECT_EQ(Items(Dlg->ModelList), QStringList({"M-Class"}));
-  EXPECT_EQ(Dlg->MakeEdit->text(), "mer");  // the typed text stays
-  QTest::keyClicks(Dlg->MakeEdit, "cedes-");
-  EXPECT_EQ(Current(Dlg->MakeList), "Mercedes-Benz");
-  EXPECT_EQ(Dlg->ModelList->count(), 43);
-  QTest::keyClicks(Dlg->ModelEdit, "300s");
-  EXPECT_EQ(Current(Dlg->ModelList), "300SD");
+  ASSERT_EQ(Child<QListWidget>(Dlg, "MakeList")->count(), 62);
+  QTest::keyClicks(Child<QLineEdit>(Dlg, "MakeEdit"), "mer");
+  EXPECT_EQ(Current(Child<QListWidget>(Dlg, "MakeList")), "Mercedes");
+  EXPECT_EQ(Items(Child<QListWidget>(Dlg, "ModelList")), QStringList({"M-Class"}));
+  EXPECT_EQ(Child<QLineEdit>(Dlg, "MakeEdit")->text(), "mer");  // the typed text stays
+  QTest::keyClicks(Child<QLineEdit>(Dlg, "MakeEdit"), "cedes-");
+  EXPECT_EQ(Current(Child<QListWidget>(Dlg, "MakeList")), "Mercedes-Benz");
+  EXPECT_EQ(Child<QListWidget>(Dlg, "ModelList")->count(), 43);
+  QTest::keyClicks(Child<QLineEdit>(Dlg, "ModelEdit"), "300s");
+  EXPECT_EQ(Current(Child<QListWidget>(Dlg, "ModelList")), "300SD");
   // A make that is not listed leaves the models as they were.
-  Dlg->MakeEdit->setText("Zastava");
-  EXPECT_EQ(Dlg->MakeList->currentItem(), nullptr);
-  EXPECT_EQ(Dlg->ModelList->count(), 43);
+  Child<QLineEdit>(Dlg, "MakeEdit")->setText("Zastava");
+  EXPECT_EQ(Child<QListWidget>(Dlg, "MakeList")->currentItem(), nullptr);
+  EXPECT_EQ(Child<QListWidget>(Dlg, "ModelList")->count(), 43);
   // Choosing from the lists writes the boxes, even the make already selected.
-  Dlg->MakeEdit->setText("vw");
-  Dlg->MakeList->setCurrentRow(Dlg->MakeList->currentRow() + 1);
-  EXPECT_EQ(Dlg->MakeEdit->text(), "VW Van");
-  EXPECT_EQ(Items(Dlg->ModelList), QStringList({"Eurovan", "Rabbit", "Transporter", "Vanagon"}));
-  Dlg->ModelList->setCurrentRow(2);
-  EXPECT_EQ(Dlg->ModelEdit->text(), "Transporter");
-  Dlg->MakeEdit->setText("volv");
-  emit Dlg->MakeList->itemClicked(Dlg->MakeList->currentItem());
-  EXPECT_EQ(Dlg->MakeEdit->text(), "Volvo");
+  Child<QLineEdit>(Dlg, "MakeEdit")->setText("vw");
+  Child<QListWidget>(Dlg, "MakeList")->setCurrentRow(Child<QListWidget>(Dlg, "MakeList")->currentRow() + 1);
+  EXPECT_EQ(Child<QLineEdit>(Dlg, "MakeEdit")->text(), "VW Van");
+  EXPECT_EQ(Items(Child<QListWidget>(Dlg, "ModelList")), QStringList({"Eurovan", "Rabbit", "Transporter", "Vanagon"}));
+  Child<QListWidget>(Dlg, "ModelList")->setCurrentRow(2);
+  EXPECT_EQ(Child<QLineEdit>(Dlg, "ModelEdit")->text(), "Transporter");
+  Child<QLineEdit>(Dlg, "MakeEdit")->setText("volv");
+  emit Child<QListWidget>(Dlg, "MakeList")->itemClicked(Child<QListWidget>(Dlg, "MakeList")->currentItem());
+  EXPECT_EQ(Child<QLineEdit>(Dlg, "MakeEdit")->text(), "Volvo");
   // Emptying the boxes clears the selections and keeps the models.
   Dlg->ResetWizard();
-  EXPECT_EQ(Dlg->MakeList->currentItem(), nullptr);
-  EXPECT_EQ(Dlg->ModelList->currentItem(), nullptr);
-  EXPECT_EQ(Dlg->ModelList->count(), 25);
+  EXPECT_EQ(Child<QListWidget>(Dlg, "MakeList")->currentItem(), nullptr);
+  EXPECT_EQ(Child<QListWidget>(Dlg, "ModelList")->currentItem(), nullptr);
+  EXPECT_EQ(Child<QListWidget>(Dlg, "ModelList")->count(), 25);
 }
 
 TEST_F(CarEditWizard, SearchByModelFindsTheMakeOrSaysWhy) {
   TMessageAnswers answers;
   Dlg->ResetWizard();
-  Dlg->ModelBtn->click();
+  Child<QPushButton>(Dlg, "ModelBtn")->click();
   ASSERT_EQ(answers.Asked.size(), 1u);
   EXPECT_EQ(answers.Asked[0].Text, "No Model Specified\n\rEnter name to search for in\n\rthe \"Model Name\" box.");
   EXPECT_EQ(answers.Asked[0].Caption, "Information");
@@ -318,29 +321,29 @@ TEST_F(CarEditWizard, SearchByModelFindsTheMakeOrSaysWhy) {
   EXPECT_EQ(DisplayText(answers.Asked[0].Text),
             "No Model Specified\nEnter name to search for in\nthe \"Model Name\" box.");
 
-  Dlg->ModelEdit->setText("Cabrio");
-  Dlg->ModelBtn->click();
-  EXPECT_EQ(Dlg->MakeEdit->text(), "Audi");
-  EXPECT_EQ(Dlg->ModelEdit->text(), "Cabriolet");
-  EXPECT_EQ(Current(Dlg->MakeList), "Audi");
-  EXPECT_EQ(Current(Dlg->ModelList), "Cabriolet");
-  EXPECT_EQ(Dlg->ModelList->count(), 15);
+  Child<QLineEdit>(Dlg, "ModelEdit")->setText("Cabrio");
+  Child<QPushButton>(Dlg, "ModelBtn")->click();
+  EXPECT_EQ(Child<QLineEdit>(Dlg, "MakeEdit")->text(), "Audi");
+  EXPECT_EQ(Child<QLineEdit>(Dlg, "ModelEdit")->text(), "Cabriolet");
+  EXPECT_EQ(Current(Child<QListWidget>(Dlg, "MakeList")), "Audi");
+  EXPECT_EQ(Current(Child<QListWidget>(Dlg, "ModelList")), "Cabriolet");
+  EXPECT_EQ(Child<QListWidget>(Dlg, "ModelList")->count(), 15);
 
   // Found again with both boxes already holding the texts: the lists follow.
-  Dlg->MakeList->setCurrentRow(0);
-  Dlg->ModelEdit->setText("Cabrio");
-  Dlg->MakeEdit->setText("Audi");
-  Dlg->ModelBtn->click();
-  EXPECT_EQ(Current(Dlg->MakeList), "Audi");
-  EXPECT_EQ(Current(Dlg->ModelList), "Cabriolet");
+  Child<QListWidget>(Dlg, "MakeList")->setCurrentRow(0);
+  Child<QLineEdit>(Dlg, "ModelEdit")->setText("Cabrio");
+  Child<QLineEdit>(Dlg, "MakeEdit")->setText("Audi");
+  Child<QPushButton>(Dlg, "ModelBtn")->click();
+  EXPECT_EQ(Current(Child<QListWidget>(Dlg, "MakeList")), "Audi");
+  EXPECT_EQ(Current(Child<QListWidget>(Dlg, "ModelList")), "Cabriolet");
 
-  Dlg->ModelEdit->setText("Kombi");
-  Dlg->ModelBtn->click();
+  Child<QLineEdit>(Dlg, "ModelEdit")->setText("Kombi");
+  Child<QPushButton>(Dlg, "ModelBtn")->click();
   ASSERT_EQ(answers.Asked.size(), 2u);
   EXPECT_EQ(answers.Asked[1].Text, "Matches Not Found");
   EXPECT_EQ(answers.Asked[1].Caption, "Information");
-  EXPECT_EQ(Dlg->MakeEdit->text(), "Audi");
-  EXPECT_EQ(Dlg->ModelEdit->text(), "Kombi");
+  EXPECT_EQ(Child<QLineEdit>(Dlg, "MakeEdit")->text(), "Audi");
+  EXPECT_EQ(Child<QLineEdit>(Dlg, "ModelEdit")->text(), "Kombi");
 }
 
 TEST_F(CarEditWizard, YearOutsideItsRangeIsBroughtToTheNearerLimit) {
@@ -358,26 +361,26 @@ TEST_F(CarEditWizard, YearOutsideItsRangeIsBroughtToTheNearerLimit) {
     SCOPED_TRACE(c.Typed);
     int stored = 0;
     Drive([&] {
-      ASSERT_EQ(Focused(), Dlg->YearSpin);
-      QTest::keyClick(Dlg->YearSpin, Qt::Key_Backspace);  // the text is selected
-      QTest::keyClicks(Dlg->YearSpin, c.Typed);
-      EXPECT_EQ(Dlg->YearSpin->text(), c.Typed);
+      ASSERT_EQ(Focused(), Child<TSpinEdit>(Dlg, "YearSpin"));
+      QTest::keyClick(Child<TSpinEdit>(Dlg, "YearSpin"), Qt::Key_Backspace);  // the text is selected
+      QTest::keyClicks(Child<TSpinEdit>(Dlg, "YearSpin"), c.Typed);
+      EXPECT_EQ(Child<TSpinEdit>(Dlg, "YearSpin")->text(), c.Typed);
       TVehicleRecord r;
       Dlg->WizardToRecord(r);
       stored = r.Year;
       Key(c.Then);
-      EXPECT_EQ(Dlg->YearSpin->text(), QString::number(c.Shown));
+      EXPECT_EQ(Child<TSpinEdit>(Dlg, "YearSpin")->text(), QString::number(c.Shown));
     });
     Dlg->ResetWizard();
     Dlg->SetWizardPage(2);
-    Dlg->OKBtn->hide();
+    Child<QPushButton>(Dlg, "OKBtn")->hide();
     ExecDialog(*Dlg);
     EXPECT_EQ(stored, c.Read);
   }
   // Letters never enter the box.
-  Dlg->YearSpin->setValue(1990);
-  QTest::keyClicks(Dlg->YearSpin, "x");
-  EXPECT_EQ(Dlg->YearSpin->text(), "1990");
+  Child<TSpinEdit>(Dlg, "YearSpin")->setValue(1990);
+  QTest::keyClicks(Child<TSpinEdit>(Dlg, "YearSpin"), "x");
+  EXPECT_EQ(Child<TSpinEdit>(Dlg, "YearSpin")->text(), "1990");
 }
 
 // Whatever way the year is stepped, the box then shows the year it holds and
@@ -385,7 +388,7 @@ TEST_F(CarEditWizard, YearOutsideItsRangeIsBroughtToTheNearerLimit) {
 // step goes toward.
 TEST_F(CarEditWizard, AStepShowsTheYearTheBoxHolds) {
   LoadSample();
-  TSpinEdit* year = Dlg->YearSpin;
+  TSpinEdit* year = Child<TSpinEdit>(Dlg, "YearSpin");
   auto arrow = [year](QStyle::SubControl button) {
     QStyleOptionSpinBox option;
     option.initFrom(year);
@@ -436,7 +439,7 @@ TEST_F(CarEditWizard, AStepShowsTheYearTheBoxHolds) {
         step();
         EXPECT_EQ(year->text(), QString::number(c.Shown));
         EXPECT_EQ(year->value(), c.Shown);
-        Dlg->OKBtn->click();
+        Child<QPushButton>(Dlg, "OKBtn")->click();
       });
       Edit(0, 4);
       EXPECT_EQ(Project->Vehicles[0].Year, c.Shown);
@@ -457,7 +460,7 @@ TEST_F(CarEditWizard, OkKeepsPricesInEveryRealLocale) {
     TRealLocale locale(l.Name);
     ASSERT_TRUE(locale.Found) << "the test locales are missing";
     Dlg->ResetWizard();  // as after an Add: the boxes show other numbers
-    Drive([this] { Dlg->OKBtn->click(); });
+    Drive([this] { Child<QPushButton>(Dlg, "OKBtn")->click(); });
     Edit(0, 6);
     TVehicleRecord stored = Project->Vehicles[0];
     stored.Rating = expected.Rating;
@@ -471,10 +474,10 @@ TEST_F(CarEditWizard, APastedPriceIsStored) {
   LoadSample();
   QGuiApplication::clipboard()->setText("4500\r\n");
   Drive([this] {
-    ASSERT_EQ(Focused(), Dlg->PriceSpin);
-    QTest::keyClick(Dlg->PriceSpin, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(Dlg->PriceSpin->text(), "4500");
-    Dlg->OKBtn->click();
+    ASSERT_EQ(Focused(), Child<TRealSpin>(Dlg, "PriceSpin"));
+    QTest::keyClick(Child<TRealSpin>(Dlg, "PriceSpin"), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Child<TRealSpin>(Dlg, "PriceSpin")->text(), "4500");
+    Child<QPushButton>(Dlg, "OKBtn")->click();
   });
   Edit(0, 6);
   EXPECT_EQ(Project->Vehicles[0].Price, 4500);
@@ -495,10 +498,10 @@ TEST_F(CarEditWizard, APastedYearIsStored) {
     Project->Vehicles[0].Year = 2019;
     QGuiApplication::clipboard()->setText(c.Pasted);
     Drive([&] {
-      ASSERT_EQ(Focused(), Dlg->YearSpin);
-      QTest::keyClick(Dlg->YearSpin, Qt::Key_V, Qt::ControlModifier);
-      EXPECT_EQ(Dlg->YearSpin->text(), QString::number(c.Stored));
-      Dlg->OKBtn->click();
+      ASSERT_EQ(Focused(), Child<TSpinEdit>(Dlg, "YearSpin"));
+      QTest::keyClick(Child<TSpinEdit>(Dlg, "YearSpin"), Qt::Key_V, Qt::ControlModifier);
+      EXPECT_EQ(Child<TSpinEdit>(Dlg, "YearSpin")->text(), QString::number(c.Stored));
+      Child<QPushButton>(Dlg, "OKBtn")->click();
     });
     Edit(0, 4);
     EXPECT_EQ(Project->Vehicles[0].Year, c.Stored);
@@ -512,15 +515,15 @@ TEST_F(CarEditWizard, EveryPageFitsAboveTheButtons) {
                               "Vehicle Mileage",      "Tire Wear",          "Body Condition", "Engine Condition",
                               "Drivetrain Condition", "Reliability Rating", "Accessories"};
   Dlg->ResetWizard();
-  Dlg->OKBtn->show();
+  Child<QPushButton>(Dlg, "OKBtn")->show();
   Dlg->show();
-  ASSERT_EQ(Dlg->Pages->count(), 11);
-  const int buttonsTop = Dlg->CancelBtn->geometry().top();
+  ASSERT_EQ(Child<QStackedWidget>(Dlg, "Notebook1")->count(), 11);
+  const int buttonsTop = Child<QPushButton>(Dlg, "CancelBtn")->geometry().top();
   for (int p = 0; p < 11; ++p) {
     SCOPED_TRACE(p);
     Dlg->SetWizardPage(p);
     QCoreApplication::processEvents();  // lays the page out
-    QWidget* page = Dlg->Pages->currentWidget();
+    QWidget* page = Child<QStackedWidget>(Dlg, "Notebook1")->currentWidget();
     EXPECT_EQ(page->objectName(), pages[p]);
     const auto* group = page->findChild<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly);
     ASSERT_NE(group, nullptr);
@@ -537,14 +540,14 @@ TEST_F(CarEditWizard, EveryPageFitsAboveTheButtons) {
   }
   // The buttons' places: Cancel over Help at the left, Back and Next on
   // Cancel's row at the right, OK under Next.
-  EXPECT_EQ(Dlg->HelpBtn->x(), Dlg->CancelBtn->x());
-  EXPECT_GT(Dlg->HelpBtn->y(), Dlg->CancelBtn->y());
-  EXPECT_EQ(Dlg->BackBtn->y(), Dlg->CancelBtn->y());
-  EXPECT_EQ(Dlg->NextBtn->y(), Dlg->CancelBtn->y());
-  EXPECT_GT(Dlg->NextBtn->x(), Dlg->BackBtn->x());
-  EXPECT_EQ(Dlg->OKBtn->x(), Dlg->NextBtn->x());
-  EXPECT_EQ(Dlg->OKBtn->y(), Dlg->HelpBtn->y());
-  EXPECT_LE(Dlg->OKBtn->geometry().bottom(), 333);
+  EXPECT_EQ(Child<QPushButton>(Dlg, "HelpBtn")->x(), Child<QPushButton>(Dlg, "CancelBtn")->x());
+  EXPECT_GT(Child<QPushButton>(Dlg, "HelpBtn")->y(), Child<QPushButton>(Dlg, "CancelBtn")->y());
+  EXPECT_EQ(Child<QPushButton>(Dlg, "BackBtn")->y(), Child<QPushButton>(Dlg, "CancelBtn")->y());
+  EXPECT_EQ(Child<QPushButton>(Dlg, "NextBtn")->y(), Child<QPushButton>(Dlg, "CancelBtn")->y());
+  EXPECT_GT(Child<QPushButton>(Dlg, "NextBtn")->x(), Child<QPushButton>(Dlg, "BackBtn")->x());
+  EXPECT_EQ(Child<QPushButton>(Dlg, "OKBtn")->x(), Child<QPushButton>(Dlg, "NextBtn")->x());
+  EXPECT_EQ(Child<QPushButton>(Dlg, "OKBtn")->y(), Child<QPushButton>(Dlg, "HelpBtn")->y());
+  EXPECT_LE(Child<QPushButton>(Dlg, "OKBtn")->geometry().bottom(), 333);
   Dlg->hide();
 }
 

@@ -60,18 +60,21 @@ class Welcome : public TProgramTest {
 
   // Drives the welcome dialog as a user would: notes what it offers, then
   // picks, ticks and presses as asked.
-  void AnswerWelcome(QRadioButton* TWelcomeDlg::*choice, bool noShow, QPushButton* TWelcomeDlg::*button) {
+  // `choice` and `button` by their object names; no choice: the one offered.
+  void AnswerWelcome(const char* choice, bool noShow, const char* button) {
     Dialogs.Handler = [=, this](QDialog& dialog) {
       if (&dialog != WelcomeDlg()) return int(QDialog::Rejected);
       dialog.show();
       EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-      EXPECT_TRUE(WelcomeDlg()->OKBtn->hasFocus());
-      Offers.push_back({WelcomeDlg()->LastRadio->isEnabled(), WelcomeDlg()->LastRadio->isChecked(),
-                        WelcomeDlg()->NewRadio->isChecked(), WelcomeDlg()->ExistRadio->isChecked(),
-                        WelcomeDlg()->NoShowChk->isChecked()});
-      if (choice) QTest::mouseClick(WelcomeDlg()->*choice, Qt::LeftButton, {}, QPoint(4, 8));
-      if (noShow) QTest::mouseClick(WelcomeDlg()->NoShowChk, Qt::LeftButton, {}, QPoint(4, 8));
-      QTest::mouseClick(WelcomeDlg()->*button, Qt::LeftButton);
+      EXPECT_TRUE(Child<QPushButton>(WelcomeDlg(), "OKBtn")->hasFocus());
+      Offers.push_back({Child<QRadioButton>(WelcomeDlg(), "LastRadio")->isEnabled(),
+                        Child<QRadioButton>(WelcomeDlg(), "LastRadio")->isChecked(),
+                        Child<QRadioButton>(WelcomeDlg(), "NewRadio")->isChecked(),
+                        Child<QRadioButton>(WelcomeDlg(), "ExistRadio")->isChecked(),
+                        Child<QCheckBox>(WelcomeDlg(), "NoShowChk")->isChecked()});
+      if (choice) QTest::mouseClick(Child<QRadioButton>(WelcomeDlg(), choice), Qt::LeftButton, {}, QPoint(4, 8));
+      if (noShow) QTest::mouseClick(Child<QCheckBox>(WelcomeDlg(), "NoShowChk"), Qt::LeftButton, {}, QPoint(4, 8));
+      QTest::mouseClick(Child<QPushButton>(WelcomeDlg(), button), Qt::LeftButton);
       EXPECT_FALSE(dialog.isVisible());
       return dialog.result();
     };
@@ -93,13 +96,13 @@ const TOffer FirstOffer = {false, false, true, false, false};
 const TOffer LastOffer = {true, true, false, false, false};
 
 TEST_F(Welcome, FirstStartOffersANewProjectOnceAndCancelStoresNothing) {
-  AnswerWelcome(nullptr, true, &TWelcomeDlg::CancelBtn);
+  AnswerWelcome(nullptr, true, "CancelBtn");
   ShowMainWindow();
   EXPECT_EQ(Dialogs.Shown, QStringList({"WelcomeDlg"}));
   ASSERT_EQ(Offers.size(), 1u);
   EXPECT_EQ(Offers[0], FirstOffer);
   EXPECT_FALSE(QFile::exists(Config.SettingsPath()));
-  EXPECT_EQ(Window->Project.VehicleCount, 0);
+  EXPECT_EQ(Window->Project().VehicleCount, 0);
 
   // Later activations leave it alone.
   Window->activateWindow();
@@ -119,12 +122,12 @@ TEST_F(Welcome, FirstStartOffersANewProjectOnceAndCancelStoresNothing) {
 TEST_F(Welcome, AfterASaveTheLastProjectIsOfferedAndOkOpensIt) {
   const QString path = SavedSample("last.car");
   StartProgram();
-  AnswerWelcome(nullptr, false, &TWelcomeDlg::OKBtn);
+  AnswerWelcome(nullptr, false, "OKBtn");
   ShowMainWindow();
   ASSERT_EQ(Offers.size(), 1u);
   EXPECT_EQ(Offers[0], LastOffer);
   EXPECT_EQ(Window->windowTitle(), "Velmora - last.car");
-  EXPECT_EQ(Window->Project.VehicleCount, 3);
+  EXPECT_EQ(Window->Project().VehicleCount, 3);
   EXPECT_EQ(WelcomeDlg()->LastProjectPath(), path);
   // Opening the last project leaves the current folder alone.
   EXPECT_EQ(QDir::currentPath(), StartFolder);
@@ -132,7 +135,7 @@ TEST_F(Welcome, AfterASaveTheLastProjectIsOfferedAndOkOpensIt) {
 }
 
 TEST_F(Welcome, DontShowAgainIsStoredAndTheChosenStartCarriedOut) {
-  AnswerWelcome(&TWelcomeDlg::NewRadio, true, &TWelcomeDlg::OKBtn);
+  AnswerWelcome("NewRadio", true, "OKBtn");
   ShowMainWindow();
   EXPECT_EQ(Settings(), "[Welcome]\nShow=0\n");
   EXPECT_EQ(Dialogs.Shown, QStringList({"WelcomeDlg", "CarEditDlg"}));
@@ -147,7 +150,7 @@ TEST_F(Welcome, DontShowAgainIsStoredAndTheChosenStartCarriedOut) {
 TEST_F(Welcome, ExistingProjectGoesThroughTheOpenDialog) {
   const QString path = SavedSample("other.car");
   Window->NewProject();
-  AnswerWelcome(&TWelcomeDlg::ExistRadio, false, &TWelcomeDlg::OKBtn);
+  AnswerWelcome("ExistRadio", false, "OKBtn");
   Files.Answer(path);
   RunFromMenu();
   ASSERT_EQ(Files.Asked.size(), 1u);
@@ -161,28 +164,28 @@ TEST_F(Welcome, ExistingProjectGoesThroughTheOpenDialog) {
 
 TEST_F(Welcome, OpeningAskedFirstWhenThereAreUnsavedChanges) {
   SavedSample("mine.car");
-  Window->SetModified(true);
-  for (auto choice : {&TWelcomeDlg::LastRadio, &TWelcomeDlg::ExistRadio}) {
+  Window->Document().SetModified(true);
+  for (auto choice : {"LastRadio", "ExistRadio"}) {
     Answers.Answer({mrCancel});
-    AnswerWelcome(choice, false, &TWelcomeDlg::OKBtn);
+    AnswerWelcome(choice, false, "OKBtn");
     RunFromMenu();
   }
   ASSERT_EQ(Answers.Asked.size(), 2u);
   EXPECT_EQ(Answers.Asked[1].Text, "Save Changes To mine.car?");
   EXPECT_TRUE(Files.Asked.empty());
   EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "Yes");
-  EXPECT_EQ(Window->Project.VehicleCount, 3);
+  EXPECT_EQ(Window->Project().VehicleCount, 3);
 }
 
 TEST_F(Welcome, AMissingLastProjectShowsTheErrorAndChangesNothing) {
   PutSettings("[FileHistory]\nCount=1\nPath0=" + PathOf("gone.car").toUtf8() + "\n");
   StartProgram();
-  AnswerWelcome(nullptr, false, &TWelcomeDlg::OKBtn);
+  AnswerWelcome(nullptr, false, "OKBtn");
   ShowMainWindow();
   EXPECT_EQ(Offers, std::vector<TOffer>({LastOffer}));
   EXPECT_EQ(Errors(), QStringList({PathOf("gone.car") + ": File not found"}));
   EXPECT_EQ(Window->windowTitle(), "Velmora");
-  EXPECT_EQ(Window->Project.VehicleCount, 0);
+  EXPECT_EQ(Window->Project().VehicleCount, 0);
   EXPECT_TRUE(Window->isVisible());
 }
 
@@ -194,26 +197,26 @@ TEST_F(Welcome, OptionsShowTheStoredValueAndApplyStoresIt) {
     TCarOptionsDlg& o = *CarOptionsDlg();
     dialog.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    shown.push_back(o.WelcomeChk->isChecked());
-    EXPECT_FALSE(o.ApplyBtn->icon().isNull());
-    EXPECT_TRUE(o.ApplyBtn->hasFocus());
+    shown.push_back(Child<QCheckBox>(&o, "WelcomeChk")->isChecked());
+    EXPECT_FALSE(Child<QPushButton>(&o, "ApplyBtn")->icon().isNull());
+    EXPECT_TRUE(Child<QPushButton>(&o, "ApplyBtn")->hasFocus());
     if (shown.size() == 1) {
       // Text that is no number counts as switched on; Apply (also Enter) stores the box.
-      o.WelcomeChk->setChecked(false);
-      QTest::mouseClick(o.ApplyBtn, Qt::LeftButton);
+      Child<QCheckBox>(&o, "WelcomeChk")->setChecked(false);
+      QTest::mouseClick(Child<QPushButton>(&o, "ApplyBtn"), Qt::LeftButton);
       EXPECT_EQ(Settings(), "[Welcome]\nShow=0\n\n[Display]\nColors=Standard\nHighContrast=0\n");
-      o.WelcomeChk->setChecked(true);
+      Child<QCheckBox>(&o, "WelcomeChk")->setChecked(true);
       QApplication::setActiveWindow(&dialog);
       QTest::keyClick(&dialog, Qt::Key_Return);
       EXPECT_EQ(Settings(), "[Welcome]\nShow=1\n\n[Display]\nColors=Standard\nHighContrast=0\n");
-      o.WelcomeChk->setChecked(false);
+      Child<QCheckBox>(&o, "WelcomeChk")->setChecked(false);
       QTest::keyClick(&dialog, Qt::Key_Return);
       visibleAfterApply = dialog.isVisible();
     } else {
       // Close without Apply stores nothing.
-      o.WelcomeChk->setChecked(true);
+      Child<QCheckBox>(&o, "WelcomeChk")->setChecked(true);
     }
-    QTest::mouseClick(o.CancelBtn, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(&o, "CancelBtn"), Qt::LeftButton);
     EXPECT_FALSE(dialog.isVisible());
     return dialog.result();
   };
@@ -242,7 +245,7 @@ TEST_F(Welcome, StartReadsTheSettingsFileOncePerCommand) {
   PutSettings(text + "[Welcome]\nShow=1\n");
   TOpenCounter opened(Config.SettingsPath());
   StartProgram();
-  AnswerWelcome(nullptr, false, &TWelcomeDlg::CancelBtn);
+  AnswerWelcome(nullptr, false, "CancelBtn");
   ShowMainWindow();
   EXPECT_EQ(Window->RecentFiles().Paths().size(), 5);
   EXPECT_EQ(Offers, std::vector<TOffer>({LastOffer}));
@@ -255,7 +258,7 @@ TEST_F(Welcome, ASettingsFileThatIsNoFileGivesTheDefaults) {
   QDir().mkpath(QFileInfo(Config.SettingsPath()).path());
   ASSERT_EQ(symlink("/dev/zero", QFile::encodeName(Config.SettingsPath()).constData()), 0);
   StartProgram();
-  AnswerWelcome(nullptr, false, &TWelcomeDlg::CancelBtn);
+  AnswerWelcome(nullptr, false, "CancelBtn");
   ShowMainWindow();
   EXPECT_EQ(Offers, std::vector<TOffer>({FirstOffer}));
   EXPECT_TRUE(Window->RecentFiles().Paths().isEmpty());
@@ -263,8 +266,8 @@ TEST_F(Welcome, ASettingsFileThatIsNoFileGivesTheDefaults) {
   Dialogs.Handler = [&](QDialog& dialog) {
     dialog.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    EXPECT_TRUE(CarOptionsDlg()->WelcomeChk->isChecked());
-    QTest::mouseClick(CarOptionsDlg()->ApplyBtn, Qt::LeftButton);
+    EXPECT_TRUE(Child<QCheckBox>(CarOptionsDlg(), "WelcomeChk")->isChecked());
+    QTest::mouseClick(Child<QPushButton>(CarOptionsDlg(), "ApplyBtn"), Qt::LeftButton);
     dialog.reject();
     return dialog.result();
   };
@@ -280,7 +283,7 @@ TEST_F(Welcome, AnUnwritableSettingsFileIsReported) {
   const QString message = "Unable to write to " + Config.SettingsPath();
 
   // The welcome flow stops before the chosen start.
-  AnswerWelcome(&TWelcomeDlg::NewRadio, true, &TWelcomeDlg::OKBtn);
+  AnswerWelcome("NewRadio", true, "OKBtn");
   RunFromMenu();
   EXPECT_EQ(Errors(), QStringList({message}));
   EXPECT_EQ(Dialogs.Shown, QStringList({"WelcomeDlg"}));
@@ -290,7 +293,7 @@ TEST_F(Welcome, AnUnwritableSettingsFileIsReported) {
   Dialogs.Handler = [&](QDialog& dialog) {
     dialog.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&dialog));
-    QTest::mouseClick(CarOptionsDlg()->ApplyBtn, Qt::LeftButton);
+    QTest::mouseClick(Child<QPushButton>(CarOptionsDlg(), "ApplyBtn"), Qt::LeftButton);
     visibleAfterApply = dialog.isVisible();
     dialog.reject();
     return dialog.result();

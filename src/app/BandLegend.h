@@ -8,6 +8,8 @@
 // One legend box: the band's caption in the band's colour on the cells'
 // background, after the band's mark when the colour set has marks.
 class TBandLegend : public QLabel {
+  Q_OBJECT
+
  public:
   TBandLegend(TRatingBand band, const QString& caption, QWidget* parent);
 

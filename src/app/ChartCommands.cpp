@@ -7,15 +7,17 @@
 #include "app/MainWindow.h"
 #include "app/RatingChartDock.h"
 #include "output/RatingChart.h"
+#include "platform/Command.h"
 #include "widgets/DrawGrid.h"
 
 void TMainWindow::CreateRatingChart() {
-  FRatingChartDock = new TRatingChartDock(Project, this);
+  FRatingChartDock = new TRatingChartDock(Project(), this);
   addDockWidget(Qt::RightDockWidgetArea, FRatingChartDock);
   FRatingChartDock->hide();
-  connect(this, &TMainWindow::ProjectChanged, FRatingChartDock, &TRatingChartDock::ProjectChanged);
+  connect(FDocument, &TProjectDocument::Changed, FRatingChartDock,
+          Command(FRatingChartDock, &TRatingChartDock::ProjectChanged));
   TRatingChart* chart = FRatingChartDock->Chart();
-  chart->OnVehicleClick = [this](int index) { FEvalGrid->SetCurrentCell(FEvalGrid->Col(), index + 1); };
+  chart->OnVehicleClick = Command([this](int index) { FEvalGrid->SetCurrentCell(FEvalGrid->Col(), index + 1); });
   // The View menu's entry is ticked while the chart shows.
   if (auto* action = findChild<QAction*>(QStringLiteral("RatingChartAction"))) {
     action->setCheckable(true);

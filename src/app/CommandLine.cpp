@@ -17,6 +17,7 @@
 #include "core/CsvFile.h"
 #include "core/Formatting.h"
 #include "core/ProjectFile.h"
+#include "document/ProjectDocument.h"
 #include "output/CarClipboard.h"
 #include "output/ReportFiles.h"
 #include "platform/CsvFiles.h"
@@ -205,10 +206,12 @@ void WarnOfRefusedVehicles(const std::string& path, const TProject& project) {
 }
 
 int RunExport(const TCommandLine& line, const TDate& today) {
-  TProject project;
-  project.Today = [today] { return today; };
-  ReplaceVehicles(project, ReadProjectFile(line.Project));
-  project.ProjectFileName = line.Project;
+  TProjectDocument document;
+  document.SetToday([today] { return today; });
+  const std::vector<TVehicleRecord> records = ReadProjectFile(line.Project);
+  document.SetFileName(line.Project);
+  document.Change(TProjectChange::OpenProject, [&](TProject& opened) { ReplaceVehicles(opened, records); });
+  const TProject& project = document.Project();
   std::vector<TExportFile> files;
   if (!line.CsvPath.empty())
     files.push_back({line.CsvPath, [&](const std::string& path) { WriteCsvFile(path, project); },
@@ -252,11 +255,10 @@ int RunImport(const TCommandLine& line, const TDate& today) {
           e.ProblemList());
     return ExitFailed;
   }
-  TProject project;
-  project.Today = [today] { return today; };
-  project.AppendVehicles(vehicles);
-  project.RecalcRatings();
-  CreateNewFile(line.Project, EncodeProject(project));
+  TProjectDocument document;
+  document.SetToday([today] { return today; });
+  document.Change(TProjectChange::ImportFromCsv, [&](TProject& project) { project.AppendVehicles(vehicles); });
+  CreateNewFile(line.Project, EncodeProject(document.Project()));
   return ExitDone;
 }
 

@@ -8,7 +8,6 @@
 #include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
 #include "platform/QtText.h"
-#include "widgets/DrawGrid.h"
 
 namespace {
 
@@ -24,10 +23,10 @@ TFileDialogRequest CsvFileDialog(TFileDialogKind kind, const QString& title, con
 }  // namespace
 
 void TMainWindow::ExportCsv(const QString& path) {
-  WriteCsvFile(FileSystemPath(path), Project);
+  WriteCsvFile(FileSystemPath(path), Project());
   // A vehicle from an old file may hold what the wizard cannot enter; the
   // file keeps it, but an import of the file would refuse it.
-  const std::vector<std::string> refused = VehiclesAnImportRefuses(Project);
+  const std::vector<std::string> refused = VehiclesAnImportRefuses(Project());
   if (refused.empty()) return;
   QString text = path + QStringLiteral(" was written, but an import of it would refuse these vehicles:");
   for (const std::string& line : refused) text += QLatin1Char('\n') + QString::fromStdString(line);
@@ -35,17 +34,18 @@ void TMainWindow::ExportCsv(const QString& path) {
 }
 
 void TMainWindow::ImportCsv(const QString& path) {
-  const std::vector<TVehicleRecord> vehicles = ReadCsvFile(FileSystemPath(path), MaxVehicles - Project.VehicleCount);
-  const int first = Project.VehicleCount;
-  // The file was read for the room there is, so every vehicle fits.
-  Project.AppendVehicles(vehicles);
-  // The first vehicle added is the current one, where the user looks for them.
-  ApplyProjectChange(TProjectChange::ImportFromCsv, vehicles.empty() ? -1 : first);
+  const int first = Project().VehicleCount;
+  const std::vector<TVehicleRecord> vehicles = ReadCsvFile(FileSystemPath(path), MaxVehicles - first);
+  // The file was read for the room there is, so every vehicle fits. The
+  // first vehicle added is the current one, where the user looks for them.
+  ApplyProjectChange(
+      TProjectChange::ImportFromCsv, [&](TProject& project) { project.AppendVehicles(vehicles); },
+      vehicles.empty() ? -1 : first);
 }
 
 void TMainWindow::ExportCsvClick() {
   // Named after the project, where it has a name.
-  const std::string name = ExtractFileName(Project.ProjectFileName);
+  const std::string name = ExtractFileName(Project().ProjectFileName);
   TFileDialogRequest request = CsvFileDialog(
       TFileDialogKind::Save, QStringLiteral("Export as CSV"),
       name.empty() ? QStringLiteral("*.csv") : QString::fromStdString(name.substr(0, name.rfind('.'))) + ".csv");

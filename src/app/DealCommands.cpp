@@ -47,7 +47,7 @@ void TMainWindow::CreateDealPane() {
   QMenu* view = menuBar()->findChild<QMenu*>(QStringLiteral("ViewMenu"));
   view->insertAction(view->actions().value(0), toggle);
 
-  connect(this, &TMainWindow::ProjectChanged, this, Command([this](const QString&) { ShowCurrentDeal(); }));
+  connect(FDocument, &TProjectDocument::Changed, this, Command([this] { ShowCurrentDeal(); }));
   connect(FEvalGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
           Command(this, &TMainWindow::ShowCurrentDeal));
   // A hidden pane is not kept up to date: it catches up when it shows.
@@ -66,7 +66,7 @@ void TMainWindow::CreateDealPane() {
 
 void TMainWindow::ShowCurrentDeal() {
   if (FDealPane->isHidden()) return;
-  FDealPane->ShowDeal(Project, SelectedIndex());
+  FDealPane->ShowDeal(Project(), SelectedIndex());
 }
 
 bool TMainWindow::DealPaneBesideGrid() const {

@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "core/DealText.h"
+#include "help/context.h"
 
 // The help file's topic on the deal pane.
-inline constexpr int DealHelpContext = 14;
+inline constexpr int DealHelpContext = IDH_DEAL_PANE;
 // Narrower than this, the pane's lines would wrap word by word.
 inline constexpr int DealPaneMinimumWidth = 220;
 

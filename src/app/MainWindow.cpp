@@ -14,7 +14,6 @@
 #include "app/AboutDialog.h"
 #include "app/BandLegend.h"
 #include "app/DealPane.h"
-#include "app/ProjectHistory.h"
 #include "app/RatingChartDock.h"
 #include "core/Formatting.h"
 #include "core/GridText.h"
@@ -40,7 +39,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   setWindowTitle(QStringLiteral("Velmora"));
   auto* client = new QWidget(this);
   setCentralWidget(client);
-  FHistory = new TProjectHistory(Project, this);
+  FDocument = new TProjectDocument(this);
   CreateToolButtons();
   CreateEvalGrid();
   CreateStatusPanel();
@@ -53,6 +52,10 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   CreateMainMenu();
   CreateGridMenu();
   CreateUndoCommands();
+  // The window follows the document first; the panes follow it after.
+  connect(FDocument, &TProjectDocument::Changed, this, Command(this, &TMainWindow::ShowProjectChange));
+  connect(FDocument, &TProjectDocument::ModifiedChanged, this, Command(this, &TMainWindow::ShowModified));
+  connect(FDocument, &TProjectDocument::FileNameChanged, this, Command([this] { ShowProjectName(); }));
   // The colour set and the window's layout come from one reading of the settings.
   const TSettings settings;
   UseColorSetting(settings);
@@ -123,62 +126,35 @@ void ShowStatus(QLabel* value, const QString& text) {
 }
 }  // namespace
 
-QString ChangeName(TProjectChange change) {
-  switch (change) {
-    case TProjectChange::AddVehicle: return QStringLiteral("Add Vehicle");
-    case TProjectChange::EditVehicle: return QStringLiteral("Edit Vehicle");
-    case TProjectChange::DeleteVehicle: return QStringLiteral("Delete Vehicle");
-    case TProjectChange::SortRatings: return QStringLiteral("Sort Ratings");
-    case TProjectChange::OpenProject: return QStringLiteral("Open Project");
-    case TProjectChange::NewProject: return QStringLiteral("New Project");
-    case TProjectChange::ImportFromCsv: return QStringLiteral("Import from CSV");
-  }
-  return {};
+void TMainWindow::ApplyProjectChange(TProjectChange change, const TProjectDocument::TTableEdit& edit, int vehicle) {
+  FDocument->Change(change, edit, vehicle, SelectedIndex());
 }
 
-void TMainWindow::ApplyProjectChange(TProjectChange change, int vehicle) {
-  if (change != TProjectChange::SortRatings) Project.RecalcRatings();
-  if (change == TProjectChange::OpenProject || change == TProjectChange::NewProject)
-    FHistory->Start();
-  else
-    FHistory->Record(ChangeName(change), SelectedIndex(), vehicle);
-  ShowProjectChange(ChangeName(change), vehicle);
-}
-
-void TMainWindow::ShowProjectChange(const QString& name, int vehicle) {
+void TMainWindow::ShowProjectChange(const QString&, int vehicle) {
   ShowRatingLabels();
-  SetModified(!FHistory->isClean());
   ShowCurrentVehicle(vehicle);
   FEvalGrid->InvalidateGrid();
   EnableVehicleCommands();
   ShowUndoCommands();
-  emit ProjectChanged(name);
 }
 
-void TMainWindow::UndoClick() {
-  if (!FHistory->canUndo()) return;
-  const QString name = QStringLiteral("Undo ") + FHistory->undoText();
-  ShowProjectChange(name, FHistory->UndoStep());
-}
+void TMainWindow::UndoClick() { FDocument->Undo(); }
 
-void TMainWindow::RedoClick() {
-  if (!FHistory->canRedo()) return;
-  const QString name = QStringLiteral("Redo ") + FHistory->redoText();
-  ShowProjectChange(name, FHistory->RedoStep());
-}
+void TMainWindow::RedoClick() { FDocument->Redo(); }
 
 void TMainWindow::ShowUndoCommands() {
   const auto show = [](QAction* action, const QString& caption, bool can, const QString& what) {
     action->setEnabled(can);
     action->setText(can ? caption + QLatin1Char(' ') + what : caption);
   };
-  show(FUndoAction, QStringLiteral("&Undo"), FHistory->canUndo(), FHistory->undoText());
-  show(FRedoAction, QStringLiteral("&Redo"), FHistory->canRedo(), FHistory->redoText());
+  const TProjectHistory& history = FDocument->History();
+  show(FUndoAction, QStringLiteral("&Undo"), history.canUndo(), history.undoText());
+  show(FRedoAction, QStringLiteral("&Redo"), history.canRedo(), history.redoText());
 }
 
 void TMainWindow::ShowCurrentVehicle(int vehicle) {
   const int wanted = IsValidIndex(vehicle) ? vehicle + 1 : FEvalGrid->Row();
-  const int row = std::clamp(wanted, 1, std::max(1, Project.VehicleCount));
+  const int row = std::clamp(wanted, 1, std::max(1, Project().VehicleCount));
   if (row != FEvalGrid->Row()) FEvalGrid->SetCurrentCell(FEvalGrid->Col(), row);
   FEvalGrid->ShowCurrentCell();
 }
@@ -189,21 +165,20 @@ void TMainWindow::EnableVehicleCommands() {
   for (QWidget* button : FVehicleButtons) button->setEnabled(any);
 }
 
-void TMainWindow::SetModified(bool flag) {
-  Project.ProjectModified = flag;
-  ShowStatus(FModifiedDis, flag ? QStringLiteral("Yes") : QStringLiteral("No"));
+void TMainWindow::ShowModified(bool modified) {
+  ShowStatus(FModifiedDis, modified ? QStringLiteral("Yes") : QStringLiteral("No"));
 }
 
 void TMainWindow::ResetProject() {
-  Project.ResetProject();
-  ApplyProjectChange(TProjectChange::NewProject);
+  ApplyProjectChange(TProjectChange::NewProject, [](TProject& project) { project.ResetProject(); });
 }
 
 void TMainWindow::ShowRatingLabels() {
-  const bool any = Project.VehicleCount > 0;
-  ShowStatus(FCarCountDis, QString::number(Project.VehicleCount));
-  ShowStatus(FBestDis, any ? FromAnsi(MoneyText(Project.BestRating, 2)) : QStringLiteral("$0.00"));
-  ShowStatus(FWorstDis, any ? FromAnsi(MoneyText(Project.WorstRating, 2)) : QStringLiteral("$0.00"));
+  const TProject& project = Project();
+  const bool any = project.VehicleCount > 0;
+  ShowStatus(FCarCountDis, QString::number(project.VehicleCount));
+  ShowStatus(FBestDis, any ? FromAnsi(MoneyText(project.BestRating, 2)) : QStringLiteral("$0.00"));
+  ShowStatus(FWorstDis, any ? FromAnsi(MoneyText(project.WorstRating, 2)) : QStringLiteral("$0.00"));
 }
 
 int TMainWindow::SelectedIndex() const { return FEvalGrid->Row() - 1; }
@@ -261,50 +236,51 @@ void TMainWindow::closeEvent(QCloseEvent* event) {
 
 void TMainWindow::PrintSetupClick() { ExecPrinterSetup(Printer(), this); }
 
-void TMainWindow::PrintClick() { PrintReport(Project, Project.Today(), this); }
+void TMainWindow::PrintClick() { PrintReport(Project(), Project().Today(), this); }
 
-void TMainWindow::PrintPreviewClick() { PreviewReport(Project, Project.Today(), this); }
+void TMainWindow::PrintPreviewClick() { PreviewReport(Project(), Project().Today(), this); }
 
 void TMainWindow::ExitClick() { close(); }
 
 void TMainWindow::AddVehicleClick() {
-  if (Project.IsFull()) {
-    MessageDlg(QStringLiteral("This project already holds 100 vehicles, the most a project can hold."),
+  if (Project().IsFull()) {
+    MessageDlg(QStringLiteral("This project already holds %1 vehicles, the most a project can hold.").arg(MaxVehicles),
                TMsgDlgType::mtInformation, mbOK);
     return;
   }
   const std::optional<TVehicleRecord> vehicle = FCarEditDlg->AddVehicleWizard();
   if (!vehicle) return;
-  Project.AppendVehicle(*vehicle);
-  ApplyProjectChange(TProjectChange::AddVehicle, Project.VehicleCount - 1);
+  ApplyProjectChange(
+      TProjectChange::AddVehicle, [&](TProject& project) { project.AppendVehicle(*vehicle); }, Project().VehicleCount);
 }
 
 void TMainWindow::EditVehicleClick() {
   const int index = SelectedIndex();
   if (!IsValidIndex(index)) return;
-  TVehicleRecord& stored = Project.Vehicles[static_cast<std::size_t>(index)];
-  const std::optional<TVehicleRecord> vehicle = FCarEditDlg->EditVehicleWizard(stored, SelectedColumn());
+  const std::optional<TVehicleRecord> vehicle =
+      FCarEditDlg->EditVehicleWizard(Project().Vehicles[static_cast<std::size_t>(index)], SelectedColumn());
   if (!vehicle) return;
-  stored = *vehicle;
-  ApplyProjectChange(TProjectChange::EditVehicle, index);
+  ApplyProjectChange(
+      TProjectChange::EditVehicle,
+      [&](TProject& project) { project.Vehicles[static_cast<std::size_t>(index)] = *vehicle; }, index);
 }
 
 void TMainWindow::DeleteVehicleClick() {
   const int index = SelectedIndex();
   if (!IsValidIndex(index)) return;
   const QString question = QStringLiteral("Do Really Want To Delete: ") + QChar(10) + QChar(13) +
-                           FromAnsi(Project.Vehicles[index].Description);
+                           FromAnsi(Project().Vehicles[index].Description);
   if (MessageDlg(question, TMsgDlgType::mtWarning, mbOK | mbCancel) != mrOk) return;
-  Project.DeleteVehicle(index);
-  ApplyProjectChange(TProjectChange::DeleteVehicle, index);
+  ApplyProjectChange(
+      TProjectChange::DeleteVehicle, [index](TProject& project) { project.DeleteVehicle(index); }, index);
 }
 
-void TMainWindow::CopyClick() { CopyEvaluation(Project, Project.Today()); }
+void TMainWindow::CopyClick() { CopyEvaluation(Project(), Project().Today()); }
 
 void TMainWindow::SortRatingsClick() {
   // Ratings are current after every change: sorting only reorders.
-  Project.SortByRating(0, Project.VehicleCount - 1);
-  ApplyProjectChange(TProjectChange::SortRatings);
+  ApplyProjectChange(TProjectChange::SortRatings,
+                     [](TProject& project) { project.SortByRating(0, project.VehicleCount - 1); });
 }
 
 namespace {
@@ -326,28 +302,28 @@ void TMainWindow::AboutClick() { ExecDialog(*FCarAboutDlg); }
 // --- Grid events ------------------------------------------------------------------
 
 void TMainWindow::EvalGridDrawCell(QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState state) {
-  if (const auto band = EvalGridCellBand(Project, col, row)) {
+  if (const auto band = EvalGridCellBand(Project(), col, row)) {
     const TBandLook look = BandLook(*band);
     const bool selected = state & gdSelected;
     if (selected && look.SelectedBackground) canvas.setBrush(ColorOf(*look.SelectedBackground));
     canvas.setPen(ColorOf(selected ? look.SelectedText : look.Text));
   }
   TDrawGrid::TextRect(canvas, rect, rect.left() + EvalGridTextLeft(col), rect.top() + EvalGridTextTop,
-                      FromAnsi(EvalGridCellText(Project, col, row)));
+                      FromAnsi(EvalGridCellText(Project(), col, row)));
   // The row's band as a shape beside its number, where the set has marks.
   if (col == 0)
-    if (const auto band = EvalGridCellBand(Project, 1, row))
+    if (const auto band = EvalGridCellBand(Project(), 1, row))
       DrawBandMark(canvas, QPoint(rect.right() - BandMarkSide - 3, rect.center().y() - BandMarkSide / 2),
                    BandLook(*band).Mark, canvas.pen().color());
 }
 
 QString TMainWindow::EvalGridRowDescription(int row) const {
-  const auto band = EvalGridCellBand(Project, 1, row);
+  const auto band = EvalGridCellBand(Project(), 1, row);
   return band ? QString::fromStdString(BandSpokenName(*band)) : QString();
 }
 
 void TMainWindow::EvalGridSelectCell(int, int row, bool& canSelect) {
-  canSelect = row > 0 && row <= Project.VehicleCount;
+  canSelect = row > 0 && row <= Project().VehicleCount;
 }
 
 void TMainWindow::ShowGridMenu(const QPoint& globalPos, bool byKeyboard) {

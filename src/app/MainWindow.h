@@ -1,12 +1,13 @@
 #pragma once
 // The main window: the evaluation grid of the project, the tool buttons, the
-// status panel with its colour legend, and the main menu. It owns the
-// project for the whole run.
+// status panel with its colour legend, and the main menu. It makes the
+// project document for the whole run and follows it.
 
 #include <QMainWindow>
 #include <memory>
 
 #include "core/Project.h"
+#include "document/ProjectDocument.h"
 #include "widgets/DrawGrid.h"
 
 class QAction;
@@ -21,23 +22,9 @@ class TBandLegend;
 class TCarOptionsDlg;
 class TDealPane;
 class TRatingChartDock;
-class TProjectHistory;
 class TRecentFilesMenu;
 class TSettings;
 class TWelcomeDlg;
-
-// What changed the project: the command that did it.
-enum class TProjectChange {
-  AddVehicle,
-  EditVehicle,
-  DeleteVehicle,
-  SortRatings,
-  OpenProject,
-  NewProject,
-  ImportFromCsv,
-};
-// The command's name as the user knows it: "Add Vehicle", "Open Project", ...
-QString ChangeName(TProjectChange change);
 
 class TMainWindow : public QMainWindow {
   Q_OBJECT
@@ -46,23 +33,16 @@ class TMainWindow : public QMainWindow {
   explicit TMainWindow(QWidget* parent = nullptr);
   ~TMainWindow() override;
 
-  TProject Project;
+  // The project document, and its project to read.
+  TProjectDocument& Document() { return *FDocument; }
+  const TProject& Project() const { return FDocument->Project(); }
 
-  // Every change of the project ends here, named by the command that made
-  // it: the vehicles are rated anew (a reordering keeps the ratings), the
-  // change joins the undo history (an opened or a new project starts a
-  // history of its own), the status shows the count and the extremes, the
-  // modified flag follows the history, the whole grid is redrawn, and
-  // ProjectChanged tells whoever follows the project.
+  // The window's commands change the project here: the document's Change,
+  // told the grid's current row as the vehicle an undo shows again.
   // `vehicle`: the index of the vehicle the change was about, which becomes
   // the grid's current row; otherwise the current row stays, moved onto the
   // nearest vehicle.
-  void ApplyProjectChange(TProjectChange change, int vehicle = -1);
-  // The one writer of the modified flag: stores it in the project and shows
-  // it as "Yes" or "No".
-  void SetModified(bool flag);
-  // The undo history; its clean state is the saved project.
-  TProjectHistory& History() { return *FHistory; }
+  void ApplyProjectChange(TProjectChange change, const TProjectDocument::TTableEdit& edit = nullptr, int vehicle = -1);
   // No vehicles, nothing unsaved; the status labels read "0", "$0.00",
   // "$0.00", "No".
   void ResetProject();
@@ -70,7 +50,7 @@ class TMainWindow : public QMainWindow {
   int SelectedIndex() const;
   // The grid's current column, 1..13.
   int SelectedColumn() const;
-  bool IsValidIndex(int index) const { return index >= 0 && index < Project.VehicleCount; }
+  bool IsValidIndex(int index) const { return index >= 0 && index < Project().VehicleCount; }
   // The printer the setup dialog adjusts and the report prints on.
   QPrinter& Printer();
   // The recent projects under "&Reopen Project", kept in the settings file.
@@ -80,7 +60,8 @@ class TMainWindow : public QMainWindow {
 
   // Project files. Errors (EInOutError, EDamagedProjectFile) pass on to the
   // caller; the project is then as it was before, except as noted.
-  // Names the project after the file: caption, top of the recent list.
+  // Names the project after the file; the path goes to the top of the
+  // recent list.
   void SetProjectFileName(const QString& path);
   // Reads the file whole and makes it the project. The path joins the
   // recent list first, even when the file then fails to load.
@@ -157,10 +138,6 @@ class TMainWindow : public QMainWindow {
   // What a screen reader says of a row besides its cells: its band.
   QString EvalGridRowDescription(int row) const;
 
- signals:
-  // The project changed; `command` names what changed it (ChangeName).
-  void ProjectChanged(const QString& command);
-
  protected:
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -178,10 +155,11 @@ class TMainWindow : public QMainWindow {
   void CreateRatingChart();
   void CreateDialogs();
   void ShowRatingLabels();
-  // What every change, undo and redo shows: the status, the modified flag
-  // (from the history), the grid with `vehicle` current, the commands that
-  // can run; then ProjectChanged(name).
-  void ShowProjectChange(const QString& name, int vehicle);
+  // What every change, undo and redo of the document shows: the status,
+  // the grid with `vehicle` current, the commands that can run.
+  void ShowProjectChange(const QString& command, int vehicle);
+  // The modified flag as "Yes" or "No".
+  void ShowModified(bool modified);
   // "&Undo Delete Vehicle", "&Redo Sort Ratings", greyed when there is none.
   void ShowUndoCommands();
   // The grid's current row onto the vehicle (or the nearest one), in view.
@@ -193,7 +171,8 @@ class TMainWindow : public QMainWindow {
   void ShowColorSet();
   void PlaceLegend();
   void ShowGridMenu(const QPoint& globalPos, bool byKeyboard);
-  void ShowProjectName(const QString& path);
+  // The caption: the program and the project's file.
+  void ShowProjectName();
   void RememberProjectPath(const QString& path);
   // The welcome flow of the first activation.
   void RunWelcomeAtStart();
@@ -208,7 +187,7 @@ class TMainWindow : public QMainWindow {
   void SaveWindowLayout();
 
   bool FFirstActivation = false;
-  TProjectHistory* FHistory = nullptr;
+  TProjectDocument* FDocument = nullptr;
   // Serves the application's help requests from the help file.
   std::unique_ptr<TCHMHelper> FChmHelper;
   TRecentFilesMenu* FRecentFiles = nullptr;

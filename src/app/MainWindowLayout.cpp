@@ -80,14 +80,15 @@ struct TLegendSpec {
   const char* Name;
   const char* Caption;
   TRatingBand Band;
-  int Left;
 };
 
+// Left to right; PlaceLegend lays them out from LegendLeft.
 const TLegendSpec Legend[] = {
-    {"Panel6", "Best", TRatingBand::Best, 384},
-    {"Panel7", "Average", TRatingBand::Average, 440},
-    {"Panel8", "Worst", TRatingBand::Worst, 496},
+    {"Panel6", "Best", TRatingBand::Best},
+    {"Panel7", "Average", TRatingBand::Average},
+    {"Panel8", "Worst", TRatingBand::Worst},
 };
+constexpr int LegendLeft = 384;
 constexpr int LegendWidth = 53;
 constexpr int LegendSpacing = 3;
 constexpr int StatusBoxTop = 5;
@@ -159,7 +160,8 @@ QList<QKeySequence> CommandKeys(QKeySequence::StandardKey key) {
   if (keys.isEmpty() && key == QKeySequence::Quit) keys << QKeySequence(Qt::CTRL | Qt::Key_Q);
   // Both redo keys, whichever the desktop names: people bring either habit.
   if (key == QKeySequence::Redo)
-    for (const QKeySequence redo : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
+    for (const QKeySequence& redo :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)})
       if (!keys.contains(redo)) keys << redo;
   return keys;
 }
@@ -255,7 +257,7 @@ void TMainWindow::CreateEvalGrid() {
     EvalGridDrawCell(canvas, col, row, rect, state);
   };
   FEvalGrid->OnSelectCell = [this](int col, int row, bool& canSelect) { EvalGridSelectCell(col, row, canSelect); };
-  FEvalGrid->OnCellText = [this](int col, int row) { return FromAnsi(EvalGridCellText(Project, col, row)); };
+  FEvalGrid->OnCellText = [this](int col, int row) { return FromAnsi(EvalGridCellText(Project(), col, row)); };
   FEvalGrid->OnRowDescription = [this](int row) { return EvalGridRowDescription(row); };
   FEvalGrid->OnCellActivate = Command(this, &TMainWindow::EditVehicleClick);
   FEvalGrid->OnContextMenu =
@@ -322,7 +324,7 @@ void TMainWindow::CreateStatusPanel() {
     label->setFont(valueFont);
     FLegend << label;
   }
-  FLegendLeft = Legend[0].Left + shift;
+  FLegendLeft = LegendLeft + shift;
 }
 
 void TMainWindow::PlaceLegend() {

@@ -2,7 +2,6 @@
 // and the question that guards unsaved changes.
 
 #include "app/MainWindow.h"
-#include "app/ProjectHistory.h"
 #include "core/Formatting.h"
 #include "core/ProjectFile.h"
 #include "output/ReportTexts.h"
@@ -42,9 +41,9 @@ void TMainWindow::CreateReopenMenu() {
 
 // --- Project files -------------------------------------------------------------
 
-void TMainWindow::ShowProjectName(const QString& path) {
-  Project.ProjectFileName = path.toStdString();
-  setWindowTitle(ProgramCaption + QStringLiteral(" - ") + ProjectFileTitle(Project));
+void TMainWindow::ShowProjectName() {
+  setWindowTitle(FDocument->FileName().empty() ? ProgramCaption
+                                               : ProgramCaption + QStringLiteral(" - ") + ProjectFileTitle(Project()));
 }
 
 void TMainWindow::RememberProjectPath(const QString& path) {
@@ -53,7 +52,7 @@ void TMainWindow::RememberProjectPath(const QString& path) {
 }
 
 void TMainWindow::SetProjectFileName(const QString& path) {
-  ShowProjectName(path);
+  FDocument->SetFileName(path.toStdString());
   RememberProjectPath(path);
 }
 
@@ -62,19 +61,16 @@ void TMainWindow::LoadProject(const QString& path) {
   // project itself changes only once the whole file has been read.
   RememberProjectPath(path);
   const std::vector<TVehicleRecord> records = ReadProjectFile(FileSystemPath(path));
-  ReplaceVehicles(Project, records);
-  ShowProjectName(path);
-  ApplyProjectChange(TProjectChange::OpenProject);
+  FDocument->SetFileName(path.toStdString());
+  ApplyProjectChange(TProjectChange::OpenProject, [&](TProject& project) { ReplaceVehicles(project, records); });
 }
 
 void TMainWindow::SaveProject(const QString& path) {
   SetProjectFileName(path);
   // Written beside the file and renamed over it: a failed save leaves the
   // previous file whole, and the changes stay marked unsaved.
-  WriteProjectFile(FileSystemPath(path), Project);
-  // Undoing back to here shows nothing unsaved again.
-  FHistory->setClean();
-  SetModified(false);
+  WriteProjectFile(FileSystemPath(path), Project());
+  FDocument->MarkSaved();
 }
 
 bool TMainWindow::OpenProject() {
@@ -101,16 +97,16 @@ bool TMainWindow::SaveProjectAs() {
 }
 
 bool TMainWindow::SaveCurrentProject() {
-  if (Project.ProjectFileName.empty()) return SaveProjectAs();
-  SaveProject(QString::fromStdString(Project.ProjectFileName));
+  if (FDocument->FileName().empty()) return SaveProjectAs();
+  SaveProject(QString::fromStdString(FDocument->FileName()));
   return true;
 }
 
 bool TMainWindow::QuerySaveChanges() {
-  if (!Project.ProjectModified) return true;
-  const QString question = Project.ProjectFileName.empty()
+  if (!FDocument->IsModified()) return true;
+  const QString question = FDocument->FileName().empty()
                                ? QStringLiteral("Save Changes?")
-                               : QStringLiteral("Save Changes To ") + ProjectFileTitle(Project) + QLatin1Char('?');
+                               : QStringLiteral("Save Changes To ") + ProjectFileTitle(Project()) + QLatin1Char('?');
   switch (MessageDlg(question, TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel)) {
     case mrYes: {
       // Nothing is discarded unless it was saved: a cancelled Save As or a
@@ -126,8 +122,7 @@ bool TMainWindow::QuerySaveChanges() {
 
 void TMainWindow::NewProject() {
   if (!QuerySaveChanges()) return;
-  Project.ProjectFileName.clear();
-  setWindowTitle(ProgramCaption);
+  FDocument->SetFileName({});
   ResetProject();
 }
 

@@ -42,7 +42,7 @@ TRatingChartDock::TRatingChartDock(const TProject& project, QWidget* parent)
   column->addWidget(scroll, 1);
   setWidget(body);
   // A chart the kept layout shows has its place already.
-  connect(this, &QDockWidget::visibilityChanged, this, [this](bool visible) { FShownBefore |= visible; });
+  connect(this, &QDockWidget::visibilityChanged, this, Command([this](bool visible) { FShownBefore |= visible; }));
 }
 
 void TRatingChartDock::ProjectChanged() { FChart->ProjectChanged(); }

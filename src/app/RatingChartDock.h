@@ -17,7 +17,7 @@ class TRatingChartDock : public QDockWidget {
   TRatingChartDock(const TProject& project, QWidget* parent = nullptr);
 
   TRatingChart* Chart() const { return FChart; }
-  // Draws the changed project; connected to the main window's ProjectChanged.
+  // Draws the changed project; connected to the project document's Changed.
   void ProjectChanged();
   // "Save Chart As...": PNG or SVG, by the name's extension.
   void SaveChartAsClick();

@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
   app->setWindowIcon(ProgramIconImage());
   app->HelpFile = QStringLiteral("QUENLO.chm");
   TMainWindow window;
-  window.Project.Today = SystemToday;
+  window.Document().SetToday(SystemToday);
   window.show();
   // A project handed over by the desktop ("Open with", a double click).
   if (!line.Project.empty()) window.OpenAtStart(QFile::decodeName(QByteArray::fromStdString(line.Project)));

@@ -6,10 +6,7 @@
 
 #include "core/Rating.h"
 
-void TProject::ResetProject() {
-  ProjectModified = false;
-  VehicleCount = 0;
-}
+void TProject::ResetProject() { VehicleCount = 0; }
 
 bool TProject::AppendVehicle(const TVehicleRecord& record) {
   if (IsFull()) return false;
@@ -28,8 +25,6 @@ void TProject::DeleteVehicle(int index) {
   if (index < 0 || index >= VehicleCount) return;
   for (int k = index; k <= VehicleCount - 2; ++k) Vehicles[k] = Vehicles[k + 1];
   --VehicleCount;
-  RecalcRatings();
-  ProjectModified = true;
 }
 
 TVehicleTable TProject::Table() const {

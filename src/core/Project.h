@@ -1,7 +1,9 @@
 #pragma once
 // The project: up to 100 vehicles with their ratings, file name and
-// unsaved-changes flag. One instance lives for the whole run; tests make
-// their own.
+// unsaved-changes flag. The program's project is kept by the project
+// document (document/ProjectDocument.h), which alone changes it, rates it
+// and sets its flag; the table operations here change only the vehicles.
+// Tests and computations make their own.
 
 #include <array>
 #include <cstdint>
@@ -38,8 +40,9 @@ class TProject {
  public:
   std::array<TVehicleRecord, MaxVehicles> Vehicles{};
   std::int32_t VehicleCount = 0;
+  // The file name and the flag are the project document's to write.
   std::string ProjectFileName;  // full path, empty while the project has no file
-  bool ProjectModified = false;
+  bool ProjectModified{false};
   double BestRating = 0.0;
   double WorstRating = 0.0;
   double BestBandLimit = 0.0;
@@ -47,8 +50,8 @@ class TProject {
   TTodayFunc Today;
 
   bool IsFull() const { return VehicleCount >= MaxVehicles; }
-  // The data part of starting afresh: no vehicles, nothing unsaved. The old
-  // records stay stored but are no longer used.
+  // The table of a new project: no vehicles. The old records stay stored
+  // but are no longer used.
   void ResetProject();
   // Stores the record after the last one; false (and nothing written) when
   // the table already holds its 100 records.
@@ -56,7 +59,7 @@ class TProject {
   // Stores the records after the last one, all of them or, when they do
   // not fit, none (and answers false).
   bool AppendVehicles(const std::vector<TVehicleRecord>& records);
-  // Closes the gap, rates anew and marks the project modified.
+  // Closes the gap; the ratings are left as they were.
   void DeleteVehicle(int index);
   // Rates every used record and finds the extremes and band limits; all
   // four are 0 in a project without vehicles.

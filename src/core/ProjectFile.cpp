@@ -69,5 +69,4 @@ bool LooksLikeProject(std::span<const std::uint8_t> bytes) {
 void ReplaceVehicles(TProject& project, const std::vector<TVehicleRecord>& records) {
   project.VehicleCount = 0;
   for (const TVehicleRecord& r : records) project.AppendVehicle(r);
-  project.RecalcRatings();
 }

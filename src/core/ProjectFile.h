@@ -35,5 +35,6 @@ std::vector<TVehicleRecord> DecodeProject(std::span<const std::uint8_t> bytes);
 // project can rate. Text, a spreadsheet file or a picture never is.
 bool LooksLikeProject(std::span<const std::uint8_t> bytes);
 
-// Makes the decoded records the project's table and rates them anew.
+// Makes the decoded records the project's table, ratings as stored (the
+// project document rates them).
 void ReplaceVehicles(TProject& project, const std::vector<TVehicleRecord>& records);

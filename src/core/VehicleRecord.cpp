@@ -46,7 +46,8 @@ double GetDouble(const std::uint8_t* p) { return std::bit_cast<double>(GetU64(p)
 void PutText(std::uint8_t* p, const std::string& text, std::size_t capacity) {
   const std::size_t n = text.size() < capacity ? text.size() : capacity;
   p[0] = static_cast<std::uint8_t>(n);
-  std::memcpy(p + 1, text.data(), n);
+  // A length byte, then the characters: the record holds no terminator.
+  std::memcpy(p + 1, text.data(), n);  // NOLINT(bugprone-not-null-terminated-result)
 }
 std::string GetText(const std::uint8_t* p, std::size_t capacity) {
   std::size_t n = p[0];

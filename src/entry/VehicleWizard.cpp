@@ -12,6 +12,7 @@
 
 #include "core/ValueLimits.h"
 #include "entry/MakeCatalog.h"
+#include "help/context.h"
 #include "platform/Application.h"
 #include "platform/Command.h"
 #include "platform/Dialogs.h"
@@ -25,9 +26,9 @@
 TCarEditDlg::TCarEditDlg(QWidget* parent) : QDialog(parent) {
   SetUpFixedDialog(*this, "CarEditDlg", QStringLiteral("Vehicle Entry Wizard"), 344, 333);
 
-  Pages = new QStackedWidget(this);
-  Pages->setObjectName(QStringLiteral("Notebook1"));
-  Pages->setGeometry(rect());
+  FPages = new QStackedWidget(this);
+  FPages->setObjectName(QStringLiteral("Notebook1"));
+  FPages->setGeometry(rect());
   CreateDescriptionPage();
   CreateMakePage();
   CreateNumberPages();
@@ -42,7 +43,7 @@ TCarEditDlg::TCarEditDlg(QWidget* parent) : QDialog(parent) {
 void TCarEditDlg::FormCreate() {
   QStringList makes;
   FillMakeList(makes);
-  MakeList->addItems(makes);
+  FMakeList->addItems(makes);
 }
 
 // --- Entry points ---------------------------------------------------------------
@@ -50,14 +51,14 @@ void TCarEditDlg::FormCreate() {
 std::optional<TVehicleRecord> TCarEditDlg::AddVehicleWizard() {
   ResetWizard();
   SetWizardPage(0);
-  OKBtn->hide();
+  FOKBtn->hide();
   return RunWizard(TVehicleRecord{});
 }
 
 std::optional<TVehicleRecord> TCarEditDlg::EditVehicleWizard(const TVehicleRecord& vehicle, int column) {
   RecordToWizard(vehicle);
   SetWizardPage(PageForColumn(column));
-  OKBtn->show();
+  FOKBtn->show();
   return RunWizard(vehicle);
 }
 
@@ -74,22 +75,22 @@ int TCarEditDlg::PageForColumn(int column) {
   return column >= 0 && column < static_cast<int>(pages.size()) ? pages[static_cast<std::size_t>(column)] : 0;
 }
 
-// --- Pages ------------------------------------------------------------------------
+// --- Pages -------------------------------------------------------------------------
 
 void TCarEditDlg::SetWizardPage(int page) {
-  if (page >= 0 && page < Pages->count()) Pages->setCurrentIndex(page);
-  const int current = Pages->currentIndex();
-  BackBtn->setEnabled(current > 0);
-  const bool last = current >= Pages->count() - 1;
-  NextBtn->setText(last ? QStringLiteral("Finish") : QStringLiteral("Next >>"));
-  NextBtn->setProperty("tag", last ? 1 : 0);
+  if (page >= 0 && page < FPages->count()) FPages->setCurrentIndex(page);
+  const int current = FPages->currentIndex();
+  FBackBtn->setEnabled(current > 0);
+  const bool last = current >= FPages->count() - 1;
+  FNextBtn->setText(last ? QStringLiteral("Finish") : QStringLiteral("Next >>"));
+  FNextBtn->setProperty("tag", last ? 1 : 0);
 }
 
-int TCarEditDlg::NextBtnTag() const { return NextBtn->property("tag").toInt(); }
+int TCarEditDlg::NextBtnTag() const { return FNextBtn->property("tag").toInt(); }
 
 void TCarEditDlg::StepWizardPage(bool forward) {
-  int page = Pages->currentIndex();
-  if (forward && page < Pages->count() - 1)
+  int page = FPages->currentIndex();
+  if (forward && page < FPages->count() - 1)
     ++page;
   else if (!forward && page > 0)
     --page;
@@ -98,16 +99,17 @@ void TCarEditDlg::StepWizardPage(bool forward) {
 }
 
 QWidget* TCarEditDlg::PageControl(int page) const {
-  QWidget* const controls[PageCount] = {DescriptEdit, MakeEdit,    YearSpin,   PriceSpin,    MileSpin,   TireRadio,
-                                        BodyRadio,    EngineRadio, DriveRadio, OverallRadio, AccessEdit1};
+  QWidget* const controls[PageCount] = {FDescriptEdit, FMakeEdit,     FYearSpin,   FPriceSpin,
+                                        FMileSpin,     FTireRadio,    FBodyRadio,  FEngineRadio,
+                                        FDriveRadio,   FOverallRadio, FAccessEdit1};
   return page >= 0 && page < PageCount ? controls[page] : nullptr;
 }
 
 void TCarEditDlg::FocusPageControl() {
-  QWidget* control = PageControl(Pages->currentIndex());
+  QWidget* control = PageControl(FPages->currentIndex());
   if (!control) return;
   // Lists chosen from while they were hidden show their choice now.
-  for (QListWidget* list : {MakeList, ModelList})
+  for (QListWidget* list : {FMakeList, FModelList})
     if (list->isVisible() && list->currentItem()) list->scrollToItem(list->currentItem());
   if (auto* radio = qobject_cast<TRadioGroup*>(control))
     radio->FocusItem();
@@ -184,30 +186,33 @@ void TCarEditDlg::accept() {
 }
 
 int TCarEditDlg::PageOf(const QWidget* control) const {
-  for (int page = 0; page < Pages->count(); ++page)
-    if (Pages->widget(page)->isAncestorOf(control)) return page;
+  for (int page = 0; page < FPages->count(); ++page)
+    if (FPages->widget(page)->isAncestorOf(control)) return page;
   return -1;
 }
 
 QString TCarEditDlg::PageCaption(int page) const {
   // Pages have no tabs: the user knows a page by the title of its group.
-  const QWidget* widget = Pages->widget(page);
+  const QWidget* widget = FPages->widget(page);
   const auto* group = widget ? widget->findChild<QGroupBox*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
   return group ? group->title() : QString();
 }
 
 TRealSpin* TCarEditDlg::ValueBox(const TUnratableValue& value) const {
   switch (value.Field) {
-    case TRatedField::Price: return PriceSpin;
-    case TRatedField::Mileage: return MileSpin;
+    case TRatedField::Price: return FPriceSpin;
+    case TRatedField::Mileage: return FMileSpin;
     case TRatedField::AccessoryValue: break;
   }
-  TRealSpin* const accessories[AccessoryCount] = {AccessSpin1, AccessSpin2, AccessSpin3};
+  TRealSpin* const accessories[AccessoryCount] = {FAccessSpin1, FAccessSpin2, FAccessSpin3};
   return accessories[value.Accessory];
 }
 
+// The help file numbers the pages' topics in page order.
+static_assert(IDH_ACCESSORIES - IDH_DESCRIPTION + 1 == TCarEditDlg::PageCount);
+
 void TCarEditDlg::HelpBtnClick() {
-  if (TApplication* app = TApplication::Instance()) app->HelpContext(Pages->currentIndex() + 1);
+  if (TApplication* app = TApplication::Instance()) app->HelpContext(IDH_DESCRIPTION + FPages->currentIndex());
 }
 
 void TCarEditDlg::WatchKeys() {
@@ -242,8 +247,8 @@ bool TCarEditDlg::FormKeyDown(QWidget* control, const QKeyEvent* key) {
     case Qt::Key_Enter:
       if (auto* button = qobject_cast<QPushButton*>(control); button && shift == Qt::NoModifier) {
         button->click();
-      } else if (!IsSpinControl(control) && !OKBtn->isHidden() && shift == Qt::NoModifier) {
-        OKBtn->click();
+      } else if (!IsSpinControl(control) && !FOKBtn->isHidden() && shift == Qt::NoModifier) {
+        FOKBtn->click();
       } else {
         // Taken here, so a spin edit does not also beep at it.
         NextBtnClick();
@@ -253,7 +258,7 @@ bool TCarEditDlg::FormKeyDown(QWidget* control, const QKeyEvent* key) {
       // A spin edit keeps Escape and does nothing with it.
       if (IsSpinControl(control)) return true;
       if (shift != Qt::NoModifier) return false;
-      CancelBtn->click();
+      FCancelBtn->click();
       return true;
     default: return false;
   }
@@ -261,11 +266,11 @@ bool TCarEditDlg::FormKeyDown(QWidget* control, const QKeyEvent* key) {
 
 // --- Reset, load and store ----------------------------------------------------
 
-namespace {
-
-std::array<TRadioGroup*, 5> RadioGroups(const TCarEditDlg& d) {
-  return {d.TireRadio, d.BodyRadio, d.EngineRadio, d.DriveRadio, d.OverallRadio};
+std::array<TRadioGroup*, 5> TCarEditDlg::RadioGroups() const {
+  return {FTireRadio, FBodyRadio, FEngineRadio, FDriveRadio, FOverallRadio};
 }
+
+namespace {
 
 // A code outside 0..4 (from a damaged file) checks no item.
 int ItemForCode(std::int32_t code) { return code >= 0 && code <= 4 ? 4 - code : -1; }
@@ -277,56 +282,56 @@ std::string StoredText(const QLineEdit* edit, std::size_t capacity) {
 }  // namespace
 
 void TCarEditDlg::ResetWizard() {
-  DescriptEdit->clear();
-  MakeEdit->clear();
-  ModelEdit->clear();
+  FDescriptEdit->clear();
+  FMakeEdit->clear();
+  FModelEdit->clear();
   // The values a new vehicle starts with; a CSV import fills missing columns with them too.
   const TVehicleRecord fresh = NewVehicle();
-  YearSpin->setValue(fresh.Year);
-  PriceSpin->AssignValue(fresh.Price);
-  MileSpin->AssignValue(fresh.Mileage);
-  for (TRadioGroup* radio : RadioGroups(*this)) radio->SetItemIndex(MaxConditionCode - fresh.Tires);
-  AccessEdit1->clear();
-  AccessSpin1->AssignValue(0);
-  AccessEdit2->clear();
-  AccessSpin2->AssignValue(0);
-  AccessEdit3->clear();
-  AccessSpin3->AssignValue(0);
+  FYearSpin->setValue(fresh.Year);
+  FPriceSpin->AssignValue(fresh.Price);
+  FMileSpin->AssignValue(fresh.Mileage);
+  for (TRadioGroup* radio : RadioGroups()) radio->SetItemIndex(MaxConditionCode - fresh.Tires);
+  FAccessEdit1->clear();
+  FAccessSpin1->AssignValue(0);
+  FAccessEdit2->clear();
+  FAccessSpin2->AssignValue(0);
+  FAccessEdit3->clear();
+  FAccessSpin3->AssignValue(0);
 }
 
 void TCarEditDlg::RecordToWizard(const TVehicleRecord& r) {
-  DescriptEdit->setText(FromAnsi(r.Description));
+  FDescriptEdit->setText(FromAnsi(r.Description));
   // The make first: its change fills the model list the model is looked up in.
-  MakeEdit->setText(FromAnsi(r.Make));
-  ModelEdit->setText(FromAnsi(r.Model));
-  YearSpin->setValue(r.Year);
-  PriceSpin->AssignValue(r.Price);
-  MileSpin->AssignValue(r.Mileage);
+  FMakeEdit->setText(FromAnsi(r.Make));
+  FModelEdit->setText(FromAnsi(r.Model));
+  FYearSpin->setValue(r.Year);
+  FPriceSpin->AssignValue(r.Price);
+  FMileSpin->AssignValue(r.Mileage);
   const std::array<std::int32_t, 5> codes = {r.Tires, r.Body, r.Engine, r.Drivetrain, r.Reliability};
-  const auto radios = RadioGroups(*this);
+  const auto radios = RadioGroups();
   for (std::size_t i = 0; i < radios.size(); ++i) radios[i]->SetItemIndex(ItemForCode(codes[i]));
-  AccessEdit1->setText(FromAnsi(r.Accessories[0].Name));
-  AccessSpin1->AssignValue(r.Accessories[0].Value);
-  AccessEdit2->setText(FromAnsi(r.Accessories[1].Name));
-  AccessSpin2->AssignValue(r.Accessories[1].Value);
-  AccessEdit3->setText(FromAnsi(r.Accessories[2].Name));
-  AccessSpin3->AssignValue(r.Accessories[2].Value);
+  FAccessEdit1->setText(FromAnsi(r.Accessories[0].Name));
+  FAccessSpin1->AssignValue(r.Accessories[0].Value);
+  FAccessEdit2->setText(FromAnsi(r.Accessories[1].Name));
+  FAccessSpin2->AssignValue(r.Accessories[1].Value);
+  FAccessEdit3->setText(FromAnsi(r.Accessories[2].Name));
+  FAccessSpin3->AssignValue(r.Accessories[2].Value);
 }
 
 void TCarEditDlg::WizardToRecord(TVehicleRecord& r) const {
-  r.Description = StoredText(DescriptEdit, DescriptionCapacity);
-  r.Make = StoredText(MakeEdit, MakeCapacity);
-  r.Model = StoredText(ModelEdit, ModelCapacity);
-  r.Year = YearSpin->Value();
-  r.Price = PriceSpin->Value();
-  r.Mileage = MileSpin->Value();
+  r.Description = StoredText(FDescriptEdit, DescriptionCapacity);
+  r.Make = StoredText(FMakeEdit, MakeCapacity);
+  r.Model = StoredText(FModelEdit, ModelCapacity);
+  r.Year = FYearSpin->Value();
+  r.Price = FPriceSpin->Value();
+  r.Mileage = FMileSpin->Value();
   std::int32_t* codes[] = {&r.Tires, &r.Body, &r.Engine, &r.Drivetrain, &r.Reliability};
-  const auto radios = RadioGroups(*this);
+  const auto radios = RadioGroups();
   // With no item checked the record keeps the code it had.
   for (std::size_t i = 0; i < radios.size(); ++i)
     if (radios[i]->ItemIndex() >= 0) *codes[i] = 4 - radios[i]->ItemIndex();
-  const QLineEdit* names[] = {AccessEdit1, AccessEdit2, AccessEdit3};
-  const TRealSpin* values[] = {AccessSpin1, AccessSpin2, AccessSpin3};
+  const QLineEdit* names[] = {FAccessEdit1, FAccessEdit2, FAccessEdit3};
+  const TRealSpin* values[] = {FAccessSpin1, FAccessSpin2, FAccessSpin3};
   for (int i = 0; i < AccessoryCount; ++i) {
     r.Accessories[static_cast<std::size_t>(i)].Name = StoredText(names[i], AccessoryNameCapacity);
     r.Accessories[static_cast<std::size_t>(i)].Value = values[i]->Value();
@@ -337,13 +342,13 @@ void TCarEditDlg::WizardToRecord(TVehicleRecord& r) const {
 
 void TCarEditDlg::MakeEditChange() {
   // Selections made here are not the user's clicks.
-  const QSignalBlocker makes(MakeList);
-  const QSignalBlocker models(ModelList);
-  if (SelectListPrefix(MakeList, MakeEdit->text()) < 0) return;
+  const QSignalBlocker makes(FMakeList);
+  const QSignalBlocker models(FModelList);
+  if (SelectListPrefix(FMakeList, FMakeEdit->text()) < 0) return;
   QStringList list;
-  FillModelList(list, MakeList->currentItem()->text());
-  ModelList->clear();
-  ModelList->addItems(list);
+  FillModelList(list, FMakeList->currentItem()->text());
+  FModelList->clear();
+  FModelList->addItems(list);
 }
 
 namespace {
@@ -356,20 +361,20 @@ std::optional<QString> Chosen(const QListWidget* list) {
 }  // namespace
 
 void TCarEditDlg::MakeListClick() {
-  if (const auto make = Chosen(MakeList)) MakeEdit->setText(*make);
+  if (const auto make = Chosen(FMakeList)) FMakeEdit->setText(*make);
 }
 
 void TCarEditDlg::ModelEditChange() {
-  const QSignalBlocker models(ModelList);
-  SelectListPrefix(ModelList, ModelEdit->text());
+  const QSignalBlocker models(FModelList);
+  SelectListPrefix(FModelList, FModelEdit->text());
 }
 
 void TCarEditDlg::ModelListClick() {
-  if (const auto model = Chosen(ModelList)) ModelEdit->setText(*model);
+  if (const auto model = Chosen(FModelList)) FModelEdit->setText(*model);
 }
 
 void TCarEditDlg::ModelBtnClick() {
-  const QString wanted = ModelEdit->text();
+  const QString wanted = FModelEdit->text();
   if (wanted.isEmpty()) {
     MessageDlg(QStringLiteral("No Model Specified\n\rEnter name to search for in\n\rthe \"Model Name\" box."),
                TMsgDlgType::mtInformation, mbOK);
@@ -382,8 +387,8 @@ void TCarEditDlg::ModelBtnClick() {
     return;
   }
   // Emptied first so both change handlers run even for the texts they hold.
-  MakeEdit->clear();
-  ModelEdit->clear();
-  MakeEdit->setText(make);
-  ModelEdit->setText(model);
+  FMakeEdit->clear();
+  FModelEdit->clear();
+  FMakeEdit->setText(make);
+  FModelEdit->setText(model);
 }

@@ -4,6 +4,7 @@
 // and leaves the project to its caller.
 
 #include <QDialog>
+#include <array>
 #include <optional>
 
 #include "core/ValueLimits.h"
@@ -72,35 +73,6 @@ class TCarEditDlg : public QDialog {
   void ModelListClick();
   void ModelBtnClick();
 
-  // Components.
-  QStackedWidget* Pages = nullptr;
-  QPushButton* CancelBtn = nullptr;
-  QPushButton* BackBtn = nullptr;
-  QPushButton* NextBtn = nullptr;
-  QPushButton* HelpBtn = nullptr;
-  QPushButton* OKBtn = nullptr;
-
-  QLineEdit* DescriptEdit = nullptr;
-  QLineEdit* MakeEdit = nullptr;
-  QListWidget* MakeList = nullptr;
-  QLineEdit* ModelEdit = nullptr;
-  QListWidget* ModelList = nullptr;
-  QPushButton* ModelBtn = nullptr;
-  TSpinEdit* YearSpin = nullptr;
-  TRealSpin* PriceSpin = nullptr;
-  TRealSpin* MileSpin = nullptr;
-  TRadioGroup* TireRadio = nullptr;
-  TRadioGroup* BodyRadio = nullptr;
-  TRadioGroup* EngineRadio = nullptr;
-  TRadioGroup* DriveRadio = nullptr;
-  TRadioGroup* OverallRadio = nullptr;
-  QLineEdit* AccessEdit1 = nullptr;
-  QLineEdit* AccessEdit2 = nullptr;
-  QLineEdit* AccessEdit3 = nullptr;
-  TRealSpin* AccessSpin1 = nullptr;
-  TRealSpin* AccessSpin2 = nullptr;
-  TRealSpin* AccessSpin3 = nullptr;
-
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
@@ -126,6 +98,38 @@ class TCarEditDlg : public QDialog {
   TRealSpin* ValueBox(const TUnratableValue& value) const;
   int PageOf(const QWidget* control) const;
   QString PageCaption(int page) const;
+  // Tires, body, engine, drivetrain, reliability: the record's order.
+  std::array<TRadioGroup*, 5> RadioGroups() const;
+
+  // The parts; tests and screen readers find each by its object name, the
+  // field's name without the F (the pages: "Notebook1").
+  QStackedWidget* FPages = nullptr;
+  QPushButton* FCancelBtn = nullptr;
+  QPushButton* FBackBtn = nullptr;
+  QPushButton* FNextBtn = nullptr;
+  QPushButton* FHelpBtn = nullptr;
+  QPushButton* FOKBtn = nullptr;
+
+  QLineEdit* FDescriptEdit = nullptr;
+  QLineEdit* FMakeEdit = nullptr;
+  QListWidget* FMakeList = nullptr;
+  QLineEdit* FModelEdit = nullptr;
+  QListWidget* FModelList = nullptr;
+  QPushButton* FModelBtn = nullptr;
+  TSpinEdit* FYearSpin = nullptr;
+  TRealSpin* FPriceSpin = nullptr;
+  TRealSpin* FMileSpin = nullptr;
+  TRadioGroup* FTireRadio = nullptr;
+  TRadioGroup* FBodyRadio = nullptr;
+  TRadioGroup* FEngineRadio = nullptr;
+  TRadioGroup* FDriveRadio = nullptr;
+  TRadioGroup* FOverallRadio = nullptr;
+  QLineEdit* FAccessEdit1 = nullptr;
+  QLineEdit* FAccessEdit2 = nullptr;
+  QLineEdit* FAccessEdit3 = nullptr;
+  TRealSpin* FAccessSpin1 = nullptr;
+  TRealSpin* FAccessSpin2 = nullptr;
+  TRealSpin* FAccessSpin3 = nullptr;
 
   bool FActivatePending = false;
 };

@@ -77,18 +77,18 @@ void TCarEditDlg::CreateButtons() {
   const int row2 = ButtonsTop + ButtonHeight + ButtonGap;
   const int right = ClientWidth - Margin - ButtonWidth;
   // Made after the pages and in this order, which is their Tab order.
-  NextBtn = NewButton(this, "NextBtn", QStringLiteral("Next >>"), right, row1);
-  CancelBtn = NewButton(this, "CancelBtn", QStringLiteral("Cancel"), Margin, row1);
-  BackBtn = NewButton(this, "BackBtn", QStringLiteral("<< Back"), right - ButtonGap - ButtonWidth, row1);
-  HelpBtn = NewButton(this, "HelpBtn", QStringLiteral("&Help"), Margin, row2);
-  OKBtn = NewButton(this, "OKBtn", QStringLiteral("OK"), right, row2);
-  OKBtn->setDefault(true);
-  NextBtn->setProperty("tag", 0);
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  connect(BackBtn, &QPushButton::clicked, this, Command(this, &TCarEditDlg::BackBtnClick));
-  connect(NextBtn, &QPushButton::clicked, this, Command(this, &TCarEditDlg::NextBtnClick));
-  connect(HelpBtn, &QPushButton::clicked, this, Command(this, &TCarEditDlg::HelpBtnClick));
-  connect(OKBtn, &QPushButton::clicked, this, Command(this, &TCarEditDlg::accept));
+  FNextBtn = NewButton(this, "NextBtn", QStringLiteral("Next >>"), right, row1);
+  FCancelBtn = NewButton(this, "CancelBtn", QStringLiteral("Cancel"), Margin, row1);
+  FBackBtn = NewButton(this, "BackBtn", QStringLiteral("<< Back"), right - ButtonGap - ButtonWidth, row1);
+  FHelpBtn = NewButton(this, "HelpBtn", QStringLiteral("&Help"), Margin, row2);
+  FOKBtn = NewButton(this, "OKBtn", QStringLiteral("OK"), right, row2);
+  FOKBtn->setDefault(true);
+  FNextBtn->setProperty("tag", 0);
+  connect(FCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  connect(FBackBtn, &QPushButton::clicked, this, Command(this, &TCarEditDlg::BackBtnClick));
+  connect(FNextBtn, &QPushButton::clicked, this, Command(this, &TCarEditDlg::NextBtnClick));
+  connect(FHelpBtn, &QPushButton::clicked, this, Command(this, &TCarEditDlg::HelpBtnClick));
+  connect(FOKBtn, &QPushButton::clicked, this, Command(this, &TCarEditDlg::accept));
 }
 
 QVBoxLayout* TCarEditDlg::AddPage(const char* caption, const QString& groupCaption, const QString& text) {
@@ -103,7 +103,7 @@ QVBoxLayout* TCarEditDlg::AddPage(const char* caption, const QString& groupCapti
   body->setContentsMargins(Margin, Margin / 2, Margin, Margin);
   body->setSpacing(6);
   body->addWidget(NewLabel(text, group));
-  Pages->addWidget(page);
+  FPages->addWidget(page);
   return body;
 }
 
@@ -113,8 +113,8 @@ void TCarEditDlg::CreateDescriptionPage() {
       "Description", caption,
       QStringLiteral("Enter a short description of the vehicle. Just enter a few words to help you remember the "
                      "vehicle."));
-  DescriptEdit = NewEdit(QStringLiteral("DescriptEdit"), caption, body->parentWidget());
-  body->addWidget(DescriptEdit);
+  FDescriptEdit = NewEdit(QStringLiteral("DescriptEdit"), caption, body->parentWidget());
+  body->addWidget(FDescriptEdit);
   body->addStretch(1);
 }
 
@@ -133,37 +133,37 @@ void TCarEditDlg::CreateMakePage() {
     grid->addWidget(label, row, column);
   };
   // Made in their Tab order.
-  MakeEdit = NewEdit(QStringLiteral("MakeEdit"), QStringLiteral("Make Name"), group);
-  MakeList = NewListBox("MakeList", QStringLiteral("List of Makes"), group);
-  ModelEdit = NewEdit(QStringLiteral("ModelEdit"), QStringLiteral("Model Name"), group);
-  ModelList = NewListBox("ModelList", QStringLiteral("List of Models"), group);
-  ModelBtn = new QPushButton(QStringLiteral("Search By Model"), group);
-  ModelBtn->setObjectName(QStringLiteral("ModelBtn"));
+  FMakeEdit = NewEdit(QStringLiteral("MakeEdit"), QStringLiteral("Make Name"), group);
+  FMakeList = NewListBox("MakeList", QStringLiteral("List of Makes"), group);
+  FModelEdit = NewEdit(QStringLiteral("ModelEdit"), QStringLiteral("Model Name"), group);
+  FModelList = NewListBox("ModelList", QStringLiteral("List of Models"), group);
+  FModelBtn = new QPushButton(QStringLiteral("Search By Model"), group);
+  FModelBtn->setObjectName(QStringLiteral("ModelBtn"));
 
-  addCaption(QStringLiteral("Make Name"), MakeEdit, 0, 0);
-  grid->addWidget(MakeEdit, 1, 0);
-  addCaption(QStringLiteral("List of Makes"), MakeList, 2, 0);
-  grid->addWidget(MakeList, 3, 0, 2, 1);
-  addCaption(QStringLiteral("Model Name"), ModelEdit, 0, 1);
-  grid->addWidget(ModelEdit, 1, 1);
-  addCaption(QStringLiteral("List of Models"), ModelList, 2, 1);
-  grid->addWidget(ModelList, 3, 1);
-  grid->addWidget(ModelBtn, 4, 1);
+  addCaption(QStringLiteral("Make Name"), FMakeEdit, 0, 0);
+  grid->addWidget(FMakeEdit, 1, 0);
+  addCaption(QStringLiteral("List of Makes"), FMakeList, 2, 0);
+  grid->addWidget(FMakeList, 3, 0, 2, 1);
+  addCaption(QStringLiteral("Model Name"), FModelEdit, 0, 1);
+  grid->addWidget(FModelEdit, 1, 1);
+  addCaption(QStringLiteral("List of Models"), FModelList, 2, 1);
+  grid->addWidget(FModelList, 3, 1);
+  grid->addWidget(FModelBtn, 4, 1);
   grid->setRowStretch(3, 1);
   grid->setColumnStretch(0, 1);
   grid->setColumnStretch(1, 1);
   body->addLayout(grid, 1);
 
-  connect(MakeEdit, &QLineEdit::textChanged, this, Command(this, &TCarEditDlg::MakeEditChange));
-  connect(ModelEdit, &QLineEdit::textChanged, this, Command(this, &TCarEditDlg::ModelEditChange));
+  connect(FMakeEdit, &QLineEdit::textChanged, this, Command(this, &TCarEditDlg::MakeEditChange));
+  connect(FModelEdit, &QLineEdit::textChanged, this, Command(this, &TCarEditDlg::ModelEditChange));
   // The user's choice is a selection: a list that only receives the focus
   // moves its current row without selecting. A click on the item already
   // selected still takes it into the box.
-  connect(MakeList, &QListWidget::itemSelectionChanged, this, Command(this, &TCarEditDlg::MakeListClick));
-  connect(MakeList, &QListWidget::itemClicked, this, Command(this, &TCarEditDlg::MakeListClick));
-  connect(ModelList, &QListWidget::itemSelectionChanged, this, Command(this, &TCarEditDlg::ModelListClick));
-  connect(ModelList, &QListWidget::itemClicked, this, Command(this, &TCarEditDlg::ModelListClick));
-  connect(ModelBtn, &QPushButton::clicked, this, Command(this, &TCarEditDlg::ModelBtnClick));
+  connect(FMakeList, &QListWidget::itemSelectionChanged, this, Command(this, &TCarEditDlg::MakeListClick));
+  connect(FMakeList, &QListWidget::itemClicked, this, Command(this, &TCarEditDlg::MakeListClick));
+  connect(FModelList, &QListWidget::itemSelectionChanged, this, Command(this, &TCarEditDlg::ModelListClick));
+  connect(FModelList, &QListWidget::itemClicked, this, Command(this, &TCarEditDlg::ModelListClick));
+  connect(FModelBtn, &QPushButton::clicked, this, Command(this, &TCarEditDlg::ModelBtnClick));
 }
 
 void TCarEditDlg::CreateNumberPages() {
@@ -176,26 +176,26 @@ void TCarEditDlg::CreateNumberPages() {
   QVBoxLayout* body =
       AddPage("Year", QStringLiteral("Vehicle Year"),
               QStringLiteral("Enter vehicle date. You can use the up and down arrows to change the date."));
-  YearSpin = new TSpinEdit(body->parentWidget());
-  YearSpin->setObjectName(QStringLiteral("YearSpin"));
-  YearSpin->setRange(MinYear, MaxYear);
-  YearSpin->setSingleStep(1);
-  place(body, YearSpin);
+  FYearSpin = new TSpinEdit(body->parentWidget());
+  FYearSpin->setObjectName(QStringLiteral("YearSpin"));
+  FYearSpin->setRange(MinYear, MaxYear);
+  FYearSpin->setSingleStep(1);
+  place(body, FYearSpin);
 
   body = AddPage("Price", QStringLiteral("Vehicle Price"),
                  QStringLiteral("Enter the asking price of the vehicle. The up and down arrows will change the "
                                 "price in $500 increments."));
-  PriceSpin = NewRealSpin("PriceSpin", 1, body->parentWidget());
-  place(body, PriceSpin);
+  FPriceSpin = NewRealSpin("PriceSpin", 1, body->parentWidget());
+  place(body, FPriceSpin);
 
   body = AddPage("Mileage", QStringLiteral("Vehicle Mileage"),
                  QStringLiteral("Enter vehicle mileage. The up and down arrow buttons will change the mileage "
                                 "increments of 500"));
-  MileSpin = NewRealSpin("MileSpin", 500, body->parentWidget());
-  MileSpin->UseLimit = true;
-  MileSpin->MinValue = MinEnteredMileage;
-  MileSpin->MaxValue = MaxMileage;
-  place(body, MileSpin);
+  FMileSpin = NewRealSpin("MileSpin", 500, body->parentWidget());
+  FMileSpin->UseLimit = true;
+  FMileSpin->MinValue = MinEnteredMileage;
+  FMileSpin->MaxValue = MaxMileage;
+  place(body, FMileSpin);
 }
 
 void TCarEditDlg::CreateRadioPages() {
@@ -211,7 +211,7 @@ void TCarEditDlg::CreateRadioPages() {
     QStringList Items;
   };
   const TRadioPage pages[] = {
-      {&TCarEditDlg::TireRadio,
+      {&TCarEditDlg::FTireRadio,
        "TireRadio",
        "Tires",
        "Tire Wear",
@@ -219,18 +219,18 @@ void TCarEditDlg::CreateRadioPages() {
        "Remaining Life",
        {QStringLiteral("100% - New"), QStringLiteral("  75% - Remaining"), QStringLiteral("  50% - Remaining"),
         QStringLiteral("  25% - Remaining"), QStringLiteral("    0% - Worn out")}},
-      {&TCarEditDlg::BodyRadio, "BodyRadio", "Body", "Body Condition",
+      {&TCarEditDlg::FBodyRadio, "BodyRadio", "Body", "Body Condition",
        "Select a body condition. If you don't have an estimate, select \"average.\"", "Condition",
        QStringList{QStringLiteral("New/Restored")} + conditions},
-      {&TCarEditDlg::EngineRadio, "EngineRadio", "Engine", "Engine Condition",
+      {&TCarEditDlg::FEngineRadio, "EngineRadio", "Engine", "Engine Condition",
        "Select the engine condition. A mechanic should be able to estimate the condition. If you don't have an "
        "estimate, select \"average.\" ",
        "Condition", QStringList{QStringLiteral("New/Rebuilt")} + conditions},
-      {&TCarEditDlg::DriveRadio, "DriveRadio", "Drivetrain", "Drivetrain Condition",
+      {&TCarEditDlg::FDriveRadio, "DriveRadio", "Drivetrain", "Drivetrain Condition",
        "Select a condition for the transmission and drivetrain. A mechanic can give you an estimate. If you don't "
        "have an estimate, select \"Average.\" ",
        "Condition", QStringList{QStringLiteral("New/Rebuilt")} + conditions},
-      {&TCarEditDlg::OverallRadio, "OverallRadio", "Rating", "Reliability Rating",
+      {&TCarEditDlg::FOverallRadio, "OverallRadio", "Rating", "Reliability Rating",
        "Select a reliability rating. Use the consumer ratings from magazines and web sites. If you don't have an "
        "estimate, select \"Average.\"",
        "Rating", QStringList{QStringLiteral("Excellent")} + conditions},
@@ -256,8 +256,8 @@ void TCarEditDlg::CreateAdditionalPage() {
   grid->setVerticalSpacing(4);
   grid->addWidget(NewSunkenPanel(QStringLiteral("Accessory"), items), 0, 1);
   grid->addWidget(NewSunkenPanel(QStringLiteral("Value"), items), 0, 2);
-  QLineEdit** edits[] = {&AccessEdit1, &AccessEdit2, &AccessEdit3};
-  TRealSpin** spins[] = {&AccessSpin1, &AccessSpin2, &AccessSpin3};
+  QLineEdit** edits[] = {&FAccessEdit1, &FAccessEdit2, &FAccessEdit3};
+  TRealSpin** spins[] = {&FAccessSpin1, &FAccessSpin2, &FAccessSpin3};
   for (int i = 0; i < 3; ++i) {
     const QString n = QString::number(i + 1);
     QLabel* number = NewSunkenPanel(n, items);

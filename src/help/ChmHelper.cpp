@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QWidget>
-#include <source_location>
 #include <stdexcept>
 #include <string>
 
@@ -24,12 +23,12 @@ bool HasExtension(const QString& fileName, QLatin1StringView extension) {
   return true;
 }
 
-// The string lists handed out are always real lists.
-void EnsureHelpStrings(const QStringList* list, std::source_location where = std::source_location::current()) {
+// The string lists handed out are always real lists. `line`: the caller's.
+void EnsureHelpStrings(const QStringList* list, int line) {
   if (list) return;
-  const std::string file = where.file_name();
+  const std::string file = __FILE__;
   throw std::logic_error("ENSURE: GetHelpStrings must always return a valid string list (" +
-                         file.substr(file.find_last_of('/') + 1) + ", line " + std::to_string(where.line()) + ")");
+                         file.substr(file.find_last_of('/') + 1) + ", line " + std::to_string(line) + ")");
 }
 
 }  // namespace
@@ -73,7 +72,7 @@ int THTMLHelpViewer::UnderstandsKeyword(const QString&) { return IsChmFile() ? 1
 std::unique_ptr<QStringList> THTMLHelpViewer::GetHelpStrings(const QString& helpString) {
   auto list = std::make_unique<QStringList>();
   if (IsChmFile()) list->append(helpString);
-  EnsureHelpStrings(list.get());
+  EnsureHelpStrings(list.get(), __LINE__);
   return list;
 }
 
@@ -126,7 +125,7 @@ bool TWinHelpMakeBehave::CanShowContext(int, const QString& fileName) { return I
 
 std::unique_ptr<QStringList> TWinHelpMakeBehave::GetHelpStrings(const QString&) {
   auto list = std::make_unique<QStringList>();
-  EnsureHelpStrings(list.get());
+  EnsureHelpStrings(list.get(), __LINE__);
   return list;
 }
 

@@ -5,7 +5,7 @@
 #include "help/WinHelpViewer.h"
 #include "platform/Application.h"
 
-int THelpManager::RegisterViewer(std::shared_ptr<ICustomHelpViewer> viewer, IHelpManager*& manager) {
+int THelpManager::RegisterViewer(const std::shared_ptr<ICustomHelpViewer>& viewer, IHelpManager*& manager) {
   const int id = FNextID++;
   FViewers.push_back({id, viewer});
   manager = this;
@@ -104,6 +104,6 @@ THelpManager& HelpManager() {
   return *manager;
 }
 
-int RegisterViewer(std::shared_ptr<ICustomHelpViewer> viewer, IHelpManager*& manager) {
-  return HelpManager().RegisterViewer(std::move(viewer), manager);
+int RegisterViewer(const std::shared_ptr<ICustomHelpViewer>& viewer, IHelpManager*& manager) {
+  return HelpManager().RegisterViewer(viewer, manager);
 }

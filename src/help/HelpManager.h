@@ -61,7 +61,7 @@ class THelpManager final : public IHelpManager {
 
   // Adds the viewer after those already registered, tells it its number
   // and hands back the manager for it to keep. Returns the number.
-  int RegisterViewer(std::shared_ptr<ICustomHelpViewer> viewer, IHelpManager*& manager);
+  int RegisterViewer(const std::shared_ptr<ICustomHelpViewer>& viewer, IHelpManager*& manager);
 
   QWidget* GetHandle() override { return nullptr; }
   QString GetHelpFile() override { return FHelpFile; }
@@ -101,4 +101,4 @@ class THelpManager final : public IHelpManager {
 // pointed at it.
 THelpManager& HelpManager();
 // Registration with the program's help manager.
-int RegisterViewer(std::shared_ptr<ICustomHelpViewer> viewer, IHelpManager*& manager);
+int RegisterViewer(const std::shared_ptr<ICustomHelpViewer>& viewer, IHelpManager*& manager);

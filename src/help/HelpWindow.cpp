@@ -262,7 +262,8 @@ void THelpWindow::IndexTextEdited(const QString& text) {
 }
 
 void THelpWindow::RunSearch() {
-  FSearchWords = FSearchEdit->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+  static const QRegularExpression spaces(QStringLiteral("\\s+"));
+  FSearchWords = FSearchEdit->text().split(spaces, Qt::SkipEmptyParts);
   FSearchResults->clear();
   FSearchStatus->clear();
   if (FSearchWords.isEmpty()) return;

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "platform/Command.h"
 #include "platform/Dialogs.h"
 #include "platform/ModalDialogs.h"
 
@@ -47,56 +48,56 @@ TPrintSetupDlg::TPrintSetupDlg(QPrinter& printer, QWidget* parent) : QDialog(par
   setWindowTitle(QStringLiteral("Print Setup"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-  PrinterList = new QComboBox(this);
-  PrinterList->setObjectName(QStringLiteral("PrinterList"));
+  FPrinterList = new QComboBox(this);
+  FPrinterList->setObjectName(QStringLiteral("PrinterList"));
   const QString standard = QPrinterInfo::defaultPrinterName();
   for (const QString& name : QPrinterInfo::availablePrinterNames())
-    PrinterList->addItem(name == standard ? name + QStringLiteral(" (default)") : name, name);
-  PrinterList->addItem(PdfFileChoice, QString());
+    FPrinterList->addItem(name == standard ? name + QStringLiteral(" (default)") : name, name);
+  FPrinterList->addItem(PdfFileChoice, QString());
   const bool toFile = printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty();
-  const int current = toFile ? PrinterList->count() - 1 : PrinterList->findData(printer.printerName());
-  PrinterList->setCurrentIndex(std::max(current, 0));
-  NoPrinterNote = new QLabel(
+  const int current = toFile ? FPrinterList->count() - 1 : FPrinterList->findData(printer.printerName());
+  FPrinterList->setCurrentIndex(std::max(current, 0));
+  FNoPrinterNote = new QLabel(
       QStringLiteral("No printer is set up on this computer. The report can be saved as a PDF file; to print "
                      "on paper, add a printer in the desktop's printer settings."),
       this);
-  NoPrinterNote->setObjectName(QStringLiteral("NoPrinterNote"));
-  NoPrinterNote->setWordWrap(true);
-  NoPrinterNote->setVisible(PrinterList->count() == 1);
+  FNoPrinterNote->setObjectName(QStringLiteral("NoPrinterNote"));
+  FNoPrinterNote->setWordWrap(true);
+  FNoPrinterNote->setVisible(FPrinterList->count() == 1);
 
-  PaperList = new QComboBox(this);
-  PaperList->setObjectName(QStringLiteral("PaperList"));
+  FPaperList = new QComboBox(this);
+  FPaperList->setObjectName(QStringLiteral("PaperList"));
 
   auto* orientation = new QGroupBox(QStringLiteral("Orientation"), this);
-  PortraitRadio = new QRadioButton(QStringLiteral("P&ortrait"), orientation);
-  PortraitRadio->setObjectName(QStringLiteral("PortraitRadio"));
-  LandscapeRadio = new QRadioButton(QStringLiteral("L&andscape"), orientation);
-  LandscapeRadio->setObjectName(QStringLiteral("LandscapeRadio"));
-  (printer.pageLayout().orientation() == QPageLayout::Landscape ? LandscapeRadio : PortraitRadio)->setChecked(true);
+  FPortraitRadio = new QRadioButton(QStringLiteral("P&ortrait"), orientation);
+  FPortraitRadio->setObjectName(QStringLiteral("PortraitRadio"));
+  FLandscapeRadio = new QRadioButton(QStringLiteral("L&andscape"), orientation);
+  FLandscapeRadio->setObjectName(QStringLiteral("LandscapeRadio"));
+  (printer.pageLayout().orientation() == QPageLayout::Landscape ? FLandscapeRadio : FPortraitRadio)->setChecked(true);
   auto* turns = new QVBoxLayout(orientation);
-  turns->addWidget(PortraitRadio);
-  turns->addWidget(LandscapeRadio);
+  turns->addWidget(FPortraitRadio);
+  turns->addWidget(FLandscapeRadio);
 
   auto* margins = new QGroupBox(QStringLiteral("Margins"), this);
   const QMarginsF now = printer.pageLayout().margins(QPageLayout::Millimeter);
-  LeftMarginSpin = MarginSpin(margins, "LeftMarginSpin", now.left());
-  TopMarginSpin = MarginSpin(margins, "TopMarginSpin", now.top());
-  RightMarginSpin = MarginSpin(margins, "RightMarginSpin", now.right());
-  BottomMarginSpin = MarginSpin(margins, "BottomMarginSpin", now.bottom());
+  FLeftMarginSpin = MarginSpin(margins, "LeftMarginSpin", now.left());
+  FTopMarginSpin = MarginSpin(margins, "TopMarginSpin", now.top());
+  FRightMarginSpin = MarginSpin(margins, "RightMarginSpin", now.right());
+  FBottomMarginSpin = MarginSpin(margins, "BottomMarginSpin", now.bottom());
   auto* sides = new QFormLayout(margins);
-  sides->addRow(QStringLiteral("&Left:"), LeftMarginSpin);
-  sides->addRow(QStringLiteral("&Top:"), TopMarginSpin);
-  sides->addRow(QStringLiteral("&Right:"), RightMarginSpin);
-  sides->addRow(QStringLiteral("&Bottom:"), BottomMarginSpin);
+  sides->addRow(QStringLiteral("&Left:"), FLeftMarginSpin);
+  sides->addRow(QStringLiteral("&Top:"), FTopMarginSpin);
+  sides->addRow(QStringLiteral("&Right:"), FRightMarginSpin);
+  sides->addRow(QStringLiteral("&Bottom:"), FBottomMarginSpin);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  connect(buttons, &QDialogButtonBox::accepted, this, &TPrintSetupDlg::accept);
+  connect(buttons, &QDialogButtonBox::accepted, this, Command(this, &TPrintSetupDlg::accept));
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("&Printer:"), PrinterList);
-  form->addRow(NoPrinterNote);
-  form->addRow(QStringLiteral("Pa&per:"), PaperList);
+  form->addRow(QStringLiteral("&Printer:"), FPrinterList);
+  form->addRow(FNoPrinterNote);
+  form->addRow(QStringLiteral("Pa&per:"), FPaperList);
   auto* pageRow = new QHBoxLayout;
   pageRow->addWidget(orientation);
   pageRow->addWidget(margins);
@@ -106,13 +107,13 @@ TPrintSetupDlg::TPrintSetupDlg(QPrinter& printer, QWidget* parent) : QDialog(par
   column->addWidget(buttons);
 
   FillPapers();
-  connect(PrinterList, &QComboBox::currentIndexChanged, this, [this] { FillPapers(); });
+  connect(FPrinterList, &QComboBox::currentIndexChanged, this, Command([this] { FillPapers(); }));
 }
 
 void TPrintSetupDlg::FillPapers() {
-  const QString name = PrinterList->currentData().toString();
+  const QString name = FPrinterList->currentData().toString();
   const QPageSize shown =
-      PaperList->count() ? PaperList->currentData().value<QPageSize>() : FPrinter.pageLayout().pageSize();
+      FPaperList->count() ? FPaperList->currentData().value<QPageSize>() : FPrinter.pageLayout().pageSize();
   QList<QPageSize> papers;
   if (name.isEmpty())
     for (QPageSize::PageSizeId id : PdfPapers) papers << QPageSize(id);
@@ -121,30 +122,31 @@ void TPrintSetupDlg::FillPapers() {
   // The paper in use stays on offer, whatever the printer lists.
   if (std::none_of(papers.begin(), papers.end(), [&](const QPageSize& p) { return p.isEquivalentTo(shown); }))
     papers.prepend(shown);
-  PaperList->clear();
+  FPaperList->clear();
   for (const QPageSize& paper : papers) {
-    PaperList->addItem(paper.name(), QVariant::fromValue(paper));
-    if (paper.isEquivalentTo(shown)) PaperList->setCurrentIndex(PaperList->count() - 1);
+    FPaperList->addItem(paper.name(), QVariant::fromValue(paper));
+    if (paper.isEquivalentTo(shown)) FPaperList->setCurrentIndex(FPaperList->count() - 1);
   }
 }
 
 void TPrintSetupDlg::accept() {
-  const QString name = PrinterList->currentData().toString();
+  const QString name = FPrinterList->currentData().toString();
   if (name.isEmpty()) {
     FPrinter.setOutputFormat(QPrinter::PdfFormat);
   } else {
     FPrinter.setOutputFormat(QPrinter::NativeFormat);
     FPrinter.setPrinterName(name);
   }
-  FPrinter.setPageSize(PaperList->currentData().value<QPageSize>());
-  FPrinter.setPageOrientation(LandscapeRadio->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
+  FPrinter.setPageSize(FPaperList->currentData().value<QPageSize>());
+  FPrinter.setPageOrientation(FLandscapeRadio->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);
   // Never inside what the printer can print on.
   QPageLayout layout = FPrinter.pageLayout();
   layout.setUnits(QPageLayout::Millimeter);
   const QMarginsF least = layout.minimumMargins();
   FPrinter.setPageMargins(
-      QMarginsF(std::max(LeftMarginSpin->value(), least.left()), std::max(TopMarginSpin->value(), least.top()),
-                std::max(RightMarginSpin->value(), least.right()), std::max(BottomMarginSpin->value(), least.bottom())),
+      QMarginsF(std::max(FLeftMarginSpin->value(), least.left()), std::max(FTopMarginSpin->value(), least.top()),
+                std::max(FRightMarginSpin->value(), least.right()),
+                std::max(FBottomMarginSpin->value(), least.bottom())),
       QPageLayout::Millimeter);
   QDialog::accept();
 }

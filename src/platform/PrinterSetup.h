@@ -26,23 +26,24 @@ class TPrintSetupDlg : public QDialog {
  public:
   TPrintSetupDlg(QPrinter& printer, QWidget* parent = nullptr);
 
-  QComboBox* PrinterList = nullptr;
-  // Shown only when the print system has no printer.
-  QLabel* NoPrinterNote = nullptr;
-  QComboBox* PaperList = nullptr;
-  QRadioButton* PortraitRadio = nullptr;
-  QRadioButton* LandscapeRadio = nullptr;
-  QDoubleSpinBox* LeftMarginSpin = nullptr;
-  QDoubleSpinBox* TopMarginSpin = nullptr;
-  QDoubleSpinBox* RightMarginSpin = nullptr;
-  QDoubleSpinBox* BottomMarginSpin = nullptr;
-
   // Sets the printer as chosen, then closes.
   void accept() override;
 
  private:
   // The papers of the printer chosen, the printer's paper selected.
   void FillPapers();
+
+  // The parts; tests find each by its object name, the field's without the F.
+  QComboBox* FPrinterList = nullptr;
+  // Shown only when the print system has no printer.
+  QLabel* FNoPrinterNote = nullptr;
+  QComboBox* FPaperList = nullptr;
+  QRadioButton* FPortraitRadio = nullptr;
+  QRadioButton* FLandscapeRadio = nullptr;
+  QDoubleSpinBox* FLeftMarginSpin = nullptr;
+  QDoubleSpinBox* FTopMarginSpin = nullptr;
+  QDoubleSpinBox* FRightMarginSpin = nullptr;
+  QDoubleSpinBox* FBottomMarginSpin = nullptr;
 
   QPrinter& FPrinter;
 };

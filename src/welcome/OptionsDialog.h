@@ -15,14 +15,6 @@ class TCarOptionsDlg : public QDialog {
  public:
   explicit TCarOptionsDlg(QWidget* parent = nullptr);
 
-  QPushButton* ApplyBtn = nullptr;
-  QPushButton* CancelBtn = nullptr;
-  QPushButton* HelpBtn = nullptr;
-  QFrame* WelcomeFrame = nullptr;
-  QCheckBox* WelcomeChk = nullptr;
-  // One item per colour set, in the order of TColorSet.
-  TRadioGroup* ColorsGroup = nullptr;
-
   // Shows the stored setting and runs the dialog until "&Close".
   void ShowOptionsDialog();
   // Ticks the boxes from the settings file.
@@ -41,4 +33,15 @@ class TCarOptionsDlg : public QDialog {
 
  protected:
   void showEvent(QShowEvent* event) override;
+
+ private:
+  // The parts; tests and screen readers find each by its object name, the
+  // field's name without the F (the frame: "Bevel1").
+  QPushButton* FApplyBtn = nullptr;
+  QPushButton* FCancelBtn = nullptr;
+  QPushButton* FHelpBtn = nullptr;
+  QFrame* FWelcomeFrame = nullptr;
+  QCheckBox* FWelcomeChk = nullptr;
+  // One item per colour set, in the order of TColorSet.
+  TRadioGroup* FColorsGroup = nullptr;
 };

@@ -29,67 +29,67 @@ QRadioButton* MakeRadio(QGroupBox* box, const char* name, const QString& caption
 TWelcomeDlg::TWelcomeDlg(QWidget* parent) : QDialog(parent) {
   SetUpFixedDialog(*this, "WelcomeDlg", QStringLiteral("Welcome To Velmora"), 357, 258);
 
-  OKBtn = MakeButton(this, "OKBtn", QStringLiteral("OK"), QRect(268, 128, 77, 27));
-  OKBtn->setDefault(true);
-  connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
-  CancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("Cancel"), QRect(268, 163, 77, 27));
-  connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  HelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"), QRect(268, 198, 77, 27));
-  connect(HelpBtn, &QPushButton::clicked, this, Command(this, &TWelcomeDlg::HelpBtnClick));
-  BindHelpKey(*this, *HelpBtn);
+  FOKBtn = MakeButton(this, "OKBtn", QStringLiteral("OK"), QRect(268, 128, 77, 27));
+  FOKBtn->setDefault(true);
+  connect(FOKBtn, &QPushButton::clicked, this, &QDialog::accept);
+  FCancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("Cancel"), QRect(268, 163, 77, 27));
+  connect(FCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+  FHelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"), QRect(268, 198, 77, 27));
+  connect(FHelpBtn, &QPushButton::clicked, this, Command(this, &TWelcomeDlg::HelpBtnClick));
+  BindHelpKey(*this, *FHelpBtn);
 
-  BannerPanel = new QFrame(this);
-  BannerPanel->setObjectName(QStringLiteral("Panel1"));
-  BannerPanel->setGeometry(8, 8, 337, 105);
-  BannerPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  BannerImage = new QLabel(BannerPanel);
-  BannerImage->setObjectName(QStringLiteral("Image1"));
-  BannerImage->setGeometry(BannerPanel->contentsRect());
-  BannerImage->setAccessibleName(QStringLiteral("Velmora"));
+  FBannerPanel = new QFrame(this);
+  FBannerPanel->setObjectName(QStringLiteral("Panel1"));
+  FBannerPanel->setGeometry(8, 8, 337, 105);
+  FBannerPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  FBannerImage = new QLabel(FBannerPanel);
+  FBannerImage->setObjectName(QStringLiteral("Image1"));
+  FBannerImage->setGeometry(FBannerPanel->contentsRect());
+  FBannerImage->setAccessibleName(QStringLiteral("Velmora"));
 
-  StartGroup = new QGroupBox(QStringLiteral("Options"), this);
-  StartGroup->setObjectName(QStringLiteral("GroupBox1"));
-  StartGroup->setGeometry(8, 128, 241, 89);
+  FStartGroup = new QGroupBox(QStringLiteral("Options"), this);
+  FStartGroup->setObjectName(QStringLiteral("GroupBox1"));
+  FStartGroup->setGeometry(8, 128, 241, 89);
   // The title sits on the frame's top line, so the first choice at 16 pixels
   // clears the frame as the box was laid out.
-  StartGroup->setStyleSheet(QStringLiteral(
+  FStartGroup->setStyleSheet(QStringLiteral(
       "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 6px; }"
       "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px; padding: 0 3px; }"));
-  LastRadio = MakeRadio(StartGroup, "LastRadio", QStringLiteral("Open Your Last Project"), QRect(8, 16, 169, 17));
-  NewRadio = MakeRadio(StartGroup, "NewRadio", QStringLiteral("Create New Project"), QRect(8, 40, 169, 17));
-  ExistRadio = MakeRadio(StartGroup, "ExistRadio", QStringLiteral("Open An Existing Project"), QRect(8, 64, 177, 17));
+  FLastRadio = MakeRadio(FStartGroup, "LastRadio", QStringLiteral("Open Your Last Project"), QRect(8, 16, 169, 17));
+  FNewRadio = MakeRadio(FStartGroup, "NewRadio", QStringLiteral("Create New Project"), QRect(8, 40, 169, 17));
+  FExistRadio = MakeRadio(FStartGroup, "ExistRadio", QStringLiteral("Open An Existing Project"), QRect(8, 64, 177, 17));
 
-  NoShowChk = new QCheckBox(QStringLiteral("Don't Show This Screen Again"), this);
-  NoShowChk->setObjectName(QStringLiteral("NoShowChk"));
-  NoShowChk->setGeometry(16, 224, 233, 17);
+  FNoShowChk = new QCheckBox(QStringLiteral("Don't Show This Screen Again"), this);
+  FNoShowChk->setObjectName(QStringLiteral("NoShowChk"));
+  FNoShowChk->setGeometry(16, 224, 233, 17);
   FitToFont(*this);
 }
 
 void TWelcomeDlg::showEvent(QShowEvent* event) {
   // Drawn when first shown: the dialog is made at every start but may be
   // switched off.
-  if (BannerImage->pixmap().isNull()) {
-    BannerImage->setPixmap(BannerPixmap(BannerImage->size(), devicePixelRatioF()));
-    OKBtn->setIcon(ButtonGlyph(TButtonGlyph::Ok));
-    CancelBtn->setIcon(ButtonGlyph(TButtonGlyph::Cancel));
-    HelpBtn->setIcon(ButtonGlyph(TButtonGlyph::Help));
+  if (FBannerImage->pixmap().isNull()) {
+    FBannerImage->setPixmap(BannerPixmap(FBannerImage->size(), devicePixelRatioF()));
+    FOKBtn->setIcon(ButtonGlyph(TButtonGlyph::Ok));
+    FCancelBtn->setIcon(ButtonGlyph(TButtonGlyph::Cancel));
+    FHelpBtn->setIcon(ButtonGlyph(TButtonGlyph::Help));
   }
   QDialog::showEvent(event);
-  OKBtn->setFocus();
+  FOKBtn->setFocus();
 }
 
 std::optional<TWelcomeChoice> TWelcomeDlg::ChooseStart(const QString& lastProjectPath) {
   FLastProjectPath = lastProjectPath;
   const bool hasLast = !lastProjectPath.isEmpty();
-  LastRadio->setEnabled(hasLast);
-  (hasLast ? LastRadio : NewRadio)->setChecked(true);
-  NoShowChk->setChecked(false);
+  FLastRadio->setEnabled(hasLast);
+  (hasLast ? FLastRadio : FNewRadio)->setChecked(true);
+  FNoShowChk->setChecked(false);
   if (ExecDialog(*this) != QDialog::Accepted) return std::nullopt;
   TWelcomeChoice choice;
-  choice.Start = LastRadio->isChecked()  ? TWelcomeStart::LastProject
-                 : NewRadio->isChecked() ? TWelcomeStart::NewProject
-                                         : TWelcomeStart::ExistingProject;
-  choice.DontShowAgain = NoShowChk->isChecked();
+  choice.Start = FLastRadio->isChecked()  ? TWelcomeStart::LastProject
+                 : FNewRadio->isChecked() ? TWelcomeStart::NewProject
+                                          : TWelcomeStart::ExistingProject;
+  choice.DontShowAgain = FNoShowChk->isChecked();
   return choice;
 }
 

@@ -30,17 +30,6 @@ class TWelcomeDlg : public QDialog {
  public:
   explicit TWelcomeDlg(QWidget* parent = nullptr);
 
-  QPushButton* OKBtn = nullptr;
-  QPushButton* CancelBtn = nullptr;
-  QPushButton* HelpBtn = nullptr;
-  QFrame* BannerPanel = nullptr;
-  QLabel* BannerImage = nullptr;
-  QGroupBox* StartGroup = nullptr;
-  QRadioButton* LastRadio = nullptr;
-  QRadioButton* NewRadio = nullptr;
-  QRadioButton* ExistRadio = nullptr;
-  QCheckBox* NoShowChk = nullptr;
-
   // Shows the dialog modally, offering the last project when there is one
   // (and selecting it; otherwise a new project), with the tick box clear.
   // The choice on OK; nothing when the dialog is closed any other way.
@@ -53,5 +42,19 @@ class TWelcomeDlg : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
+  // The parts; tests and screen readers find each by its object name, the
+  // field's name without the F (the banner: "Panel1", "Image1"; the choices'
+  // box: "GroupBox1").
+  QPushButton* FOKBtn = nullptr;
+  QPushButton* FCancelBtn = nullptr;
+  QPushButton* FHelpBtn = nullptr;
+  QFrame* FBannerPanel = nullptr;
+  QLabel* FBannerImage = nullptr;
+  QGroupBox* FStartGroup = nullptr;
+  QRadioButton* FLastRadio = nullptr;
+  QRadioButton* FNewRadio = nullptr;
+  QRadioButton* FExistRadio = nullptr;
+  QCheckBox* FNoShowChk = nullptr;
+
   QString FLastProjectPath;
 };

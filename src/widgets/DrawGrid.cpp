@@ -12,9 +12,13 @@
 #include <QStaticText>
 #include <algorithm>
 
+#include "platform/Command.h"
+
 // The model only sizes the grid and carries the texts for screen readers;
 // model row r and column c are grid row r + 1 and column c + 1.
 class TDrawGridModel : public QAbstractTableModel {
+  Q_OBJECT
+
  public:
   explicit TDrawGridModel(TDrawGrid* grid) : QAbstractTableModel(grid), FGrid(grid) {}
 
@@ -67,6 +71,8 @@ namespace {
 
 // Every change of the current cell, by mouse, keys or code, passes here.
 class TDrawGridSelection : public QItemSelectionModel {
+  Q_OBJECT
+
  public:
   TDrawGridSelection(QAbstractItemModel* model, TDrawGrid* grid) : QItemSelectionModel(model, grid), FGrid(grid) {}
   void setCurrentIndex(const QModelIndex& index, QItemSelectionModel::SelectionFlags command) override {
@@ -79,6 +85,8 @@ class TDrawGridSelection : public QItemSelectionModel {
 };
 
 class TDrawGridDelegate : public QAbstractItemDelegate {
+  Q_OBJECT
+
  public:
   explicit TDrawGridDelegate(TDrawGrid* grid) : QAbstractItemDelegate(grid), FGrid(grid) {}
   void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -94,6 +102,8 @@ class TDrawGridDelegate : public QAbstractItemDelegate {
 
 // The fixed row (horizontal) and the fixed column (vertical).
 class TDrawGridHeader : public QHeaderView {
+  Q_OBJECT
+
  public:
   TDrawGridHeader(Qt::Orientation orientation, TDrawGrid* grid) : QHeaderView(orientation, grid), FGrid(grid) {
     setSectionsClickable(false);
@@ -151,9 +161,9 @@ TDrawGrid::TDrawGrid(QWidget* parent) : QTableView(parent) {
 
   FCorner = findChild<QAbstractButton*>(QString(), Qt::FindDirectChildrenOnly);
   if (FCorner) FCorner->installEventFilter(this);
-  connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this] {
-    if (!FSettingColWidths) FColWidthsSetByUser = true;
-  });
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this, Command([this] {
+            if (!FSettingColWidths) FColWidthsSetByUser = true;
+          }));
 }
 
 TDrawGrid::~TDrawGrid() = default;
@@ -444,3 +454,6 @@ void TDrawGrid::mouseDoubleClickEvent(QMouseEvent* event) {
   const QModelIndex cell = indexAt(event->position().toPoint());
   if (event->button() == Qt::LeftButton && cell.isValid() && cell == currentIndex() && OnCellActivate) OnCellActivate();
 }
+
+// The meta-objects of the grid's parts declared here.
+#include "DrawGrid.moc"

@@ -50,7 +50,7 @@ bool TRadioGroup::eventFilter(QObject* watched, QEvent* event) {
     default: return QGroupBox::eventFilter(watched, event);
   }
   const auto at = std::find(FButtons.begin(), FButtons.end(), watched);
-  if (at == FButtons.end()) return false;
+  if (at == FButtons.end()) return QGroupBox::eventFilter(watched, event);
   const int count = Count();
   QRadioButton* next = Button((static_cast<int>(at - FButtons.begin()) + step + count) % count);
   next->setFocus(Qt::TabFocusReason);

@@ -38,10 +38,7 @@ QString TRecentFilesMenu::PathOfItem(QAction* item) const {
 }
 
 void TRecentFilesMenu::AddEntry(QMenu* menu, const QString& path, bool atTop) {
-  if (NoDuplicates) {
-    const int i = IndexOfPath(path);
-    if (i >= 0) DeleteEntry(menu, i);
-  }
+  if (const int i = IndexOfPath(path); i >= 0) DeleteEntry(menu, i);
   // The entry belongs to the menu's owner (the form), or to the menu.
   QObject* owner = menu->parent() ? menu->parent() : menu;
   auto* action = new QAction(DisplayName(path), owner);

@@ -34,8 +34,6 @@ class TRecentFilesMenu : public QObject {
   TMenuClickEvent OnMenuClick;
   // Captions "&1 name", "&2 name", ... so the number is the accelerator.
   bool NumberItems = true;
-  // A path already listed (in any letter case) leaves its old place.
-  bool NoDuplicates = true;
   // Captions show the full path rather than the file name.
   bool ShowPath = false;
   // A warning box when the settings file cannot be read or written.
@@ -53,6 +51,7 @@ class TRecentFilesMenu : public QObject {
   // The entries' full paths, top first.
   const QStringList& Paths() const { return FPaths; }
 
+  // A path already listed (in any letter case) leaves its old place.
   void AddEntry(QMenu* menu, const QString& path, bool atTop);
   void DeleteEntry(QMenu* menu, int index);
   void ClearEntries(QMenu* menu);

@@ -28,14 +28,11 @@ class TProgramTest : public ::testing::Test {
     Program.reset();
     Program = std::make_unique<TMainWindow>();
     Window = Program.get();
-    Window->Project.Today = SampleToday;
+    Window->Document().SetToday(SampleToday);
   }
   QString PathOf(const QString& name) const { return Dir.filePath(name); }
   // The three sample vehicles in the main window, rated, with unsaved changes.
-  void FillSample() {
-    FillSampleProject(Window->Project);
-    Window->ApplyProjectChange(TProjectChange::AddVehicle);
-  }
+  void FillSample() { Window->ApplyProjectChange(TProjectChange::AddVehicle, FillSampleProject); }
   // The sample saved under `name`, nothing left unsaved.
   QString SavedSample(const QString& name) {
     FillSample();

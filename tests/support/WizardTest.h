@@ -10,6 +10,7 @@
 
 #include "entry/VehicleWizard.h"
 #include "support/DialogDriver.h"
+#include "support/Widgets.h"
 #include "widgets/SpinButtons.h"
 
 class TWizardTest : public ::testing::Test, public TDialogDriver {
@@ -21,7 +22,7 @@ class TWizardTest : public ::testing::Test, public TDialogDriver {
 
   QWidget* Focused() const { return Dlg->focusWidget(); }
   void Key(Qt::Key key) { QTest::keyClick(Focused(), key); }
-  int Page() const { return Dlg->Pages->currentIndex(); }
+  int Page() const { return Child<QStackedWidget>(Dlg, "Notebook1")->currentIndex(); }
 
   TCarEditDlg* Dlg = nullptr;
   int Beeps = 0;

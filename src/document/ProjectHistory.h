@@ -1,8 +1,9 @@
 #pragma once
-// The project's undo history. Each change keeps the vehicle table as it was
-// before and after, so undo and redo put a whole table back; a table holds
-// only the used records and is shared with the neighbouring step. The clean
-// state is the project as it was last opened, started or saved.
+// The project's undo history, kept by the project document. Each change
+// keeps the vehicle table as it was before and after, so undo and redo put a
+// whole table back; a table holds only the used records and is shared with
+// the neighbouring step. The clean state is the project as it was last
+// opened, started or saved.
 
 #include <QUndoStack>
 #include <memory>
@@ -13,7 +14,7 @@ class TProjectHistory : public QUndoStack {
   Q_OBJECT
 
  public:
-  TProjectHistory(TProject& project, QObject* parent);
+  explicit TProjectHistory(TProject& project, QObject* parent = nullptr);
 
   // The project was opened or started anew: no history, nothing unsaved.
   void Start();

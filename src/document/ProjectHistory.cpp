@@ -1,4 +1,4 @@
-#include "app/ProjectHistory.h"
+#include "document/ProjectHistory.h"
 
 namespace {
 // Enough for any session; at 100 vehicles a step costs about 40 KB.

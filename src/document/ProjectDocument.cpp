@@ -1,0 +1,63 @@
+#include "document/ProjectDocument.h"
+
+#include <utility>
+
+QString ChangeName(TProjectChange change) {
+  switch (change) {
+    case TProjectChange::AddVehicle: return QStringLiteral("Add Vehicle");
+    case TProjectChange::EditVehicle: return QStringLiteral("Edit Vehicle");
+    case TProjectChange::DeleteVehicle: return QStringLiteral("Delete Vehicle");
+    case TProjectChange::SortRatings: return QStringLiteral("Sort Ratings");
+    case TProjectChange::OpenProject: return QStringLiteral("Open Project");
+    case TProjectChange::NewProject: return QStringLiteral("New Project");
+    case TProjectChange::ImportFromCsv: return QStringLiteral("Import from CSV");
+  }
+  return {};
+}
+
+TProjectDocument::TProjectDocument(QObject* parent) : QObject(parent) {}
+
+void TProjectDocument::SetToday(TTodayFunc today) { FProject.Today = std::move(today); }
+
+void TProjectDocument::Change(TProjectChange change, const TTableEdit& edit, int vehicle, int shownBefore) {
+  if (edit) edit(FProject);
+  // Reordering keeps the ratings; any other change may have moved them.
+  if (change != TProjectChange::SortRatings) FProject.RecalcRatings();
+  if (change == TProjectChange::OpenProject || change == TProjectChange::NewProject)
+    FHistory.Start();
+  else
+    FHistory.Record(ChangeName(change), shownBefore, vehicle);
+  Tell(ChangeName(change), vehicle);
+}
+
+void TProjectDocument::Undo() {
+  if (!FHistory.canUndo()) return;
+  const QString command = QStringLiteral("Undo ") + FHistory.undoText();
+  Tell(command, FHistory.UndoStep());
+}
+
+void TProjectDocument::Redo() {
+  if (!FHistory.canRedo()) return;
+  const QString command = QStringLiteral("Redo ") + FHistory.redoText();
+  Tell(command, FHistory.RedoStep());
+}
+
+void TProjectDocument::Tell(const QString& command, int vehicle) {
+  SetModified(!FHistory.isClean());
+  emit Changed(command, vehicle);
+}
+
+void TProjectDocument::SetFileName(const std::string& path) {
+  FProject.ProjectFileName = path;
+  emit FileNameChanged(QString::fromStdString(path));
+}
+
+void TProjectDocument::SetModified(bool flag) {
+  FProject.ProjectModified = flag;
+  emit ModifiedChanged(flag);
+}
+
+void TProjectDocument::MarkSaved() {
+  FHistory.setClean();
+  SetModified(false);
+}
