@@ -30,8 +30,9 @@ int TBandLegend::NeededWidth() const {
 }
 
 void TBandLegend::paintEvent(QPaintEvent* event) {
-  // The sunken frame, then the mark and the caption centred together inside it.
-  QFrame::paintEvent(event);
+  // The sunken frame, then the mark and the caption centred together inside
+  // it: the label's own drawing of the caption is skipped on purpose.
+  QFrame::paintEvent(event);  // NOLINT(bugprone-parent-virtual-call) clazy:exclude=skipped-base-method
   const QRect inside = contentsRect();
   const int captionWidth = fontMetrics().horizontalAdvance(text());
   const int left = inside.left() + (inside.width() - MarkRoom(HasMark()) - captionWidth) / 2;
