@@ -35,9 +35,17 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Window benchmarks draw offscreen unless QT_QPA_PLATFORM says otherwise;
+# bench/startup.sh starts an X server of its own. The figures go into
+# $(BUILD)/bench-results/, and bench/summary.sh ends with them against
+# their goals.
 bench: build
-	@set -e; for b in $(BUILD)/bench/*_bench; do echo "== $$b"; $$b; done
-	@set -e; for s in bench/*.sh; do [ -e "$$s" ] || continue; echo "== $$s"; BUILD=$(BUILD) bash $$s; done
+	@set -e; results=$(BUILD)/bench-results; rm -rf $$results; mkdir -p $$results; \
+	for b in $(BUILD)/bench/*_bench; do echo "== $$b"; \
+	  QT_QPA_PLATFORM=$${QT_QPA_PLATFORM:-offscreen} $$b | tee $$results/$$(basename $$b).txt; done; \
+	for s in bench/*.sh; do case $$s in */summary.sh) continue ;; esac; echo "== $$s"; \
+	  BUILD=$(BUILD) BENCH_RESULTS=$$results/figures.tsv bash $$s; done; \
+	bash bench/summary.sh $$results
 
 check-sanitize: deps
 	cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON

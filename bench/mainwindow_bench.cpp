@@ -2,11 +2,13 @@
 // building the window to its first painted grid, and a full grid repaint.
 //
 //   mainwindow_bench                      Google Benchmark runs
-//   mainwindow_bench --first-paint main   one start-up to the first painted grid, then exit
-//   mainwindow_bench --first-paint bare   (bench/startup.sh times whole processes)
+//   mainwindow_bench --first-paint main   one window in a fresh process, from making it to
+//   mainwindow_bench --first-paint bare   its first painted grid: prints the microseconds
+//                                         (bench/startup.sh runs them in turn)
 
 #include <benchmark/benchmark.h>
 
+#include <QElapsedTimer>
 #include <QHeaderView>
 #include <QMainWindow>
 #include <QStandardItemModel>
@@ -16,6 +18,7 @@
 #include <memory>
 
 #include "FullProject.h"
+#include "WindowBenchMain.h"
 #include "app/MainWindow.h"
 #include "core/GridText.h"
 #include "platform/Application.h"
@@ -153,19 +156,26 @@ BENCHMARK(BM_RepaintBareTable)->Args({553, 317})->Args({1280, 800})->Unit(benchm
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A settings folder of the benchmark's own, new as a new user's, unless
+  // the caller gives one.
+  if (qEnvironmentVariableIsEmpty("XDG_CONFIG_HOME")) qputenv("XDG_CONFIG_HOME", BenchFolder().path().toUtf8());
   TApplication app(argc, argv);
   // The first activation opens the welcome dialog: closed at once, the
   // figures are the main window's.
   SetExecDialogHook([](QDialog&) { return int(QDialog::Rejected); });
   if (argc == 3 && std::strcmp(argv[1], "--first-paint") == 0) {
     std::unique_ptr<QWidget> window;
+    QElapsedTimer clock;
     if (std::strcmp(argv[2], "bare") == 0) {
+      clock.start();
       window = ShowBareWindow();
     } else {
-      app.setWindowIcon(ProgramIconImage());
       app.HelpFile = QStringLiteral("QUENLO.chm");
+      clock.start();
+      app.setWindowIcon(ProgramIconImage());
       window = ShowMainWindow();
     }
+    std::printf("%lld\n", static_cast<long long>(clock.nsecsElapsed() / 1000));
     std::fflush(stdout);
     std::_Exit(0);  // the figure is the start-up: skip the tear-down
   }

@@ -1,30 +1,80 @@
 #!/bin/sh
-# Whole-process start-up: from launching the program to its first painted
-# grid (with 100 vehicles), against a plain Qt window with a 100-row table.
-# Run from the build folder, under a display (e.g. xvfb-run -a sh ../bench/startup.sh).
-#   RUNS=20 sh ../bench/startup.sh
+# Start-up as a person sees it, against a plain Qt program that shows a
+# table of the same 100 vehicles (bench/bare_window.cpp), the two started
+# in turn so that both meet the same machine:
+#  - the whole process, from launch to its first window mapped on the X
+#    display, and its peak memory (resident) at that moment: velmora with a
+#    100-vehicle project named on the command line, as a new user (a
+#    settings folder of its own each time, so the deal pane shows as it
+#    does at first);
+#  - in one process, from making the window to its first painted grid
+#    (mainwindow_bench --first-paint).
+# Starts an X server of its own (Xvfb, no window manager).
+#   sh bench/startup.sh                     (from the source tree, build in build/)
+#   BUILD=build RUNS=21 sh bench/startup.sh
+# With BENCH_RESULTS=FILE it adds its figures to FILE for bench/summary.sh.
 set -eu
-bench=${BENCH:-bench/mainwindow_bench}
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${BUILD:-build}
+case $build in /*) ;; *) build=$here/$build ;; esac
+velmora=${VELMORA:-$build/bin/velmora}
 runs=${RUNS:-15}
+project=$here/fuzz/corpus/project_file/hundred.car
+if ! command -v Xvfb >/dev/null 2>&1 || [ ! -x "$build/bench/first_window" ]; then
+  echo "startup.sh needs Xvfb and bench/first_window (xvfb, libxcb1-dev): no start-up figures"
+  exit 0
+fi
+work=$(mktemp -d)
 
-run_ms() {  # one process, wall time in milliseconds
-  start=$(date +%s%N)
-  "$bench" --first-paint "$1" >/dev/null 2>&1
-  end=$(date +%s%N)
-  echo $(( (end - start) / 1000 ))
+display=
+for n in $(seq 400 499); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { display=$n; break; }; done
+Xvfb :$display -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+export DISPLAY=:$display
+i=0
+while [ ! -e /tmp/.X11-unix/X$display ]; do
+  i=$((i + 1)); [ $i -lt 100 ] || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }; sleep 0.05
+done
+export XDG_RUNTIME_DIR=$work
+unset QT_QPA_PLATFORM  # the X server's windows are what it times
+
+# One start: "<microseconds> <KiB>", in a settings folder never used before.
+first_window() {
+  config=$(mktemp -d "$work/config.XXXXXX")
+  XDG_CONFIG_HOME=$config "$build/bench/first_window" "$@"
+}
+first_paint() {
+  config=$(mktemp -d "$work/config.XXXXXX")
+  XDG_CONFIG_HOME=$config "$build/bench/mainwindow_bench" --first-paint "$1"
 }
 
-median() { sort -n | awk '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; printf "%.1f", m/1000}'; }
+median() {  # of column $1 of the file $2, divided by $3
+  awk -v c="$1" '{print $c}' "$2" | sort -n |
+    awk -v d="$3" '{a[NR]=$1} END {m=(NR%2)?a[(NR+1)/2]:(a[NR/2]+a[NR/2+1])/2; printf "%.1f", m/d}'
+}
 
-run_ms main >/dev/null; run_ms bare >/dev/null  # warm the file cache
-main_file=$(mktemp); bare_file=$(mktemp)
+first_window "$velmora" "$project" >/dev/null; first_window "$build/bench/bare_window" >/dev/null  # warm the caches
+first_paint main >/dev/null; first_paint bare >/dev/null
 i=0
 while [ $i -lt "$runs" ]; do
-  run_ms main >>"$main_file"
-  run_ms bare >>"$bare_file"
+  first_window "$velmora" "$project" >>"$work/main"
+  first_window "$build/bench/bare_window" >>"$work/bare"
+  first_paint main >>"$work/paint-main"
+  first_paint bare >>"$work/paint-bare"
   i=$((i + 1))
 done
-main=$(median <"$main_file"); bare=$(median <"$bare_file")
-rm -f "$main_file" "$bare_file"
-echo "start to first paint, median of $runs: main window ${main} ms, bare table window ${bare} ms"
-awk -v m="$main" -v b="$bare" 'BEGIN {printf "ratio %.3f\n", m / b}'
+main_ms=$(median 1 "$work/main" 1000); bare_ms=$(median 1 "$work/bare" 1000)
+main_mb=$(median 2 "$work/main" 1024); bare_mb=$(median 2 "$work/bare" 1024)
+paint_main=$(median 1 "$work/paint-main" 1000); paint_bare=$(median 1 "$work/paint-bare" 1000)
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", a / b}'; }
+echo "launch to first mapped window, median of $runs: velmora ${main_ms} ms, bare table window ${bare_ms} ms, ratio $(ratio "$main_ms" "$bare_ms")"
+echo "peak memory at that moment: velmora ${main_mb} MiB, bare table window ${bare_mb} MiB, ratio $(ratio "$main_mb" "$bare_mb")"
+echo "in one process, window made to first paint: main window ${paint_main} ms, bare table window ${paint_bare} ms, ratio $(ratio "$paint_main" "$paint_bare")"
+if [ -n "${BENCH_RESULTS:-}" ]; then
+  {
+    printf 'startup_time_ratio\t%s\n' "$(ratio "$main_ms" "$bare_ms")"
+    printf 'startup_memory_ratio\t%s\n' "$(ratio "$main_mb" "$bare_mb")"
+    printf 'first_paint_ratio\t%s\n' "$(ratio "$paint_main" "$paint_bare")"
+  } >>"$BENCH_RESULTS"
+fi

@@ -21,6 +21,8 @@ PACKAGES=(
   dpkg-dev file
   # tests and benchmarks
   libgtest-dev libbenchmark-dev poppler-utils appstream desktop-file-utils
+  # bench/startup.sh: an X server of its own, and the watcher of its windows
+  xvfb libxcb1-dev
   # printing_test runs a print server of its own with a PDF queue
   cups printer-driver-cups-pdf
   # locale sources: the number tests build real locales under the build tree
