@@ -20,6 +20,7 @@ string(JOIN "\n" CPACK_DEBIAN_PACKAGE_DESCRIPTION
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The report and the windows need a font to draw with; the help file and
 # pictures are inside the package.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core | fonts-freefont-ttf | fonts-liberation2")
+# The print system's library is loaded once a job is handed over, not linked.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core | fonts-freefont-ttf | fonts-liberation2, libcups2")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

@@ -15,7 +15,7 @@ deb="$work/velmora_${version}_amd64.deb"
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "version"
 [ "$(dpkg-deb -f "$deb" Architecture)" = amd64 ] || fail "architecture"
 depends=$(dpkg-deb -f "$deb" Depends)
-for lib in libqt6widgets6 libqt6printsupport6 libqt6svg6 libchm1 libstdc++6 fonts-dejavu-core; do
+for lib in libqt6widgets6 libqt6printsupport6 libqt6svg6 libchm1 libstdc++6 libcups2 fonts-dejavu-core; do
   grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
 done
 

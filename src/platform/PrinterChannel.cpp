@@ -1,6 +1,8 @@
 #include "platform/PrinterChannel.h"
 
 #include <cups/cups.h>
+#include <dlfcn.h>
+
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QPagedPaintDevice>
@@ -166,10 +168,34 @@ bool ForPrintSystem(const QPrinter& printer, const QPainter& painter) {
          painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
 }
 
+// The print system's last word, from the library Qt's CUPS printing
+// loaded with the printer. The program does not link the library: a start
+// that prints nothing never loads it, nor the two dozen libraries it brings.
+struct TCupsLastError {
+  decltype(&cupsLastError) Status = nullptr;
+  decltype(&cupsLastErrorString) Text = nullptr;
+};
+
+TCupsLastError CupsLastError() {
+  static const TCupsLastError found = [] {
+    TCupsLastError functions;
+    void* library = dlopen("libcups.so.2", RTLD_NOW | RTLD_NOLOAD);
+    if (!library) library = dlopen("libcups.so.2", RTLD_NOW);
+    if (!library) return functions;
+    functions.Status = reinterpret_cast<decltype(&cupsLastError)>(dlsym(library, "cupsLastError"));
+    functions.Text = reinterpret_cast<decltype(&cupsLastErrorString)>(dlsym(library, "cupsLastErrorString"));
+    if (!functions.Status || !functions.Text) functions = {};
+    return functions;
+  }();
+  return found;
+}
+
 void CheckHandedOver(const QPrinter& printer) {
-  if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) return;
+  const TCupsLastError cups = CupsLastError();
+  // Without the library no job went to the print system through it.
+  if (!cups.Status || cups.Status() <= IPP_STATUS_OK_EVENTS_COMPLETE) return;
   const std::string message = "The report could not be handed to the printer \"" + printer.printerName().toStdString() +
-                              "\": " + cupsLastErrorString() + ". Nothing was printed.";
+                              "\": " + cups.Text() + ". Nothing was printed.";
   throw EInOutError(message, EIO);
 }
 
