@@ -26,16 +26,15 @@ if ! command -v Xvfb >/dev/null 2>&1 || [ ! -x "$build/bench/first_window" ]; th
 fi
 work=$(mktemp -d)
 
-display=
-for n in $(seq 400 499); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || { display=$n; break; }; done
-Xvfb :$display -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display and writes its number once it takes clients.
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY=:$display
 i=0
-while [ ! -e /tmp/.X11-unix/X$display ]; do
-  i=$((i + 1)); [ $i -lt 100 ] || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }; sleep 0.05
+while [ ! -s "$work/display" ]; do
+  i=$((i + 1)); [ $i -lt 200 ] || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }; sleep 0.05
 done
+export DISPLAY=:$(cat "$work/display")
 export XDG_RUNTIME_DIR=$work
 unset QT_QPA_PLATFORM  # the X server's windows are what it times
 

@@ -20,6 +20,7 @@
 #include "app/MainWindow.h"
 #include "entry/VehicleWizard.h"
 #include "output/PrintedReport.h"
+#include "output/RatingChart.h"
 #include "platform/Application.h"
 #include "platform/InOutError.h"
 #include "platform/PrinterSetup.h"
@@ -410,24 +411,45 @@ TEST(MainWindow, ExitClosesTheWindow) {
   EXPECT_FALSE(form.isVisible());
 }
 
-TEST(Forms, FiveFormsMadeOnceWithTheirCaptions) {
+TEST(Forms, DialogsAndTheChartAreMadeOnFirstUseAndOnceWithTheirCaptions) {
+  const TConfigFolder config;
+  TDialogRecorder dialogs;  // every dialog closed at once
   auto window = std::make_unique<TMainWindow>();
   const QPointer<TMainWindow> MainWindow = window.get();
+  // Nothing the window does not show at start is made with it.
+  EXPECT_TRUE(window->findChildren<QDialog*>().isEmpty());
+  EXPECT_EQ(window->findChild<TRatingChart*>(), nullptr);
+
+  const auto useEach = [&window] {
+    window->AddVehicleClick();
+    window->AboutClick();
+    window->WelcomeWizardClick();
+    window->ProgramOptionsClick();
+  };
+  useEach();
   const QPointer<QDialog> CarEditDlg = Child<TCarEditDlg>(window.get()),
                           CarAboutDlg = Child<TCarAboutDlg>(window.get()),
                           WelcomeDlg = Child<TWelcomeDlg>(window.get()),
                           CarOptionsDlg = Child<TCarOptionsDlg>(window.get());
   ASSERT_TRUE(MainWindow && CarEditDlg && CarAboutDlg && WelcomeDlg && CarOptionsDlg);
-  const QDialog* dialogs[] = {CarEditDlg, CarAboutDlg, WelcomeDlg, CarOptionsDlg};
+  EXPECT_EQ(dialogs.Shown, QStringList({"CarEditDlg", "CarAboutDlg", "WelcomeDlg", "CarOptionsDlg"}));
+  const QDialog* made[] = {CarEditDlg, CarAboutDlg, WelcomeDlg, CarOptionsDlg};
   const char* captions[] = {"Vehicle Entry Wizard", "About Velmora", "Welcome To Velmora", "Options"};
   // The options dialog is taller than the earlier one: it also holds the colour sets.
   const QSize sizes[] = {{344, 333}, {298, 213}, {357, 258}, {307, 229}};
   for (int i = 0; i < 4; ++i) {
-    EXPECT_EQ(dialogs[i]->windowTitle(), captions[i]);
-    EXPECT_EQ(dialogs[i]->size(), sizes[i]);
-    EXPECT_EQ(dialogs[i]->minimumSize(), dialogs[i]->maximumSize());
-    EXPECT_FALSE(dialogs[i]->isVisible());
+    EXPECT_EQ(made[i]->windowTitle(), captions[i]);
+    EXPECT_EQ(made[i]->size(), sizes[i]);
+    EXPECT_EQ(made[i]->minimumSize(), made[i]->maximumSize());
+    EXPECT_FALSE(made[i]->isVisible());
   }
+  // Used again, the same dialogs: they keep what they hold between uses.
+  useEach();
+  EXPECT_EQ(window->findChildren<QDialog*>().size(), 4);
+  EXPECT_EQ(Child<TCarEditDlg>(window.get()), CarEditDlg);
+
+  window->RatingChartClick();
+  EXPECT_EQ(window->findChildren<TRatingChart*>().size(), 1);
   window.reset();
   EXPECT_FALSE(MainWindow || CarEditDlg || CarAboutDlg || WelcomeDlg || CarOptionsDlg);
 }

@@ -128,6 +128,7 @@ TEST_F(Readability, NoCaptionIsCutInTheDialogsTheWizardsPagesOrTheWindow) {
   ShowWindow();
   EXPECT_EQ(CutCaptions(Child<QWidget>(Window, "Panel1")), QStringList()) << "tool buttons";
   EXPECT_EQ(CutCaptions(Child<QWidget>(Window, "Panel2")), QStringList()) << "status panel";
+  MakeDialogs();
   auto* wizard = Child<TCarEditDlg>(Window);
   wizard->show();
   for (int page = 0; page < Child<QStackedWidget>(wizard, "Notebook1")->count(); ++page) {

@@ -33,6 +33,8 @@ class VehicleCommands : public TWizardTest {
   void SetUp() override {
     TWizardTest::SetUp();
     Window = std::make_unique<TMainWindow>();
+    // The wizard is made the first time it runs: once, cancelled at once.
+    Window->AddVehicleClick();
     Dlg = Child<TCarEditDlg>(Window.get());
     Project = &Window->Project();
     Window->Document().SetToday(SampleToday);

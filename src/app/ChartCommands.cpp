@@ -1,12 +1,12 @@
-// The main window's rating chart: made hidden with the window, following
-// every change of the project, and shown or hidden from the View menu.
+// The main window's rating chart: its dock made hidden with the window (the
+// chart itself once it first shows), following every change of the project,
+// and shown or hidden from the View menu.
 
 #include <QAction>
 
 #include "app/DealPane.h"
 #include "app/MainWindow.h"
 #include "app/RatingChartDock.h"
-#include "output/RatingChart.h"
 #include "platform/Command.h"
 #include "widgets/DrawGrid.h"
 
@@ -16,8 +16,8 @@ void TMainWindow::CreateRatingChart() {
   FRatingChartDock->hide();
   connect(FDocument, &TProjectDocument::Changed, FRatingChartDock,
           Command(FRatingChartDock, &TRatingChartDock::ProjectChanged));
-  TRatingChart* chart = FRatingChartDock->Chart();
-  chart->OnVehicleClick = Command([this](int index) { FEvalGrid->SetCurrentCell(FEvalGrid->Col(), index + 1); });
+  FRatingChartDock->OnVehicleClick =
+      Command([this](int index) { FEvalGrid->SetCurrentCell(FEvalGrid->Col(), index + 1); });
   // The View menu's entry is ticked while the chart shows.
   if (auto* action = findChild<QAction*>(QStringLiteral("RatingChartAction"))) {
     action->setCheckable(true);

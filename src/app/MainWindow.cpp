@@ -34,7 +34,12 @@
 #include "welcome/WelcomeDialog.h"
 #include "widgets/RecentFilesMenu.h"
 
-TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
+TMainWindow::TMainWindow(QWidget* parent)
+    : QMainWindow(parent),
+      FCarEditDlg([this] { return new TCarEditDlg(this); }),
+      FCarAboutDlg([this] { return new TCarAboutDlg(this); }),
+      FWelcomeDlg([this] { return new TWelcomeDlg(this); }),
+      FCarOptionsDlg([this] { return MakeOptionsDialog(); }) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Velmora"));
   auto* client = new QWidget(this);
@@ -65,7 +70,6 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   CreateReopenMenu();
   CreateRatingChart();
   FormCreate();
-  CreateDialogs();
   RestoreWindowLayout(settings);
 }
 
@@ -76,13 +80,11 @@ TMainWindow::~TMainWindow() {
   FEvalGrid->selectionModel()->disconnect(this);
 }
 
-void TMainWindow::CreateDialogs() {
-  FCarEditDlg = new TCarEditDlg(this);
-  FCarAboutDlg = new TCarAboutDlg(this);
-  FWelcomeDlg = new TWelcomeDlg(this);
-  FCarOptionsDlg = new TCarOptionsDlg(this);
+TCarOptionsDlg* TMainWindow::MakeOptionsDialog() {
+  auto* dialog = new TCarOptionsDlg(this);
   // Applied colours show at once, behind the dialog that stays open.
-  connect(FCarOptionsDlg, &TCarOptionsDlg::OptionsApplied, this, Command([this] { UseColorSetting(TSettings()); }));
+  connect(dialog, &TCarOptionsDlg::OptionsApplied, this, Command([this] { UseColorSetting(TSettings()); }));
+  return dialog;
 }
 
 void TMainWindow::UseColorSetting(const TSettings& settings) {
@@ -112,7 +114,7 @@ void TMainWindow::ShowColorSet() {
   FEvalGrid->InvalidateGrid();
   FEvalGrid->horizontalHeader()->viewport()->update();
   FEvalGrid->verticalHeader()->viewport()->update();
-  if (FRatingChartDock) FRatingChartDock->Chart()->update();
+  if (FRatingChartDock) FRatingChartDock->ProjectChanged();
 }
 
 // --- The project as the user sees it ---------------------------------------

@@ -9,6 +9,7 @@
 #include "core/Project.h"
 #include "document/ProjectDocument.h"
 #include "widgets/DrawGrid.h"
+#include "widgets/MadeOnFirstUse.h"
 
 class QAction;
 class QFrame;
@@ -153,7 +154,7 @@ class TMainWindow : public QMainWindow {
   void PlaceWindow();
   void CreateReopenMenu();
   void CreateRatingChart();
-  void CreateDialogs();
+  TCarOptionsDlg* MakeOptionsDialog();
   void ShowRatingLabels();
   // What every change, undo and redo of the document shows: the status,
   // the grid with `vehicle` current, the commands that can run.
@@ -214,9 +215,10 @@ class TMainWindow : public QMainWindow {
   QList<QAction*> FVehicleActions;
   QList<QWidget*> FVehicleButtons;
 
-  // The dialogs, made once with the window and kept as long as it lives.
-  TCarEditDlg* FCarEditDlg = nullptr;
-  TCarAboutDlg* FCarAboutDlg = nullptr;
-  TWelcomeDlg* FWelcomeDlg = nullptr;
-  TCarOptionsDlg* FCarOptionsDlg = nullptr;
+  // The dialogs, each made the first time it runs and kept as long as the
+  // window lives.
+  TMadeOnFirstUse<TCarEditDlg> FCarEditDlg;
+  TMadeOnFirstUse<TCarAboutDlg> FCarAboutDlg;
+  TMadeOnFirstUse<TWelcomeDlg> FWelcomeDlg;
+  TMadeOnFirstUse<TCarOptionsDlg> FCarOptionsDlg;
 };

@@ -25,6 +25,23 @@ constexpr int ChartWidth = 560;
 TRatingChartDock::TRatingChartDock(const TProject& project, QWidget* parent)
     : QDockWidget(QStringLiteral("Rating Chart"), parent), FProject(project) {
   setObjectName(QStringLiteral("RatingChartDock"));
+  // A chart the kept layout shows has its place already.
+  connect(this, &QDockWidget::visibilityChanged, this, Command([this](bool visible) { FShownBefore |= visible; }));
+}
+
+TRatingChart* TRatingChartDock::Chart() {
+  MakeBody();
+  return FChart;
+}
+
+void TRatingChartDock::setVisible(bool visible) {
+  // Made before it shows, so that the dock takes the body's room at once.
+  if (visible) MakeBody();
+  QDockWidget::setVisible(visible);
+}
+
+void TRatingChartDock::MakeBody() {
+  if (FChart) return;
   auto* body = new QWidget(this);
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(4, 4, 4, 4);
@@ -35,17 +52,20 @@ TRatingChartDock::TRatingChartDock(const TProject& project, QWidget* parent)
   buttons->addWidget(save);
   buttons->addStretch(1);
   column->addLayout(buttons);
-  FChart = new TRatingChart(project, body);
+  FChart = new TRatingChart(FProject, body);
+  FChart->OnVehicleClick = [this](int index) {
+    if (OnVehicleClick) OnVehicleClick(index);
+  };
   auto* scroll = new QScrollArea(body);
   scroll->setWidget(FChart);
   scroll->setWidgetResizable(true);
   column->addWidget(scroll, 1);
   setWidget(body);
-  // A chart the kept layout shows has its place already.
-  connect(this, &QDockWidget::visibilityChanged, this, Command([this](bool visible) { FShownBefore |= visible; }));
 }
 
-void TRatingChartDock::ProjectChanged() { FChart->ProjectChanged(); }
+void TRatingChartDock::ProjectChanged() {
+  if (FChart) FChart->ProjectChanged();
+}
 
 void TRatingChartDock::ShowChart(QDockWidget* companion) {
   auto* window = qobject_cast<QMainWindow*>(parentWidget());

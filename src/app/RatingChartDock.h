@@ -16,9 +16,15 @@ class TRatingChartDock : public QDockWidget {
  public:
   TRatingChartDock(const TProject& project, QWidget* parent = nullptr);
 
-  TRatingChart* Chart() const { return FChart; }
-  // Draws the changed project; connected to the project document's Changed.
+  // The chart, made with the dock's body the first time the dock shows (or
+  // the chart is asked for): a chart nobody opens costs the start nothing.
+  TRatingChart* Chart();
+  // The vehicle chosen on the chart (a click, Enter or Space on a bar).
+  std::function<void(int index)> OnVehicleClick;
+  // Draws the changed project, or the project in new colours; connected to
+  // the project document's Changed. A chart not yet made has nothing to draw.
   void ProjectChanged();
+  void setVisible(bool visible) override;
   // "Save Chart As...": PNG or SVG, by the name's extension.
   void SaveChartAsClick();
   // Shows the dock; the first time docked in the main window, in a tab
@@ -26,6 +32,8 @@ class TRatingChartDock : public QDockWidget {
   void ShowChart(QDockWidget* companion = nullptr);
 
  private:
+  void MakeBody();
+
   const TProject& FProject;
   TRatingChart* FChart = nullptr;
   bool FShownBefore = false;
