@@ -8,6 +8,7 @@
 //   FIRST_WINDOW_END=term first_window valgrind --tool=callgrind PROGRAM ...
 //                                            the program ends by SIGTERM, so that
 //                                            a profiler around it writes its figures
+//   FIRST_WINDOW_SMAPS=FILE first_window ...  also copies /proc/PID/smaps to FILE
 //
 // Run it on a display without a window manager (xvfb-run): a manager
 // would map its frame rather than the program's window.
@@ -86,6 +87,10 @@ int main(int argc, char** argv) {
       // Stopped first: the memory is the one it had when its window showed.
       kill(pid, SIGSTOP);
       const long peak = PeakKiB(pid);
+      // Where the memory is (FIRST_WINDOW_SMAPS=FILE): the process's map,
+      // area by area, as it was when the window showed.
+      if (const char* smaps = std::getenv("FIRST_WINDOW_SMAPS"))
+        std::ofstream(smaps) << std::ifstream("/proc/" + std::to_string(pid) + "/smaps").rdbuf();
       // A profiler around the program (FIRST_WINDOW_END=term) writes its
       // figures when the program is told to end rather than killed.
       const char* end = std::getenv("FIRST_WINDOW_END");

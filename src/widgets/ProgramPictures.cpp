@@ -1,60 +1,92 @@
 #include "widgets/ProgramPictures.h"
 
 #include <QGuiApplication>
-#include <QPainter>
 #include <QSvgRenderer>
 #include <initializer_list>
+#include <memory>
+#include <optional>
+#include <span>
+#include <utility>
+
+#include "widgets/PictureDrawing.h"
 
 // The pictures live in a static library, whose resource table the linker
 // keeps only when something asks for it. (Outside any namespace: the macro
 // declares the table's function where it stands.)
 static void InitResources() { Q_INIT_RESOURCE(pictures); }
 
+// The pictures the first window shows, drawn at build time
+// (tools/DrawPictures.cpp): the window icon's sizes and the tool buttons'
+// at one and two device pixels a pixel.
+std::span<const TDrawnPicture> PicturesDrawnAhead();
+
 namespace {
 
 const QString IconPath = QStringLiteral(":/icons/velmora.svg");
 
-QSvgRenderer& Load(QSvgRenderer& renderer, const QString& path) {
-  static const bool loaded = (InitResources(), true);
-  (void)loaded;
-  renderer.load(path);
-  return renderer;
+// A picture drawn ahead at this size, or none.
+const TDrawnPicture* DrawnAhead(const QString& path, QSize pixels) {
+  for (const TDrawnPicture& picture : PicturesDrawnAhead())
+    if (picture.Width == pixels.width() && picture.Height == pixels.height() && path == QLatin1String(picture.Path))
+      return &picture;
+  return nullptr;
 }
 
-// Each picture is read once and drawn straight to pixmaps: cheaper at start
-// than an icon engine that reads the file again for every size.
-QPixmap Draw(QSvgRenderer& renderer, QSize size, qreal devicePixelRatio) {
-  QPixmap pixmap(size * devicePixelRatio);
-  pixmap.fill(Qt::transparent);
-  QPainter painter(&pixmap);
-  renderer.render(&painter);
-  painter.end();
-  pixmap.setDevicePixelRatio(devicePixelRatio);
-  return pixmap;
-}
+// Each picture is read once and drawn straight to pixmaps, and only where
+// it was not drawn ahead: cheaper at start than an icon engine that reads
+// the file again for every size.
+class TPictureSource {
+ public:
+  // `aspect`: how the picture fills a size of another shape; none, the
+  // renderer's own way.
+  explicit TPictureSource(QString path, std::optional<Qt::AspectRatioMode> aspect = std::nullopt)
+      : FPath(std::move(path)), FAspect(aspect) {}
+
+  QPixmap Pixmap(QSize size, qreal devicePixelRatio) {
+    const QSize pixels = size * devicePixelRatio;
+    QPixmap pixmap;
+    if (const TDrawnPicture* drawn = DrawnAhead(FPath, pixels))
+      pixmap = QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(drawn->Pixels), drawn->Width, drawn->Height,
+                                         QImage::Format_ARGB32_Premultiplied));
+    else
+      pixmap = QPixmap::fromImage(DrawPicture(Renderer(), pixels));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    return pixmap;
+  }
+
+ private:
+  QSvgRenderer& Renderer() {
+    if (!FRenderer) {
+      static const bool loaded = (InitResources(), true);
+      (void)loaded;
+      FRenderer = std::make_unique<QSvgRenderer>(FPath);
+      if (FAspect) FRenderer->setAspectRatioMode(*FAspect);
+    }
+    return *FRenderer;
+  }
+
+  QString FPath;
+  std::optional<Qt::AspectRatioMode> FAspect;
+  std::unique_ptr<QSvgRenderer> FRenderer;
+};
 
 }  // namespace
 
 QIcon ProgramIconImage() {
-  QSvgRenderer renderer;
-  Load(renderer, IconPath);
+  TPictureSource source(IconPath);
   QIcon icon;
-  for (int side : {16, 32, 48, 64}) icon.addPixmap(Draw(renderer, QSize(side, side), 1.0));
+  for (int side : {16, 32, 48, 64}) icon.addPixmap(source.Pixmap(QSize(side, side), 1.0));
   return icon;
 }
 
 QPixmap ProgramIconPixmap(int side, qreal devicePixelRatio) {
-  QSvgRenderer renderer;
-  return Draw(Load(renderer, IconPath), QSize(side, side), devicePixelRatio);
+  return TPictureSource(IconPath).Pixmap(QSize(side, side), devicePixelRatio);
 }
 
 QIcon ProgramPicture(const QString& path, int side) {
-  QSvgRenderer renderer;
-  return QIcon(Draw(Load(renderer, path), QSize(side, side), qGuiApp->devicePixelRatio()));
+  return QIcon(TPictureSource(path).Pixmap(QSize(side, side), qGuiApp->devicePixelRatio()));
 }
 
 QPixmap ProgramPicturePixmap(const QString& path, QSize size, qreal devicePixelRatio) {
-  QSvgRenderer renderer;
-  Load(renderer, path).setAspectRatioMode(Qt::IgnoreAspectRatio);
-  return Draw(renderer, size, devicePixelRatio);
+  return TPictureSource(path, Qt::IgnoreAspectRatio).Pixmap(size, devicePixelRatio);
 }
