@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QSvgRenderer>
 #include <QTextStream>
+#include <cstdint>
 #include <cstdio>
 
 #include "widgets/PictureDrawing.h"
@@ -31,12 +32,12 @@ int main(int argc, char** argv) {
   const QGuiApplication app(argc, argv);
   const QStringList arguments = QCoreApplication::arguments();
   if (arguments.size() < 3) return Fail(QStringLiteral("usage: DrawPictures OUTPUT.cpp RESOURCE=FILE:SIDE,... ..."));
-  QString text;
-  QTextStream out(&text);
-  out << "// Drawn at build time by tools/DrawPictures.cpp from the SVG files.\n"
-         "#include <span>\n\n#include \"widgets/PictureDrawing.h\"\n\nnamespace {\n";
+  // One array for all the pixels, in the order the arguments name the
+  // pictures: those a start shows can be named first, to lie together.
+  QString pixels;
+  QTextStream out(&pixels);
   QStringList table;
-  int count = 0;
+  qsizetype offset = 0;
   for (const QString& argument : arguments.mid(2)) {
     const qsizetype equals = argument.indexOf(QLatin1Char('='));
     const qsizetype colon = argument.lastIndexOf(QLatin1Char(':'));
@@ -47,24 +48,29 @@ int main(int argc, char** argv) {
     if (!renderer.isValid()) return Fail(QStringLiteral("cannot draw ") + file);
     for (const QString& side : argument.mid(colon + 1).split(QLatin1Char(','))) {
       bool isNumber = false;
-      const int pixels = side.toInt(&isNumber);
-      if (!isNumber || pixels <= 0) return Fail(QStringLiteral("not a side: ") + side);
-      const QImage image = DrawPicture(renderer, QSize(pixels, pixels));
-      out << "const std::uint32_t Picture" << count << "[] = {";
+      const int size = side.toInt(&isNumber);
+      if (!isNumber || size <= 0) return Fail(QStringLiteral("not a side: ") + side);
+      const QImage image = DrawPicture(renderer, QSize(size, size));
+      out << "    // " << resource << ", " << size << " x " << size << "\n";
       for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
-          out << ((x % 8) ? " " : "\n    ") << "0x" << QString::number(row[x], 16) << "u,";
+          out << ((x % 8) ? " " : (x ? "\n    " : "    ")) << "0x" << QString::number(row[x], 16) << "u,";
+        out << "\n";
       }
-      out << "\n};\n";
-      table << QStringLiteral("    {\"%1\", %2, %2, Picture%3},\n").arg(resource).arg(pixels).arg(count);
-      ++count;
+      table << QStringLiteral("    {\"%1\", %2, %2, Pixels + %3},\n").arg(resource).arg(size).arg(offset);
+      offset += qsizetype(size) * size;
     }
   }
-  out << "const TDrawnPicture Pictures[] = {\n"
-      << table.join(QString()) << "};\n}  // namespace\n\n"
-      << "std::span<const TDrawnPicture> PicturesDrawnAhead() { return Pictures; }\n";
   out.flush();
+  const QString text = QStringLiteral(
+                           "// Drawn at build time by tools/DrawPictures.cpp from the SVG files.\n"
+                           "#include <span>\n\n#include \"widgets/PictureDrawing.h\"\n\nnamespace {\n"
+                           "const std::uint32_t Pixels[] = {\n") +
+                       pixels + QStringLiteral("};\nconst TDrawnPicture Pictures[] = {\n") + table.join(QString()) +
+                       QStringLiteral(
+                           "};\n}  // namespace\n\n"
+                           "std::span<const TDrawnPicture> PicturesDrawnAhead() { return Pictures; }\n");
   QFile output(arguments[1]);
   if (!output.open(QIODevice::WriteOnly) || output.write(text.toUtf8()) != text.toUtf8().size())
     return Fail(QStringLiteral("cannot write ") + arguments[1]);

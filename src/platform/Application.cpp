@@ -1,7 +1,13 @@
 #include "platform/Application.h"
 
+#include <QtPlugin>
+
 #include "platform/Command.h"
 #include "platform/LocaleSeparators.h"
+
+// PNG pictures are read without loading every image plugin first
+// (platform/PngReading.cpp).
+Q_IMPORT_PLUGIN(TPngReadingPlugin)
 
 TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {
   setApplicationName(QStringLiteral("velmora"));
