@@ -13,6 +13,7 @@
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 
 #include "app/MainWindow.h"
 #include "entry/VehicleWizard.h"
@@ -22,6 +23,7 @@
 #include "support/PdfText.h"
 #include "support/ProgramTest.h"
 #include "support/QtPrinters.h"
+#include "support/Widgets.h"
 
 namespace {
 
@@ -99,6 +101,11 @@ TEST_F(DesktopKeys, AProjectNamedAtStartOpensWithoutTheWelcomeWizard) {
   EXPECT_EQ(QString::fromStdString(Window->Project().ProjectFileName), saved);
   EXPECT_EQ(Window->Project().VehicleCount, 3);
   EXPECT_FALSE(Dialogs.Shown.contains("WelcomeDlg"));
+  // The deal pane, which waited for the project, shows its first car.
+  const auto paneTitle = [this] {
+    return Child<QTextBrowser>(Window, "DealBrowser")->toPlainText().section(QLatin1Char('\n'), 0, 0);
+  };
+  EXPECT_EQ(paneTitle(), QString::fromLatin1(Window->Project().Vehicles[0].Description));
 
   StartProgram();
   Window->OpenAtStart(PathOf(QStringLiteral("missing.car")));
@@ -107,6 +114,8 @@ TEST_F(DesktopKeys, AProjectNamedAtStartOpensWithoutTheWelcomeWizard) {
   EXPECT_EQ(Errors(), QStringList{PathOf(QStringLiteral("missing.car")) + ": File not found"});
   EXPECT_EQ(Window->windowTitle(), "Velmora");
   EXPECT_FALSE(Dialogs.Shown.contains("WelcomeDlg"));
+  // A file that fails leaves the empty project, and the pane says so.
+  EXPECT_EQ(paneTitle(), "No car on this row");
 }
 
 TEST_F(DesktopKeys, PrintPreviewDrawsThePrintedReport) {

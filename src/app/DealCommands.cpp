@@ -65,7 +65,7 @@ void TMainWindow::CreateDealPane() {
 }
 
 void TMainWindow::ShowCurrentDeal() {
-  if (FDealPane->isHidden()) return;
+  if (FDealPane->isHidden() || FDealWaitsForProject) return;
   FDealPane->ShowDeal(Project(), SelectedIndex());
 }
 

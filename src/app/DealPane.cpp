@@ -231,3 +231,5 @@ TDealPane::TDealPane(QWidget* parent) : QDockWidget(parent) {
 }
 
 void TDealPane::ShowDeal(const TProject& project, int index) { FBrowser->ShowLines(DealLines(project, index)); }
+
+void TDealPane::ShowNothing() { FBrowser->ShowLines({}); }

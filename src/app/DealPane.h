@@ -64,6 +64,8 @@ class TDealPane : public QDockWidget {
   // Shows the car at `index` of the rated project, or how to add one when
   // the row holds none.
   void ShowDeal(const TProject& project, int index);
+  // No text at all, until the next ShowDeal.
+  void ShowNothing();
   TDealBrowser* Browser() const { return FBrowser; }
 
  private:

@@ -204,7 +204,7 @@ void TMainWindow::FormActivate() {
   if (!FFirstActivation) return;
   // Cleared first: closing a dialog of the welcome flow activates the window again.
   FFirstActivation = false;
-  RunWelcomeAtStart();
+  if (!FOpensProjectAtStart) RunWelcomeAtStart();
 }
 
 void TMainWindow::showEvent(QShowEvent* event) {

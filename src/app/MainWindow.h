@@ -69,6 +69,9 @@ class TMainWindow : public QMainWindow {
   void LoadProject(const QString& path);
   // Opens the project named on the command line (a file manager's "Open
   // with") once the window runs; the welcome wizard is not shown then.
+  // Called before the window shows, as the program does: the deal pane
+  // waits for the project and lays out no text of the empty one, which
+  // would be replaced before it is seen.
   void OpenAtStart(const QString& path);
   // Names the project after the file, then replaces the file; a failed
   // write leaves the previous file whole and the changes marked unsaved.
@@ -188,6 +191,9 @@ class TMainWindow : public QMainWindow {
   void SaveWindowLayout();
 
   bool FFirstActivation = false;
+  // A project named at start: no welcome flow, and the deal pane waits for it.
+  bool FOpensProjectAtStart = false;
+  bool FDealWaitsForProject = false;
   TProjectDocument* FDocument = nullptr;
   // Serves the application's help requests from the help file.
   std::unique_ptr<TCHMHelper> FChmHelper;

@@ -2,7 +2,9 @@
 
 #include <QFileInfo>
 #include <QMetaObject>
+#include <QScopeGuard>
 
+#include "app/DealPane.h"
 #include "app/MainWindow.h"
 #include "platform/Command.h"
 #include "platform/Settings.h"
@@ -16,9 +18,19 @@ void TMainWindow::RunWelcomeAtStart() {
 }
 
 void TMainWindow::OpenAtStart(const QString& path) {
-  FFirstActivation = false;
+  FOpensProjectAtStart = true;
+  FDealWaitsForProject = true;
+  FDealPane->ShowNothing();
   const QString fullPath = QFileInfo(path).absoluteFilePath();
-  QMetaObject::invokeMethod(this, Command([this, fullPath] { LoadProject(fullPath); }), Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, Command([this, fullPath] {
+                              // The pane shows the project, or the empty one when the file failed.
+                              const auto showDeal = qScopeGuard([this] {
+                                FDealWaitsForProject = false;
+                                ShowCurrentDeal();
+                              });
+                              LoadProject(fullPath);
+                            }),
+                            Qt::QueuedConnection);
 }
 
 void TMainWindow::RunWelcomeWizard() {

@@ -41,8 +41,9 @@ int main(int argc, char* argv[]) {
   app->HelpFile = QStringLiteral("QUENLO.chm");
   TMainWindow window;
   window.Document().SetToday(SystemToday);
-  window.show();
-  // A project handed over by the desktop ("Open with", a double click).
+  // A project handed over by the desktop ("Open with", a double click),
+  // opened once the window runs.
   if (!line.Project.empty()) window.OpenAtStart(QFile::decodeName(QByteArray::fromStdString(line.Project)));
+  window.show();
   return app->exec();
 }
