@@ -12,6 +12,8 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
   # the print system's word on a job handed to it
   libcups2-dev
+  # the report's PDF files are compressed with zlib
+  zlib1g-dev
   # help file: chmcmd compiles it, chmlib reads it
   fp-utils libchm-dev
   # icons rendered from SVG at build time

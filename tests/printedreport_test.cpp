@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QPdfWriter>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <cstdlib>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "core/Formatting.h"
 #include "output/PrintedReport.h"
+#include "output/ReportFiles.h"
+#include "output/ReportTexts.h"
 #include "platform/InOutError.h"
 #include "platform/LocaleSeparators.h"
 #include "support/EvaluationSample.h"
@@ -347,3 +353,75 @@ TEST_F(PrintedReportTest, PrintingToAFileNeverReplacesTheProject) {
 }
 
 }  // namespace
+
+namespace {
+
+// The pages of a PDF as pictures, `dots` per inch.
+std::vector<QImage> PageImages(const QString& pdf, int dots) {
+  QTemporaryDir dir;
+  RunPoppler(QStringLiteral("pdftoppm"),
+             {QStringLiteral("-r"), QString::number(dots), QStringLiteral("-png"), pdf, dir.filePath("page")});
+  std::vector<QImage> pages;
+  for (int n = 1;; ++n) {
+    QImage page(dir.filePath(QStringLiteral("page-%1.png").arg(n)));
+    if (page.isNull()) page.load(dir.filePath(QStringLiteral("page-%1.png").arg(n, 2, 10, QLatin1Char('0'))));
+    if (page.isNull()) break;
+    pages.push_back(page.convertToFormat(QImage::Format_Grayscale8));
+  }
+  return pages;
+}
+
+// The largest difference of one pixel between two pictures, 0 to 255.
+int LargestDifference(const QImage& a, const QImage& b) {
+  int largest = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    const uchar* ra = a.constScanLine(y);
+    const uchar* rb = b.constScanLine(y);
+    for (int x = 0; x < a.width(); ++x) largest = std::max(largest, std::abs(int(ra[x]) - int(rb[x])));
+  }
+  return largest;
+}
+
+}  // namespace
+
+// The program writes the report's PDF file itself: the same pages as Qt's
+// PDF writer draws, which read the same (the text, laid out, every space
+// where it was) and look the same, each glyph where Qt puts it. Only the
+// curves' edges may shade a little otherwise: Qt embeds each glyph's
+// outline redrawn from a path, the program the font's own outline.
+TEST_F(PrintedReportTest, TheProgramsPdfIsThePagesQtDraws) {
+  TProject project = ThreeVehicleProject();
+  // Kerning, a ligature, a tab, a control character, letters made of parts.
+  project.Vehicles[0].Description = "AVATAR office \t tab \x1b[1m";
+  project.Vehicles[1].Make = "Citro\xebn";
+  for (int i = 0; i < 15; ++i) project.AppendVehicle(project.Vehicles[i % 3]);
+  const QString qt = PdfPath("qt.pdf");
+  {
+    QPdfWriter writer(qt);  // a PDF file's own page set-up, as the program takes it
+    writer.setTitle(ReportDocumentName(project));
+    RenderReport(&writer, project, SampleDay);
+  }
+  const QString ours = PdfPath("ours.pdf");
+  PutFile(ours, ReportPdf(project, SampleDay));
+
+  EXPECT_EQ(RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ours, QStringLiteral("-")}),
+            RunPoppler(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), qt, QStringLiteral("-")}));
+  ASSERT_GT(PdfPageCount(ours), 1);
+  EXPECT_EQ(PdfPageCount(ours), PdfPageCount(qt));
+  const QString info = RunPoppler(QStringLiteral("pdfinfo"), {ours});
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+595 x 842 pts")))) << info.toStdString();
+  EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Caf\u00e9 run.car")))) << info.toStdString();
+  // Every font embedded, a subset of it, its text searchable.
+  const QStringList fonts = RunPoppler(QStringLiteral("pdffonts"), {ours}).split(QLatin1Char('\n')).mid(2);
+  ASSERT_FALSE(fonts.filter(QStringLiteral("CID TrueType")).isEmpty());
+  for (const QString& font : fonts.filter(QStringLiteral("CID TrueType")))
+    EXPECT_TRUE(font.contains(QRegularExpression(QStringLiteral("yes\\s+yes\\s+yes")))) << font.toStdString();
+
+  const std::vector<QImage> qtPages = PageImages(qt, 100), ourPages = PageImages(ours, 100);
+  ASSERT_EQ(ourPages.size(), qtPages.size());
+  for (std::size_t p = 0; p < ourPages.size(); ++p) {
+    ASSERT_EQ(ourPages[p].size(), qtPages[p].size());
+    // A glyph out of place would differ by its full darkness.
+    EXPECT_LT(LargestDifference(ourPages[p], qtPages[p]), 100) << "page " << p + 1;
+  }
+}

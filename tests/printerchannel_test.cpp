@@ -6,6 +6,10 @@
 #include <QImage>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "platform/InOutError.h"
 #include "platform/PrinterChannel.h"
@@ -152,6 +156,42 @@ TEST_F(PrinterChannelTest, PagesOfAPdfJob) {
   EXPECT_FALSE(Channel.IsOpen());
   EXPECT_EQ(PdfPageCount(path), 3);
   EXPECT_EQ(PdfLines(path), QStringList{QStringLiteral("third page")});
+}
+
+// Pages that take no drawing lay the text out as a PDF writer does, piece
+// for piece, however shaping treats it (kerning, ligatures, tabs, control
+// characters, letters made of parts, a line too long), and keep each
+// piece's glyphs.
+TEST_F(PrinterChannelTest, PagesThatTakeNoDrawingLayTheTextOutAsAWriterDoes) {
+  const QStringList texts = {QStringLiteral("AVATAR office"),       QStringLiteral("a\tb\t\tc"),
+                             QStringLiteral("\x1b[31m two\nlines"), QString::fromUtf8("Citro\u00ebn e\u0301 \u20ac"),
+                             QString(150, QLatin1Char('W')),        QStringLiteral("        ")};
+  const auto layOut = [&texts](QPaintDevice* device) {
+    TPrinterChannel channel;
+    channel.Font.setPointSize(10);
+    channel.WrapIndent = 200;
+    channel.Open(device);
+    for (const QString& text : texts) {
+      channel.Font.setBold(!channel.Font.bold());
+      channel.Write(text);
+      channel.EndLine();
+    }
+    std::vector<std::tuple<int, QPoint, int, QString>> pieces;
+    for (const TPrintedPiece& p : channel.Pieces()) pieces.emplace_back(p.Page, p.Position, p.Width, p.Text);
+    const bool glyphs = std::all_of(channel.Pieces().begin(), channel.Pieces().end(),
+                                    [](const TPrintedPiece& p) { return p.Glyphs && !p.Glyphs->empty(); });
+    channel.Close();
+    return std::make_pair(pieces, glyphs);
+  };
+  QTemporaryDir dir;
+  QPdfWriter writer(dir.filePath(QStringLiteral("drawn.pdf")));
+  TTextPages pages(QSize(writer.width(), writer.height()), writer.resolution());
+  const auto drawn = layOut(&writer);
+  const auto laidOut = layOut(&pages);
+  ASSERT_GT(drawn.first.size(), texts.size());  // the long line wrapped
+  EXPECT_EQ(laidOut.first, drawn.first);
+  EXPECT_TRUE(laidOut.second);
+  EXPECT_FALSE(drawn.second) << "a drawing device keeps no glyphs";
 }
 
 }  // namespace

@@ -3,27 +3,61 @@
 #include <QBuffer>
 #include <QPdfWriter>
 #include <QPrinter>
+#include <optional>
 #include <span>
 
 #include "output/PrintedReport.h"
 #include "output/ReportTexts.h"
+#include "output/TextPdf.h"
 #include "platform/PrinterChannel.h"
 #include "platform/ProjectFiles.h"
 
-QByteArray ReportPdf(const TProject& project, const TDate& today) {
+namespace {
+
+const QString Creator = QStringLiteral("Velmora");
+
+// The report drawn by Qt's PDF writer.
+QByteArray DrawnByQt(const QPageLayout& layout, int resolution, const TProject& project, const TDate& today) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   {
     QPdfWriter pdf(&buffer);
-    const QPrinter& printer = Printer();
-    pdf.setPageLayout(printer.pageLayout());
-    pdf.setResolution(printer.resolution());
+    pdf.setPageLayout(layout);
+    pdf.setResolution(resolution);
     pdf.setTitle(ReportDocumentName(project));
-    pdf.setCreator(QStringLiteral("Velmora"));
+    pdf.setCreator(Creator);
     RenderReport(&pdf, project, today);
   }
   return bytes;
+}
+
+}  // namespace
+
+QByteArray ReportPdf(const TProject& project, const TDate& today) {
+  // The page set-up of the program's printer where the program has made it
+  // (Print Setup, a print); otherwise a PDF file's own, as Qt's PDF writer
+  // has it: a file needs no printer, and the print system is not asked.
+  QPageLayout layout;
+  int resolution = 0;
+  if (const QPrinter* printer = PrinterIfMade()) {
+    layout = printer->pageLayout();
+    resolution = printer->resolution();
+  } else {
+    QBuffer nowhere;
+    const QPdfWriter pdf(&nowhere);
+    layout = pdf.pageLayout();
+    resolution = pdf.resolution();
+  }
+  // Laid out as on paper, then written by the program itself.
+  TTextPages pages(layout.paintRectPixels(resolution).size(), resolution);
+  RenderReport(&pages, project, today);
+  const TPrinterChannel& channel = ReportChannel();
+  if (std::optional<QByteArray> pdf = TextPdf(layout, resolution, channel.Pieces(), channel.PageNumber() + 1,
+                                              {ReportDocumentName(project), Creator}))
+    return *pdf;
+  // A font it cannot embed: Qt draws the pages.
+  return DrawnByQt(layout, resolution, project, today);
 }
 
 void WriteReportPdf(const std::string& path, const TProject& project, const TDate& today) {

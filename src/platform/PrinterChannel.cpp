@@ -5,12 +5,16 @@
 
 #include <QCoreApplication>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
 #include <QPrinter>
 #include <QTextBoundaryFinder>
+#include <QTextLayout>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <utility>
 
 #include "platform/InOutError.h"
 
@@ -29,13 +33,14 @@ std::vector<int> CharacterEnds(const QString& text) {
 
 // How many leading characters (in QChar units) fit in `room`; 0 when not
 // even the first does.
-int FittingLength(const QString& text, int room, const QFontMetrics& fm) {
+template <class TWidth>
+int FittingLength(const QString& text, int room, TWidth width) {
   const std::vector<int> ends = CharacterEnds(text);
   int lo = 0;  // number of characters known to fit
   int hi = int(ends.size());
   while (lo < hi) {
     const int mid = (lo + hi + 1) / 2;
-    if (fm.horizontalAdvance(text.left(ends[mid - 1])) <= room)
+    if (width(text.left(ends[mid - 1])) <= room)
       lo = mid;
     else
       hi = mid - 1;
@@ -50,16 +55,41 @@ int FirstCharacterLength(const QString& text) {
 
 }  // namespace
 
+namespace {
+QPrinter* MadePrinter = nullptr;
+}  // namespace
+
 QPrinter& Printer() {
-  static QPrinter* printer = [] {
+  if (!MadePrinter) {
+    MadePrinter = new QPrinter(QPrinter::HighResolution);
     // Freed with the application object, while Qt can still take it down.
     qAddPostRoutine([] {
-      delete printer;
-      printer = nullptr;
+      delete MadePrinter;
+      MadePrinter = nullptr;
     });
-    return new QPrinter(QPrinter::HighResolution);
-  }();
-  return *printer;
+  }
+  return *MadePrinter;
+}
+
+const QPrinter* PrinterIfMade() { return MadePrinter; }
+
+int TTextPages::metric(PaintDeviceMetric metric) const {
+  constexpr double MillimetresPerInch = 25.4;
+  switch (metric) {
+    case PdmWidth: return FPixels.width();
+    case PdmHeight: return FPixels.height();
+    case PdmWidthMM: return qRound(FPixels.width() * MillimetresPerInch / FResolution);
+    case PdmHeightMM: return qRound(FPixels.height() * MillimetresPerInch / FResolution);
+    case PdmDpiX:
+    case PdmDpiY:
+    case PdmPhysicalDpiX:
+    case PdmPhysicalDpiY: return FResolution;
+    case PdmDepth: return 32;
+    case PdmNumColors: return INT_MAX;
+    case PdmDevicePixelRatio: return 1;
+    case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+  }
+  return 0;
 }
 
 TPrinterChannel::TPrinterChannel() = default;
@@ -68,10 +98,13 @@ TPrinterChannel::~TPrinterChannel() { CloseQuietly(); }
 
 void TPrinterChannel::Open(QPaintDevice* device) {
   if (IsOpen()) Fail("The printer is already printing");
-  if (device == nullptr || !FPainter.begin(device)) Fail("The print job could not be started");
+  if (device == nullptr) Fail("The print job could not be started");
+  FDrawing = device->paintEngine() != nullptr;
+  if (FDrawing && !FPainter.begin(device)) Fail("The print job could not be started");
   FDevice = device;
   FX = FY = FHeight = FPage = 0;
   FDrawn.clear();
+  FMeasures.clear();
   CheckOutput();
 }
 
@@ -79,14 +112,63 @@ void TPrinterChannel::RequireOpen() const {
   if (!IsOpen()) Fail("The printer is not printing");
 }
 
-QFontMetrics TPrinterChannel::Metrics() const {
-  RequireOpen();
-  return QFontMetrics(Font, FDevice);
+namespace {
+
+// Characters at which a text layout would begin a new line, as drawText
+// does not.
+bool BreaksLines(const QString& text) {
+  return text.contains(QChar::LineSeparator) || text.contains(QChar::ParagraphSeparator);
 }
 
-int TPrinterChannel::TextWidth(const QString& text) const { return Metrics().horizontalAdvance(text); }
-int TPrinterChannel::AverageCharWidth() const { return Metrics().averageCharWidth(); }
-int TPrinterChannel::FontHeight() const { return Metrics().height(); }
+// The text shaped on one line as drawText shapes it (tabs at their stops,
+// trailing spaces kept), and its width, which is the metrics' width.
+std::pair<int, std::shared_ptr<const TShapedText>> Shaped(const QString& text, const QFont& font,
+                                                          QPaintDevice* device) {
+  QTextLayout layout(text, font, device);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setFlags(QTextOption::IncludeTrailingSpaces);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  auto shaped = std::make_shared<TShapedText>();
+  if (!line.isValid()) return {0, shaped};
+  line.setLineWidth(1e9);
+  layout.endLayout();
+  for (const QGlyphRun& run : layout.glyphRuns()) {
+    TShapedRun glyphs{run.rawFont(), run.glyphIndexes(), run.positions()};
+    for (QPointF& at : glyphs.Positions) at.ry() -= line.ascent();
+    if (!glyphs.Glyphs.isEmpty()) shaped->push_back(std::move(glyphs));
+  }
+  return {qRound(line.horizontalAdvance()), shaped};
+}
+
+}  // namespace
+
+TPrinterChannel::TMeasured TPrinterChannel::TMeasure::Text(const QString& text) {
+  if (const auto known = Texts.constFind(text); known != Texts.constEnd()) return *known;
+  TMeasured measured;
+  if (Shapes && !BreaksLines(text)) {
+    auto [width, glyphs] = Shaped(text, Font, Device);
+    measured = {width, std::move(glyphs)};
+  } else {
+    measured.Width = Metrics.horizontalAdvance(text);
+  }
+  return *Texts.insert(text, std::move(measured));
+}
+
+TPrinterChannel::TMeasure& TPrinterChannel::Measure() const {
+  RequireOpen();
+  // The report goes back and forth between a few fonts: the latest first.
+  for (auto it = FMeasures.rbegin(); it != FMeasures.rend(); ++it)
+    if ((*it)->Font == Font) return **it;
+  FMeasures.push_back(std::make_unique<TMeasure>(TMeasure{Font, QFontMetrics(Font, FDevice), FDevice, !FDrawing, {}}));
+  return *FMeasures.back();
+}
+
+int TPrinterChannel::TextWidth(const QString& text) const { return Measure().Width(text); }
+int TPrinterChannel::AverageCharWidth() const { return Measure().Metrics.averageCharWidth(); }
+int TPrinterChannel::FontHeight() const { return Measure().Metrics.height(); }
 
 int TPrinterChannel::PrintableWidth() const {
   RequireOpen();
@@ -99,18 +181,21 @@ int TPrinterChannel::PageHeight() const {
 }
 
 void TPrinterChannel::Write(const QString& text) {
-  const QFontMetrics fm = Metrics();
-  FPainter.setFont(Font);
+  TMeasure& measure = Measure();
+  if (FDrawing) FPainter.setFont(Font);
   QString rest = text;
   while (!rest.isEmpty()) {
-    if (FX + fm.horizontalAdvance(rest) <= PrintableWidth()) {
-      Draw(rest, fm);
+    if (const TMeasured whole = measure.Text(rest); FX + whole.Width <= PrintableWidth()) {
+      Draw(rest, whole, measure);
       break;
     }
-    int n = FittingLength(rest, PrintableWidth() - FX, fm);
+    int n = FittingLength(rest, PrintableWidth() - FX, [&measure](const QString& part) { return measure.Width(part); });
     // A character wider than the whole line still goes somewhere.
     if (n == 0 && FX <= WrapX()) n = FirstCharacterLength(rest);
-    if (n > 0) Draw(rest.left(n), fm);
+    if (n > 0) {
+      const QString part = rest.left(n);
+      Draw(part, measure.Text(part), measure);
+    }
     EndLine();
     FX = WrapX();
     rest.remove(0, n);
@@ -123,12 +208,12 @@ int TPrinterChannel::WrapX() const {
   return std::clamp(WrapIndent, 0, PrintableWidth() / 2);
 }
 
-void TPrinterChannel::Draw(const QString& piece, const QFontMetrics& fm) {
-  const int width = fm.horizontalAdvance(piece);
-  const int height = fm.height();
-  FPainter.drawText(FX, FY + fm.ascent(), piece);
-  FDrawn.push_back({FPage, QPoint(FX, FY), width, height, piece, Font});
-  FX += width;
+void TPrinterChannel::Draw(const QString& piece, const TMeasured& measured, TMeasure& measure) {
+  const int height = measure.Metrics.height();
+  const int ascent = measure.Metrics.ascent();
+  if (FDrawing) FPainter.drawText(FX, FY + ascent, piece);
+  FDrawn.push_back({FPage, QPoint(FX, FY), measured.Width, height, ascent, piece, Font, measured.Glyphs});
+  FX += measured.Width;
   if (height > FHeight) FHeight = height + 2;
 }
 
@@ -150,7 +235,7 @@ void TPrinterChannel::NewPage() {
 }
 
 void TPrinterChannel::CheckOutput() const {
-  if (!FPainter.isActive()) Fail("The printer stopped printing");
+  if (FDrawing && !FPainter.isActive()) Fail("The printer stopped printing");
   if (auto* printer = dynamic_cast<QPrinter*>(FDevice); printer && printer->printerState() == QPrinter::Error)
     Fail("The printer reported an error");
 }
@@ -206,7 +291,8 @@ void TPrinterChannel::Close() {
   auto* printer = dynamic_cast<QPrinter*>(FDevice);
   const bool toPrintSystem = printer && ForPrintSystem(*printer, FPainter);
   FDevice = nullptr;
-  const bool ended = FPainter.end();
+  FMeasures.clear();
+  const bool ended = !FDrawing || FPainter.end();
   if (!ended || (printer && printer->printerState() == QPrinter::Error)) Fail("The print job could not be finished");
   if (toPrintSystem) CheckHandedOver(*printer);
 }

@@ -7,12 +7,21 @@
 //
 // The device is a QPrinter in the program; any QPaintDevice serves (a PDF
 // writer, an image). On a device without pages (an image) a new page only
-// counts up and later pages draw over the earlier ones.
+// counts up and later pages draw over the earlier ones. On a device without
+// a paint engine (TTextPages) nothing is drawn: the channel lays the text
+// out into Pieces(), for another writer to draw.
 
 #include <QFont>
+#include <QFontMetrics>
+#include <QHash>
+#include <QPaintDevice>
 #include <QPainter>
 #include <QPoint>
+#include <QPointF>
+#include <QRawFont>
+#include <QSize>
 #include <QString>
+#include <memory>
 #include <vector>
 
 class QFontMetrics;
@@ -22,6 +31,33 @@ class QPrinter;
 // The program's printer, made on first use and kept for the run, so the
 // print and printer set-up dialogs share its choices.
 QPrinter& Printer();
+// The program's printer if it has been made, else nothing: asking makes no
+// printer (and asks the print system nothing).
+const QPrinter* PrinterIfMade();
+
+// Pages that take no drawing, of a printable area `pixels` large at
+// `resolution` dots per inch: on them the channel only lays its text out.
+class TTextPages : public QPaintDevice {
+ public:
+  TTextPages(QSize pixels, int resolution) : FPixels(pixels), FResolution(resolution) {}
+  QPaintEngine* paintEngine() const override { return nullptr; }
+
+ protected:
+  int metric(PaintDeviceMetric metric) const override;
+
+ private:
+  QSize FPixels;
+  int FResolution;
+};
+
+// The glyphs of a text in one face, as QPainter::drawText places them: in
+// device pixels from the text's origin on its baseline.
+struct TShapedRun {
+  QRawFont Font;
+  QList<quint32> Glyphs;
+  QList<QPointF> Positions;
+};
+using TShapedText = std::vector<TShapedRun>;
 
 // One piece of text as the channel drew it.
 struct TPrintedPiece {
@@ -29,8 +65,12 @@ struct TPrintedPiece {
   QPoint Position;  // top-left corner of the text
   int Width = 0;
   int Height = 0;
+  int Ascent = 0;  // the baseline lies this far below Position
   QString Text;
   QFont Font;
+  // Where the channel only lays text out: its glyphs, shaped as it was
+  // measured. Otherwise none.
+  std::shared_ptr<const TShapedText> Glyphs;
 };
 
 class TPrinterChannel {
@@ -78,9 +118,25 @@ class TPrinterChannel {
   const std::vector<TPrintedPiece>& Pieces() const { return FDrawn; }
 
  private:
-  QFontMetrics Metrics() const;
+  // The canvas font's metrics on the device, and the widths of the texts
+  // measured in it during the job: a report repeats its labels, its margin
+  // and many values, and measuring a text is most of the cost of writing it.
+  struct TMeasured {
+    int Width = 0;
+    std::shared_ptr<const TShapedText> Glyphs;
+  };
+  struct TMeasure {
+    QFont Font;
+    QFontMetrics Metrics;
+    QPaintDevice* Device;
+    bool Shapes;  // keeps each text's glyphs (the channel does not draw)
+    QHash<QString, TMeasured> Texts;
+    TMeasured Text(const QString& text);
+    int Width(const QString& text) { return Text(text).Width; }
+  };
+  TMeasure& Measure() const;
   void RequireOpen() const;
-  void Draw(const QString& piece, const QFontMetrics& fm);
+  void Draw(const QString& piece, const TMeasured& measured, TMeasure& measure);
   int WrapX() const;
   void NewPage();
   // Throws when the printer has gone into its error state.
@@ -88,6 +144,8 @@ class TPrinterChannel {
 
   QPaintDevice* FDevice = nullptr;
   QPainter FPainter;
+  bool FDrawing = false;  // the device takes drawing
+  mutable std::vector<std::unique_ptr<TMeasure>> FMeasures;
   int FX = 0;
   int FY = 0;
   int FHeight = 0;
