@@ -69,6 +69,9 @@ QString LineText(const TDealLine& line, const QFontMetricsF& metrics, qreal text
   const QString label = FromAnsi(line.Label);
   if (line.Kind != TDealLineKind::Item && line.Kind != TDealLineKind::Total) return label;
   const QString value = FromAnsi(line.Value).replace(QLatin1Char(' '), QChar::Nbsp);
+  // Before the pane has a width (it was never shown) nothing is broken: the
+  // text is laid out again at the width it shows at.
+  if (textWidth <= 0) return label + QLatin1Char('\t') + value;
   const qreal valueRoom = metrics.horizontalAdvance(QStringLiteral("  ") + value);
   const auto width = [&metrics](const QStringList& words) { return metrics.horizontalAdvance(words.join(' ')); };
   QStringList lines;

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
 #include <unordered_map>
 
 #include <zlib.h>
@@ -103,7 +104,8 @@ TShaped InFaces(const TShapedText& glyphs, TFaces& faces) {
 // --- Writing ---------------------------------------------------------------------
 
 // A number as short as it goes at the given decimals: "53.078125", "-0.5", "167".
-void Number(QByteArray& out, qreal value, int decimals = 6) {
+template <class TOut>
+void Number(TOut& out, qreal value, int decimals = 6) {
   static constexpr long long Scales[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
   decimals = std::clamp(decimals, 0, 9);
   const long long scale = Scales[decimals];
@@ -133,7 +135,8 @@ void Number(QByteArray& out, qreal value, int decimals = 6) {
   out.append(at, end - at);
 }
 
-void Hex4(QByteArray& out, std::uint16_t value) {
+template <class TOut>
+void Hex4(TOut& out, std::uint16_t value) {
   static const char Digits[] = "0123456789ABCDEF";
   const char hex[4] = {Digits[(value >> 12) & 15], Digits[(value >> 8) & 15], Digits[(value >> 4) & 15],
                        Digits[value & 15]};
@@ -159,15 +162,19 @@ class TDeflater {
   TDeflater(const TDeflater&) = delete;
   TDeflater& operator=(const TDeflater&) = delete;
 
-  QByteArray operator()(const QByteArray& data) {
-    if (!FReady) return qCompress(data, 3).mid(4);  // qCompress puts the length first
+  QByteArray operator()(const QByteArray& data) { return (*this)(data.constData(), std::size_t(data.size())); }
+  QByteArray operator()(const std::string& data) { return (*this)(data.data(), data.size()); }
+  QByteArray operator()(const char* data, std::size_t size) {
+    // qCompress puts the length before the stream.
+    const auto fallback = [&] { return qCompress(reinterpret_cast<const uchar*>(data), qsizetype(size), 3).mid(4); };
+    if (!FReady) return fallback();
     deflateReset(&FStream);
-    QByteArray out(qsizetype(deflateBound(&FStream, uLong(data.size()))), Qt::Uninitialized);
-    FStream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
-    FStream.avail_in = uInt(data.size());
+    QByteArray out(qsizetype(deflateBound(&FStream, uLong(size))), Qt::Uninitialized);
+    FStream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data));
+    FStream.avail_in = uInt(size);
     FStream.next_out = reinterpret_cast<Bytef*>(out.data());
     FStream.avail_out = uInt(out.size());
-    if (deflate(&FStream, Z_FINISH) != Z_STREAM_END) return qCompress(data, 3).mid(4);
+    if (deflate(&FStream, Z_FINISH) != Z_STREAM_END) return fallback();
     out.resize(qsizetype(FStream.total_out));
     return out;
   }
@@ -180,12 +187,12 @@ class TDeflater {
 // The glyphs of a piece's runs, each glyph at its place: one show of the
 // glyphs per run, each moved from where its width would leave it only
 // where kerning or a tab places it elsewhere.
-void ShowRuns(QByteArray& out, const TShaped& runs, QPointF origin, TFaces& faces, int& currentFace,
+void ShowRuns(std::string& out, const TShaped& runs, QPointF origin, TFaces& faces, int& currentFace,
               qreal& currentSize) {
   for (const TRun& run : runs) {
     const TFace& face = *faces.Faces[static_cast<std::size_t>(run.Face)];
     if (run.Face != currentFace || run.Size != currentSize) {
-      out += "/F" + QByteArray::number(run.Face + 1) + ' ';
+      out += "/F" + std::to_string(run.Face + 1) + ' ';
       Number(out, run.Size);
       out += " Tf\n";
       currentFace = run.Face;
@@ -377,7 +384,8 @@ std::optional<QByteArray> TextPdf(const QPageLayout& layout, int resolution, con
   Number(pageMatrix, paper.height() - printable.top() * scale, 9);
   pageMatrix += " cm\n0 g\nBT\n";
   for (int p = 0; p < pageCount; ++p) {
-    QByteArray content = pageMatrix;
+    std::string content = pageMatrix.toStdString();
+    content.reserve(64 * 1024);
     int currentFace = -1;
     qreal currentSize = 0;
     for (const auto& [runs, origin] : pages[static_cast<std::size_t>(p)])
