@@ -307,8 +307,8 @@ void TMainWindow::EvalGridDrawCell(QPainter& canvas, int col, int row, const QRe
   if (const auto band = EvalGridCellBand(Project(), col, row)) {
     const TBandLook look = BandLook(*band);
     const bool selected = state & gdSelected;
-    if (selected && look.SelectedBackground) canvas.setBrush(ColorOf(*look.SelectedBackground));
-    canvas.setPen(ColorOf(selected ? look.SelectedText : look.Text));
+    if (selected && look.SelectedBackground) canvas.setBrush(TDrawGrid::BrushOf(ColorOf(*look.SelectedBackground)));
+    canvas.setPen(TDrawGrid::PenOf(ColorOf(selected ? look.SelectedText : look.Text)));
   }
   TDrawGrid::TextRect(canvas, rect, rect.left() + EvalGridTextLeft(col), rect.top() + EvalGridTextTop,
                       FromAnsi(EvalGridCellText(Project(), col, row)));

@@ -2,9 +2,64 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
+#include "platform/RasterCopy.h"
+
+namespace {
+
+void DrawMark(QPainter& painter, QPoint topLeft, TBandMark mark, const QColor& color);
+
+// A mark's stroke reaches this far past its square.
+constexpr int MarkBleed = 2;
+
+struct TMarkPictureKey {
+  TBandMark Mark;
+  QRgb Color;
+  qreal Ratio;
+  QImage::Format Format;
+  int Hints;
+  bool operator==(const TMarkPictureKey&) const = default;
+};
+
+}  // namespace
+
+// Drawn onto a picture, a mark of one antialiased stroke blends into what
+// lies below as its picture, drawn once on transparent pixels, does: a
+// grid's ticks and dashes are copied rather than stroked at every paint. A
+// cross's two strokes blend where they cross, a shade apart from a copy:
+// it is stroked each time.
 void DrawBandMark(QPainter& painter, QPoint topLeft, TBandMark mark, const QColor& color) {
   if (mark == TBandMark::None) return;
+  const QImage* target = RasterCopyTarget(painter);
+  if (!target || color.alpha() != 255 || mark == TBandMark::Cross) {
+    DrawMark(painter, topLeft, mark, color);
+    return;
+  }
+  static std::vector<std::pair<TMarkPictureKey, QImage>> pictures;
+  const TMarkPictureKey key{mark, color.rgba(), target->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied,
+                            int(painter.renderHints())};
+  auto kept = std::find_if(pictures.begin(), pictures.end(), [&key](const auto& p) { return p.first == key; });
+  if (kept == pictures.end()) {
+    if (pictures.size() >= 64) pictures.clear();
+    const int side = BandMarkSide + 2 * MarkBleed;
+    QImage picture(QSize(side, side) * key.Ratio, key.Format);
+    picture.setDevicePixelRatio(key.Ratio);
+    picture.fill(Qt::transparent);
+    QPainter onPicture(&picture);
+    onPicture.setRenderHints(painter.renderHints());
+    DrawMark(onPicture, QPoint(MarkBleed, MarkBleed), mark, color);
+    onPicture.end();
+    kept = pictures.insert(pictures.end(), {key, std::move(picture)});
+  }
+  painter.drawImage(topLeft - QPoint(MarkBleed, MarkBleed), kept->second);
+}
+
+namespace {
+
+void DrawMark(QPainter& painter, QPoint topLeft, TBandMark mark, const QColor& color) {
   // Strokes in a unit square, scaled to the mark's side.
   const QRectF box(topLeft, QSizeF(BandMarkSide, BandMarkSide));
   const auto at = [&box](qreal x, qreal y) {
@@ -36,3 +91,5 @@ void DrawBandMark(QPainter& painter, QPoint topLeft, TBandMark mark, const QColo
   painter.drawPath(path);
   painter.restore();
 }
+
+}  // namespace

@@ -9,7 +9,14 @@
 
 #include "core/Win1252.h"
 
-inline QString FromAnsi(std::string_view bytes) { return QString::fromStdString(Win1252ToUtf8(bytes)); }
+// Each byte its character, straight into the string: every character of
+// Windows-1252 is one UTF-16 unit.
+inline QString FromAnsi(std::string_view bytes) {
+  QString text(static_cast<qsizetype>(bytes.size()), Qt::Uninitialized);
+  QChar* at = text.data();
+  for (const char b : bytes) *at++ = QChar(static_cast<char16_t>(Win1252ToCodePoint(static_cast<unsigned char>(b))));
+  return text;
+}
 inline std::string ToAnsi(const QString& text) { return Utf8ToWin1252(text.toStdString()); }
 
 // A path as the file system takes it.

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemDelegate>
+#include <QCache>
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -9,10 +10,16 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QSet>
 #include <QStaticText>
 #include <algorithm>
+#include <climits>
+#include <cmath>
+#include <utility>
+#include <vector>
 
 #include "platform/Command.h"
+#include "platform/RasterCopy.h"
 
 // The model only sizes the grid and carries the texts for screen readers;
 // model row r and column c are grid row r + 1 and column c + 1.
@@ -37,6 +44,8 @@ class TDrawGridModel : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
     if (!FGrid->OnCellText) return {};
     if (orientation == Qt::Horizontal) return role == Qt::DisplayRole ? FGrid->OnCellText(section + 1, 0) : QVariant();
+    // The header asks for its font at every paint: no texts made for that.
+    if (role != Qt::DisplayRole && role != Qt::AccessibleTextRole && role != Qt::AccessibleDescriptionRole) return {};
     const QString number = FGrid->OnCellText(0, section + 1);
     const QString description = RowDescription(section + 1);
     switch (role) {
@@ -263,6 +272,80 @@ class TShapedTexts {
   QHash<QString, QStaticText> FTexts;
 };
 
+// A text on its background as drawn into a rectangle: what it was drawn
+// with, where and onto what kind of picture.
+struct TTextPictureKey {
+  QString Text;
+  QFont Font;
+  QRgb Pen = 0;
+  QRgb Brush = 0;
+  QSize Size;
+  QPoint At;  // the text's top-left corner in the rectangle
+  qreal Ratio = 1;
+  QImage::Format Format = QImage::Format_Invalid;
+  int Hints = 0;
+  bool operator==(const TTextPictureKey& other) const {
+    return Pen == other.Pen && Brush == other.Brush && Size == other.Size && At == other.At && Ratio == other.Ratio &&
+           Format == other.Format && Hints == other.Hints && Text == other.Text && Font == other.Font;
+  }
+};
+
+size_t qHash(const TTextPictureKey& key, size_t seed = 0) {
+  return qHashMulti(seed, key.Text, key.Pen, key.Brush, key.Size.width(), key.Size.height(), key.At.x(), key.At.y(),
+                    int(key.Format));
+}
+
+// Texts on their backgrounds as the raster engine drew them, to be copied
+// rather than drawn again: a grid repaints the same cells over and over,
+// and blending a text's glyphs costs many times copying its pixels. A
+// picture is kept from the second time it is drawn; the first drawing
+// goes straight to the painter, so a first paint costs nothing more.
+class TTextPictures {
+ public:
+  TTextPictures() : FPictures(MaxKilobytes) {}
+  // The picture for the key, or none when it is not yet kept.
+  const QImage* Find(const TTextPictureKey& key) { return FPictures.object(key); }
+  // Whether a picture of the key should be kept now: drawn once before.
+  bool Keep(const TTextPictureKey& key) {
+    if (FSeen.remove(key)) return true;
+    if (FSeen.size() >= MaxSeen) FSeen.clear();
+    FSeen.insert(key);
+    return false;
+  }
+  const QImage* Insert(const TTextPictureKey& key, QImage picture) {
+    const auto kilobytes = static_cast<qsizetype>(std::max<qsizetype>(1, picture.sizeInBytes() / 1024));
+    auto* kept = new QImage(std::move(picture));
+    return FPictures.insert(key, kept, kilobytes) ? kept : nullptr;
+  }
+
+ private:
+  static constexpr qsizetype MaxKilobytes = 6 * 1024;  // a full-screen grid's cells, and then some
+  static constexpr qsizetype MaxSeen = 8192;
+  QCache<TTextPictureKey, QImage> FPictures;
+  QSet<TTextPictureKey> FSeen;
+};
+
+}  // namespace
+
+namespace {
+
+// One solid pen or brush of each colour a paint sets, made once.
+template <class T>
+const T& KeptOfColor(const QColor& color) {
+  static std::vector<T> kept;
+  for (const T& each : kept)
+    if (each.color() == color) return each;
+  if (kept.size() >= 32) kept.clear();
+  return kept.emplace_back(color);
+}
+
+}  // namespace
+
+const QPen& TDrawGrid::PenOf(const QColor& color) { return KeptOfColor<QPen>(color); }
+const QBrush& TDrawGrid::BrushOf(const QColor& color) { return KeptOfColor<QBrush>(color); }
+
+namespace {
+
 // Horizontal and vertical lines one pixel wide, as filled rectangles.
 void HorizontalLine(QPainter& p, int x1, int x2, int y, const QColor& c) {
   p.fillRect(QRect(x1, y, x2 - x1 + 1, 1), c);
@@ -272,7 +355,40 @@ void VerticalLine(QPainter& p, int x, int y1, int y2, const QColor& c) { p.fillR
 }  // namespace
 
 void TDrawGrid::TextRect(QPainter& canvas, const QRect& rect, int x, int y, const QString& text) {
-  canvas.fillRect(rect, canvas.brush());
+  static TTextPictures pictures;
+  const QBrush& brush = canvas.brush();
+  const QImage* target = text.isEmpty() ? nullptr : RasterCopyTarget(canvas);
+  TTextPictureKey key;
+  if (target && brush.style() == Qt::SolidPattern && brush.color().alpha() == 255 &&
+      canvas.pen().style() == Qt::SolidLine) {
+    key = {text,
+           canvas.font(),
+           canvas.pen().color().rgba(),
+           brush.color().rgba(),
+           rect.size(),
+           QPoint(x - rect.left(), y - rect.top()),
+           target->devicePixelRatio(),
+           target->format(),
+           int(canvas.renderHints())};
+    const QImage* picture = pictures.Find(key);
+    if (!picture && pictures.Keep(key)) {
+      QImage drawn(rect.size() * key.Ratio, key.Format);
+      drawn.setDevicePixelRatio(key.Ratio);
+      QPainter painter(&drawn);
+      painter.setRenderHints(canvas.renderHints());
+      painter.setFont(canvas.font());
+      painter.setPen(canvas.pen());
+      painter.setBrush(brush);
+      TextRect(painter, QRect(QPoint(0, 0), rect.size()), key.At.x(), key.At.y(), text);
+      painter.end();
+      picture = pictures.Insert(key, std::move(drawn));
+    }
+    if (picture) {
+      canvas.drawImage(rect.topLeft(), *picture);
+      return;
+    }
+  }
+  canvas.fillRect(rect, brush);
   if (text.isEmpty()) return;
   static TShapedTexts shapedTexts;
   const QStaticText& shaped = shapedTexts.Get(text, canvas.font());
@@ -295,7 +411,7 @@ void TDrawGrid::TextRect(QPainter& canvas, const QRect& rect, int x, int y, cons
     canvas.setClipping(false);
 }
 
-void TDrawGrid::PaintCell(QPainter& painter, const QRect& sectionRect, int col, int row) {
+void TDrawGrid::PaintCell(QPainter& painter, const QRect& sectionRect, int col, int row, bool withLines) {
   // Each section keeps its last column and row of pixels for the grid lines.
   const QRect cell = sectionRect.adjusted(0, 0, -1, -1);
   const bool fixed = col == 0 || row == 0;
@@ -309,11 +425,13 @@ void TDrawGrid::PaintCell(QPainter& painter, const QRect& sectionRect, int col, 
   const QColor text = current ? pal.color(QPalette::Active, QPalette::HighlightedText)
                       : fixed ? FixedTextColor
                               : TextColor;
-  painter.fillRect(cell, background);
-  painter.setBrush(background);
-  painter.setPen(text);
+  painter.setBrush(BrushOf(background));
+  painter.setPen(PenOf(text));
   painter.setFont(font());
-  if (OnDrawCell) OnDrawCell(painter, col, row, cell, state);
+  if (OnDrawCell)
+    OnDrawCell(painter, col, row, cell, state);
+  else
+    painter.fillRect(cell, background);
 
   if (fixed) {  // a raised edge, as fixed cells have
     HorizontalLine(painter, cell.left(), cell.right(), cell.top(), EdgeLight);
@@ -327,21 +445,72 @@ void TDrawGrid::PaintCell(QPainter& painter, const QRect& sectionRect, int col, 
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(cell.adjusted(0, 0, -1, -1));
   }
+  if (!withLines) return;
   const QColor& line = fixed ? FixedLineColor : LineColor;
   VerticalLine(painter, sectionRect.right(), sectionRect.top(), sectionRect.bottom(), line);
   HorizontalLine(painter, sectionRect.left(), sectionRect.right(), sectionRect.bottom(), line);
 }
 
 void TDrawGrid::paintEvent(QPaintEvent* event) {
-  const int right = horizontalHeader()->length() - horizontalHeader()->offset();
-  const int bottom = verticalHeader()->length() - verticalHeader()->offset();
+  const QHeaderView* columns = horizontalHeader();
+  const QHeaderView* rows = verticalHeader();
+  const int right = columns->length() - columns->offset();
+  const int bottom = rows->length() - rows->offset();
   QPainter painter(viewport());
   const QRect area = viewport()->rect();
   if (right < area.width()) painter.fillRect(QRect(right, 0, area.width() - right, area.height()), Color);
   if (bottom < area.height())
     painter.fillRect(QRect(0, bottom, std::min(right, area.width()), area.height() - bottom), Color);
-  painter.end();
-  QTableView::paintEvent(event);
+  if (isRightToLeft()) {
+    painter.end();
+    QTableView::paintEvent(event);
+    return;
+  }
+  // Each cell in the region, straight to PaintCell: the view's own paint
+  // would set up an item's options and have the style draw its row's
+  // background first, all of which the cell paints over.
+  const QRegion& region = event->region();
+  const QRect bounds = region.boundingRect() & area;
+  if (bounds.isEmpty()) return;
+  const int firstRow = rows->visualIndexAt(bounds.top());
+  const int firstCol = columns->visualIndexAt(bounds.left());
+  if (firstRow < 0 || firstCol < 0) return;
+  int lastRow = rows->visualIndexAt(bounds.bottom());
+  int lastCol = columns->visualIndexAt(bounds.right());
+  if (lastRow < 0) lastRow = rows->count() - 1;
+  if (lastCol < 0) lastCol = columns->count() - 1;
+  // The cells' lines lie at their right and bottom edges: each column's and
+  // each row's as one line across the cells painted, the same pixels.
+  int top = INT_MAX, bottomEdge = INT_MIN, left = INT_MAX, rightEdge = INT_MIN;
+  for (int visualRow = firstRow; visualRow <= lastRow; ++visualRow) {
+    const int row = rows->logicalIndex(visualRow);
+    const int height = rows->sectionSize(row);
+    if (height <= 0) continue;
+    const int y = rows->sectionViewportPosition(row);
+    top = std::min(top, y);
+    bottomEdge = std::max(bottomEdge, y + height - 1);
+    for (int visualCol = firstCol; visualCol <= lastCol; ++visualCol) {
+      const int col = columns->logicalIndex(visualCol);
+      const QRect cell(columns->sectionViewportPosition(col), y, columns->sectionSize(col), height);
+      if (cell.width() <= 0) continue;
+      left = std::min(left, cell.left());
+      rightEdge = std::max(rightEdge, cell.right());
+      PaintCell(painter, cell, col + 1, row + 1, false);
+    }
+  }
+  if (top > bottomEdge || left > rightEdge) return;
+  for (int visualCol = firstCol; visualCol <= lastCol; ++visualCol) {
+    const int col = columns->logicalIndex(visualCol);
+    if (columns->sectionSize(col) > 0)
+      VerticalLine(painter, columns->sectionViewportPosition(col) + columns->sectionSize(col) - 1, top, bottomEdge,
+                   LineColor);
+  }
+  for (int visualRow = firstRow; visualRow <= lastRow; ++visualRow) {
+    const int row = rows->logicalIndex(visualRow);
+    if (rows->sectionSize(row) > 0)
+      HorizontalLine(painter, left, rightEdge, rows->sectionViewportPosition(row) + rows->sectionSize(row) - 1,
+                     LineColor);
+  }
 }
 
 bool TDrawGrid::eventFilter(QObject* watched, QEvent* event) {

@@ -69,9 +69,10 @@ class TDrawGrid : public QTableView {
   QColor TextColor{0, 0, 0};
   QColor LineColor{192, 192, 192};
 
-  // Draws one cell. Before the call the cell is filled with its background
-  // (the highlight for the current cell), the painter's brush is that
-  // background and its pen the text colour; the rectangle excludes the grid lines.
+  // Draws one cell, the whole rectangle (TextRect fills it in the brush):
+  // the painter's brush is the cell's background (the highlight for the
+  // current cell) and its pen the text colour; the rectangle excludes the
+  // grid lines. Without it the grid fills the cell with its background.
   std::function<void(QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState state)> OnDrawCell;
   // Whether a cell may become current (clicks and keys alike).
   std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
@@ -91,10 +92,16 @@ class TDrawGrid : public QTableView {
   // Text at (x, y) clipped to the rectangle, over an opaque background in
   // the painter's brush; y is the top of the text.
   static void TextRect(QPainter& canvas, const QRect& rect, int x, int y, const QString& text);
+  // A solid pen and brush of the colour, made once and kept: cheaper to set
+  // cell after cell than a colour, which the painter makes one of each time.
+  static const QPen& PenOf(const QColor& color);
+  static const QBrush& BrushOf(const QColor& color);
 
   // Used by the grid's own parts.
   bool CanSelectCell(int col, int row) const;
-  void PaintCell(QPainter& painter, const QRect& sectionRect, int col, int row);
+  // `withLines`: the cell's own grid lines too (a paint of many cells
+  // draws them all at once).
+  void PaintCell(QPainter& painter, const QRect& sectionRect, int col, int row, bool withLines = true);
 
   // No type-ahead: a letter must not move the current row under a following
   // Delete.
