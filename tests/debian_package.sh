@@ -21,7 +21,8 @@ done
 
 root="$work/root"
 dpkg -x "$deb" "$root"
-for f in usr/lib/velmora/velmora usr/lib/velmora/QUENLO.chm usr/share/man/man1/velmora.1.gz \
+for f in usr/lib/velmora/velmora usr/lib/velmora/QUENLO.chm usr/lib/velmora/libvelmora_qtextras.so \
+         usr/share/man/man1/velmora.1.gz \
          usr/share/applications/org.velmora.Velmora.desktop usr/share/mime/packages/org.velmora.Velmora.xml \
          usr/share/metainfo/org.velmora.Velmora.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/org.velmora.Velmora.svg \
@@ -30,6 +31,9 @@ for f in usr/lib/velmora/velmora usr/lib/velmora/QUENLO.chm usr/share/man/man1/v
   [ -s "$root/$f" ] || fail "$f missing"
 done
 [ "$(readlink "$root/usr/bin/velmora")" = "../lib/velmora/velmora" ] || fail "usr/bin/velmora is not the link"
+# The printing and SVG libraries come with the module, not with every start.
+needed=$(readelf -d "$root/usr/lib/velmora/velmora" | grep NEEDED)
+grep -qE 'libQt6(PrintSupport|Svg)' <<<"$needed" && fail "the program links the printing or SVG library: $needed"
 # Nothing outside /usr.
 [ "$(ls "$root")" = usr ] || fail "files outside /usr: $(ls "$root")"
 zcat "$root/usr/share/man/man1/velmora.1.gz" | grep -q '^\.TH VELMORA 1' || fail "manual page"

@@ -9,7 +9,8 @@
 #include <QSvgRenderer>
 #include <span>
 
-#include "widgets/PictureDrawing.h"
+#include "platform/SvgDrawing.h"
+#include "widgets/DrawnPicture.h"
 #include "widgets/ProgramPictures.h"
 
 std::span<const TDrawnPicture> PicturesDrawnAhead();

@@ -16,7 +16,8 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "widgets/PictureDrawing.h"
+#include "platform/SvgDrawing.h"
+#include "widgets/DrawnPicture.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ int main(int argc, char** argv) {
   out.flush();
   const QString text = QStringLiteral(
                            "// Drawn at build time by tools/DrawPictures.cpp from the SVG files.\n"
-                           "#include <span>\n\n#include \"widgets/PictureDrawing.h\"\n\nnamespace {\n"
+                           "#include <span>\n\n#include \"widgets/DrawnPicture.h\"\n\nnamespace {\n"
                            "const std::uint32_t Pixels[] = {\n") +
                        pixels + QStringLiteral("};\nconst TDrawnPicture Pictures[] = {\n") + table.join(QString()) +
                        QStringLiteral(

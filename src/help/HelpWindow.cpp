@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QResizeEvent>
@@ -21,11 +19,13 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 
 #include "help/ChmFile.h"
 #include "help/HelpBrowser.h"
 #include "platform/Command.h"
 #include "platform/ModalDialogs.h"
+#include "platform/QtExtras.h"
 
 namespace {
 
@@ -306,8 +306,10 @@ void THelpWindow::RunSearch() {
 }
 
 void THelpWindow::Print() {
-  QPrinter printer;
-  QPrintDialog dialog(&printer, this);
-  dialog.setWindowTitle(tr("Print Topic"));
-  if (ExecDialog(dialog) == QDialog::Accepted) FBrowser->print(&printer);
+  const std::unique_ptr<QPrinter> printer = QtExtras().NewPrinter(QPrinter::ScreenResolution);
+  const int result = QtExtras().RunPrintDialog(*printer, this, true, [this](QDialog& dialog) {
+    dialog.setWindowTitle(tr("Print Topic"));
+    return ExecDialog(dialog);
+  });
+  if (result == QDialog::Accepted) FBrowser->print(printer.get());
 }

@@ -7,10 +7,6 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPaintEngine>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QStandardPaths>
 #include <algorithm>
 #include <string>
@@ -21,6 +17,7 @@
 #include "platform/ModalDialogs.h"
 #include "platform/PrinterSetup.h"
 #include "platform/ProjectFiles.h"
+#include "platform/QtExtras.h"
 #include "platform/QtText.h"
 #include "widgets/ScreenPlacement.h"
 
@@ -45,25 +42,28 @@ QString DefaultPdfPath(const QString& documentName) {
 QPaintDevice* StandardPrintDialog(QWidget* parent) {
   QPrinter& printer = Printer();
   // Without a printer the dialog offers the PDF file, and says why.
-  const bool noPrinter = QPrinterInfo::availablePrinterNames().isEmpty();
+  TQtExtras& extras = QtExtras();
+  const bool noPrinter = extras.PrinterNames().isEmpty();
   if (noPrinter) {
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    if (printer.outputFileName().isEmpty()) printer.setOutputFileName(DefaultPdfPath(printer.docName()));
+    extras.SetOutputFormat(printer, QPrinter::PdfFormat);
+    if (extras.OutputFileName(printer).isEmpty())
+      extras.SetOutputFileName(printer, DefaultPdfPath(extras.DocName(printer)));
   }
-  QPrintDialog dialog(&printer, parent);
   // The report always prints whole; a page range would be ignored.
-  dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-  if (noPrinter)
-    if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout())) {
-      auto* note = new QLabel(QStringLiteral("No printer is set up on this computer, so the report is saved as a PDF "
-                                             "file. To print on paper, add a printer in the desktop's printer "
-                                             "settings."),
-                              &dialog);
-      note->setObjectName(QStringLiteral("NoPrinterNote"));
-      note->setWordWrap(true);
-      column->insertWidget(0, note);
-    }
-  if (ExecDialog(dialog) != QDialog::Accepted) return nullptr;
+  const int result = extras.RunPrintDialog(printer, parent, false, [noPrinter](QDialog& dialog) {
+    if (noPrinter)
+      if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout())) {
+        auto* note = new QLabel(QStringLiteral("No printer is set up on this computer, so the report is saved as a "
+                                               "PDF file. To print on paper, add a printer in the desktop's printer "
+                                               "settings."),
+                                &dialog);
+        note->setObjectName(QStringLiteral("NoPrinterNote"));
+        note->setWordWrap(true);
+        column->insertWidget(0, note);
+      }
+    return ExecDialog(dialog);
+  });
+  if (result != QDialog::Accepted) return nullptr;
   // The print dialog sets the printer's own paper: Print Setup's choice prints.
   ApplyChosenPageLayout(printer);
   return &printer;
@@ -136,7 +136,7 @@ void SetPrintDialogFunc(TPrintDialogFunc func) { DialogFunc = std::move(func); }
 
 void PrintReport(const TProject& project, const TDate& today, QWidget* parent) {
   // The job's name, which the print dialog also offers as the PDF's name.
-  Printer().setDocName(ReportDocumentName(project));
+  QtExtras().SetDocName(Printer(), ReportDocumentName(project));
   QPaintDevice* device = DialogFunc ? DialogFunc(parent) : StandardPrintDialog(parent);
   if (device == nullptr) return;
   TWaitCursor wait;
@@ -149,22 +149,26 @@ constexpr int PreviewWidth = 1000;
 }  // namespace
 
 void PreviewReport(const TProject& project, const TDate& today, QWidget* parent) {
-  QPrintPreviewDialog preview(&Printer(), parent);
-  preview.setWindowTitle(QStringLiteral("Print Preview"));
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview,
-                   Command([&project, &today](QPrinter* printer) { RenderReport(printer, project, today); }));
-  // As tall as the screen allows, and the page as wide as the window.
-  PlaceInside(preview, QSize(std::min(PreviewWidth, AvailableArea(preview).width()), AvailableArea(preview).height()));
-  if (auto* fitWidth = preview.findChild<QAction*>(QStringLiteral("fitWidthAction"))) fitWidth->trigger();
-  ExecDialog(preview);
+  QtExtras().RunPreview(
+      Printer(), parent, Command([&project, &today](QPrinter* printer) { RenderReport(printer, project, today); }),
+      [](QDialog& preview) {
+        preview.setWindowTitle(QStringLiteral("Print Preview"));
+        // As tall as the screen allows, and the page as wide as the window.
+        PlaceInside(preview,
+                    QSize(std::min(PreviewWidth, AvailableArea(preview).width()), AvailableArea(preview).height()));
+        if (auto* fitWidth = preview.findChild<QAction*>(QStringLiteral("fitWidthAction"))) fitWidth->trigger();
+        return ExecDialog(preview);
+      });
 }
 
 void RenderReport(QPaintDevice* device, const TProject& project, const TDate& today) {
   // Printed to a file, the report never replaces a project; a preview
   // paints on its own engine and writes nothing.
-  if (auto* printer = dynamic_cast<QPrinter*>(device);
-      printer && !printer->outputFileName().isEmpty() && printer->paintEngine()->type() == QPaintEngine::Pdf)
-    CheckExportTarget(FileSystemPath(printer->outputFileName()), project.ProjectFileName);
+  if (QPrinter* printer = AsPrinter(device)) {
+    const QString file = QtExtras().OutputFileName(*printer);
+    if (!file.isEmpty() && printer->paintEngine()->type() == QPaintEngine::Pdf)
+      CheckExportTarget(FileSystemPath(file), project.ProjectFileName);
+  }
   TPrinterChannel& channel = ReportChannel();
   try {
     channel.Open(device);

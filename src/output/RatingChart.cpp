@@ -8,7 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QSvgGenerator>
 #include <QWindow>
 #include <algorithm>
 #include <numeric>
@@ -17,6 +16,7 @@
 #include "core/GridText.h"
 #include "output/BandMarks.h"
 #include "platform/ProjectFiles.h"
+#include "platform/QtExtras.h"
 #include "platform/QtText.h"
 
 namespace {
@@ -192,25 +192,20 @@ void DrawRatingChart(QPainter& painter, const QRect& area, const TProject& proje
 void SaveChartImage(const QString& path, const TProject& project, int width) {
   const QRect area(0, 0, width, ChartHeight(project));
   QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
   if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(area.size());
-    svg.setViewBox(area);
-    svg.setTitle(QStringLiteral("Rating chart"));
-    QPainter painter(&svg);
-    DrawRatingChart(painter, area, project);
+    bytes = QtExtras().WriteSvg(area.size(), area, QStringLiteral("Rating chart"),
+                                [&](QPainter& painter) { DrawRatingChart(painter, area, project); });
   } else {
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
     QImage image(area.size(), QImage::Format_RGB32);
     {
       QPainter painter(&image);
       DrawRatingChart(painter, area, project);
     }
     image.save(&buffer, "PNG");
+    buffer.close();
   }
-  buffer.close();
   WriteExportFile(
       FileSystemPath(path),
       std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()), static_cast<std::size_t>(bytes.size())),

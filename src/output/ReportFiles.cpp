@@ -2,7 +2,6 @@
 
 #include <QBuffer>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <optional>
 #include <span>
 
@@ -11,6 +10,7 @@
 #include "output/TextPdf.h"
 #include "platform/PrinterChannel.h"
 #include "platform/ProjectFiles.h"
+#include "platform/QtExtras.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ QByteArray ReportPdf(const TProject& project, const TDate& today) {
   int resolution = 0;
   if (const QPrinter* printer = PrinterIfMade()) {
     layout = printer->pageLayout();
-    resolution = printer->resolution();
+    resolution = QtExtras().Resolution(*printer);
   } else {
     QBuffer nowhere;
     const QPdfWriter pdf(&nowhere);

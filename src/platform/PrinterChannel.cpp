@@ -8,7 +8,6 @@
 #include <QGlyphRun>
 #include <QPagedPaintDevice>
 #include <QPaintEngine>
-#include <QPrinter>
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <algorithm>
@@ -17,6 +16,7 @@
 #include <utility>
 
 #include "platform/InOutError.h"
+#include "platform/QtExtras.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ QPrinter* MadePrinter = nullptr;
 
 QPrinter& Printer() {
   if (!MadePrinter) {
-    MadePrinter = new QPrinter(QPrinter::HighResolution);
+    MadePrinter = QtExtras().NewPrinter(QPrinter::HighResolution).release();
     // Freed with the application object, while Qt can still take it down.
     qAddPostRoutine([] {
       delete MadePrinter;
@@ -236,7 +236,7 @@ void TPrinterChannel::NewPage() {
 
 void TPrinterChannel::CheckOutput() const {
   if (FDrawing && !FPainter.isActive()) Fail("The printer stopped printing");
-  if (auto* printer = dynamic_cast<QPrinter*>(FDevice); printer && printer->printerState() == QPrinter::Error)
+  if (auto* printer = AsPrinter(FDevice); printer && QtExtras().PrinterState(*printer) == QPrinter::Error)
     Fail("The printer reported an error");
 }
 
@@ -249,7 +249,7 @@ namespace {
 // A job the painter hands to the print system: a printer's own output (not
 // a PDF file), drawn by Qt's CUPS engine (not a preview's pages).
 bool ForPrintSystem(const QPrinter& printer, const QPainter& painter) {
-  return printer.outputFormat() == QPrinter::NativeFormat && !printer.printerName().isEmpty() &&
+  return QtExtras().OutputFormat(printer) == QPrinter::NativeFormat && !QtExtras().PrinterName(printer).isEmpty() &&
          painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Pdf;
 }
 
@@ -279,8 +279,9 @@ void CheckHandedOver(const QPrinter& printer) {
   const TCupsLastError cups = CupsLastError();
   // Without the library no job went to the print system through it.
   if (!cups.Status || cups.Status() <= IPP_STATUS_OK_EVENTS_COMPLETE) return;
-  const std::string message = "The report could not be handed to the printer \"" + printer.printerName().toStdString() +
-                              "\": " + cups.Text() + ". Nothing was printed.";
+  const std::string message = "The report could not be handed to the printer \"" +
+                              QtExtras().PrinterName(printer).toStdString() + "\": " + cups.Text() +
+                              ". Nothing was printed.";
   throw EInOutError(message, EIO);
 }
 
@@ -288,12 +289,13 @@ void CheckHandedOver(const QPrinter& printer) {
 
 void TPrinterChannel::Close() {
   if (!IsOpen()) return;
-  auto* printer = dynamic_cast<QPrinter*>(FDevice);
+  QPrinter* printer = AsPrinter(FDevice);
   const bool toPrintSystem = printer && ForPrintSystem(*printer, FPainter);
   FDevice = nullptr;
   FMeasures.clear();
   const bool ended = !FDrawing || FPainter.end();
-  if (!ended || (printer && printer->printerState() == QPrinter::Error)) Fail("The print job could not be finished");
+  if (!ended || (printer && QtExtras().PrinterState(*printer) == QPrinter::Error))
+    Fail("The print job could not be finished");
   if (toPrintSystem) CheckHandedOver(*printer);
 }
 

@@ -8,8 +8,6 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -17,6 +15,7 @@
 #include "platform/Command.h"
 #include "platform/Dialogs.h"
 #include "platform/ModalDialogs.h"
+#include "platform/QtExtras.h"
 
 namespace {
 
@@ -50,12 +49,13 @@ TPrintSetupDlg::TPrintSetupDlg(QPrinter& printer, QWidget* parent) : QDialog(par
 
   FPrinterList = new QComboBox(this);
   FPrinterList->setObjectName(QStringLiteral("PrinterList"));
-  const QString standard = QPrinterInfo::defaultPrinterName();
-  for (const QString& name : QPrinterInfo::availablePrinterNames())
+  const QString standard = QtExtras().DefaultPrinterName();
+  for (const QString& name : QtExtras().PrinterNames())
     FPrinterList->addItem(name == standard ? name + QStringLiteral(" (default)") : name, name);
   FPrinterList->addItem(PdfFileChoice, QString());
-  const bool toFile = printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty();
-  const int current = toFile ? FPrinterList->count() - 1 : FPrinterList->findData(printer.printerName());
+  const QString printerName = QtExtras().PrinterName(printer);
+  const bool toFile = QtExtras().OutputFormat(printer) == QPrinter::PdfFormat || printerName.isEmpty();
+  const int current = toFile ? FPrinterList->count() - 1 : FPrinterList->findData(printerName);
   FPrinterList->setCurrentIndex(std::max(current, 0));
   FNoPrinterNote = new QLabel(
       QStringLiteral("No printer is set up on this computer. The report can be saved as a PDF file; to print "
@@ -118,7 +118,7 @@ void TPrintSetupDlg::FillPapers() {
   if (name.isEmpty())
     for (QPageSize::PageSizeId id : PdfPapers) papers << QPageSize(id);
   else
-    papers = QPrinterInfo::printerInfo(name).supportedPageSizes();
+    papers = QtExtras().PageSizes(name);
   // The paper in use stays on offer, whatever the printer lists.
   if (std::none_of(papers.begin(), papers.end(), [&](const QPageSize& p) { return p.isEquivalentTo(shown); }))
     papers.prepend(shown);
@@ -132,10 +132,10 @@ void TPrintSetupDlg::FillPapers() {
 void TPrintSetupDlg::accept() {
   const QString name = FPrinterList->currentData().toString();
   if (name.isEmpty()) {
-    FPrinter.setOutputFormat(QPrinter::PdfFormat);
+    QtExtras().SetOutputFormat(FPrinter, QPrinter::PdfFormat);
   } else {
-    FPrinter.setOutputFormat(QPrinter::NativeFormat);
-    FPrinter.setPrinterName(name);
+    QtExtras().SetOutputFormat(FPrinter, QPrinter::NativeFormat);
+    QtExtras().SetPrinterName(FPrinter, name);
   }
   FPrinter.setPageSize(FPaperList->currentData().value<QPageSize>());
   FPrinter.setPageOrientation(FLandscapeRadio->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait);

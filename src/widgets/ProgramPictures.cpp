@@ -1,14 +1,14 @@
 #include "widgets/ProgramPictures.h"
 
 #include <QGuiApplication>
-#include <QSvgRenderer>
+#include <exception>
 #include <initializer_list>
-#include <memory>
 #include <optional>
 #include <span>
 #include <utility>
 
-#include "widgets/PictureDrawing.h"
+#include "platform/QtExtras.h"
+#include "widgets/DrawnPicture.h"
 
 // The pictures live in a static library, whose resource table the linker
 // keeps only when something asks for it. (Outside any namespace: the macro
@@ -32,9 +32,9 @@ const TDrawnPicture* DrawnAhead(const QString& path, QSize pixels) {
   return nullptr;
 }
 
-// Each picture is read once and drawn straight to pixmaps, and only where
-// it was not drawn ahead: cheaper at start than an icon engine that reads
-// the file again for every size.
+// Each picture is drawn straight to pixmaps, and only where it was not
+// drawn ahead: cheaper at start than an icon engine that reads the file
+// again for every size.
 class TPictureSource {
  public:
   // `aspect`: how the picture fills a size of another shape; none, the
@@ -49,25 +49,28 @@ class TPictureSource {
       pixmap = QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(drawn->Pixels), drawn->Width, drawn->Height,
                                          QImage::Format_ARGB32_Premultiplied));
     else
-      pixmap = QPixmap::fromImage(DrawPicture(Renderer(), pixels));
+      pixmap = QPixmap::fromImage(Drawn(pixels));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
   }
 
  private:
-  QSvgRenderer& Renderer() {
-    if (!FRenderer) {
-      static const bool loaded = (InitResources(), true);
-      (void)loaded;
-      FRenderer = std::make_unique<QSvgRenderer>(FPath);
-      if (FAspect) FRenderer->setAspectRatioMode(*FAspect);
+  // Drawn from the file by the module that links the SVG library; without
+  // the module, no picture rather than none of the window.
+  QImage Drawn(QSize pixels) const {
+    static const bool loaded = (InitResources(), true);
+    (void)loaded;
+    try {
+      return QtExtras().DrawSvg(FPath, pixels, FAspect);
+    } catch (const std::exception&) {
+      QImage none(pixels, QImage::Format_ARGB32_Premultiplied);
+      none.fill(Qt::transparent);
+      return none;
     }
-    return *FRenderer;
   }
 
   QString FPath;
   std::optional<Qt::AspectRatioMode> FAspect;
-  std::unique_ptr<QSvgRenderer> FRenderer;
 };
 
 }  // namespace
