@@ -73,6 +73,8 @@ QString LineText(const TDealLine& line, const QFontMetricsF& metrics, qreal text
   // text is laid out again at the width it shows at.
   if (textWidth <= 0) return label + QLatin1Char('\t') + value;
   const qreal valueRoom = metrics.horizontalAdvance(QStringLiteral("  ") + value);
+  // Most labels fit beside their value whole: then no part of one is measured.
+  if (metrics.horizontalAdvance(label) + valueRoom <= textWidth) return label + QLatin1Char('\t') + value;
   const auto width = [&metrics](const QStringList& words) { return metrics.horizontalAdvance(words.join(' ')); };
   QStringList lines;
   QStringList last;
@@ -174,17 +176,18 @@ void TDealBrowser::HelpClick() {
 
 bool TDealBrowser::viewportEvent(QEvent* event) {
   // The values' tab stop follows the width the text has, scroll bar or not:
-  // the width the document took from the resize, so that the stop never
-  // lies past the line's end.
-  const bool handled = QTextBrowser::viewportEvent(event);
+  // the viewport's, which the document takes from the resize, so that the
+  // stop never lies past the line's end. The lines are filled in for that
+  // width before the resize lays them out, so that they are laid out once.
   if (event->type() == QEvent::Resize) {
-    const qreal textWidth = std::max<qreal>(0, document()->textWidth() - 2 * document()->documentMargin() - 1);
+    const qreal textWidth =
+        std::max<qreal>(0, static_cast<QResizeEvent*>(event)->size().width() - 2 * document()->documentMargin() - 1);
     if (textWidth != FTextWidth) {
       FTextWidth = textWidth;
       FillDocument({});
     }
   }
-  return handled;
+  return QTextBrowser::viewportEvent(event);
 }
 
 bool TDealBrowser::event(QEvent* event) {
