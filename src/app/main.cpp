@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFile>
 #include <optional>
 #include <string>
@@ -6,8 +7,17 @@
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "platform/Application.h"
+#include "platform/Settings.h"
 #include "platform/SystemClock.h"
+#include "platform/Translations.h"
 #include "widgets/ProgramPictures.h"
+
+namespace {
+
+// The language chosen in Options, else the desktop's; English loads nothing.
+QString StartLanguage() { return ProgramLanguage(TSettings().Language()); }
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
   KeepClosedStandardFilesClosed();
@@ -16,10 +26,17 @@ int main(int argc, char* argv[]) {
   const std::vector<std::string> arguments(argv, argv + argc);
   const TCommandLine line = ParseCommandLine(arguments);
   using TAction = TCommandLine::TAction;
-  if (line.Action == TAction::Help || line.Action == TAction::Version || line.Action == TAction::BadUsage)
-    return RunCommandLine(line, SystemToday());
   // Qt is given the program's name alone.
   int qtArgc = 1;
+  if (line.Action == TAction::Help || line.Action == TAction::Version || line.Action == TAction::BadUsage) {
+    // Translators need an application object; English needs neither.
+    std::optional<QCoreApplication> core;
+    if (const QString language = StartLanguage(); language != EnglishLanguage) {
+      core.emplace(qtArgc, argv);
+      UseLanguage(language);
+    }
+    return RunCommandLine(line, SystemToday());
+  }
   if (line.Action != TAction::Window) {
     // Made for a window, the application object needs a display, which a
     // script or a terminal over SSH may not have.
@@ -29,6 +46,7 @@ int main(int argc, char* argv[]) {
       const TPlatformStart start(false);
       app.emplace(qtArgc, argv);
     }
+    if (const QString language = StartLanguage(); language != EnglishLanguage) UseLanguage(language);
     return RunCommandLine(line, SystemToday());
   }
   if (!WindowHasDisplay()) return ExitFailed;
@@ -37,6 +55,7 @@ int main(int argc, char* argv[]) {
     const TPlatformStart start(true);
     app.emplace(qtArgc, argv);
   }
+  if (const QString language = StartLanguage(); language != EnglishLanguage) UseLanguage(language);
   app->setWindowIcon(ProgramIconImage());
   app->HelpFile = QStringLiteral("QUENLO.chm");
   TMainWindow window;
