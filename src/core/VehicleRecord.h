@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/VehicleDetails.h"
+
 inline constexpr std::size_t RecordSize = 232;
 inline constexpr std::size_t DescriptionCapacity = 40;
 inline constexpr std::size_t MakeCapacity = 20;
@@ -36,6 +38,9 @@ struct TVehicleRecord {
   std::int32_t Drivetrain = 0;
   std::int32_t Reliability = 0;
   std::array<TAccessory, AccessoryCount> Accessories{};
+  // Kept in the project's details file, never in the 232 bytes; it stays
+  // with the record as the record is moved, sorted, deleted or undone.
+  TVehicleDetails Details;
   bool operator==(const TVehicleRecord&) const = default;
 };
 
