@@ -306,7 +306,7 @@ TEST_F(ProgramRun, ExportsWithoutAWindow) {
   EXPECT_EQ(r.Status, ExitDone) << Text(r.Err);
   EXPECT_EQ(r.Out, "");
   EXPECT_EQ(r.Err, "");
-  EXPECT_EQ(Text(Bytes(Path("family.csv"))), EncodeCsv(Sample));
+  EXPECT_EQ(Text(Bytes(Path("family.csv"))), EncodeCsv(Sample, TDistanceUnit::Miles));
   // The same pages as printing to PDF from the program.
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -341,7 +341,7 @@ TEST_F(ProgramRun, DashAsTheOutputIsStandardOutput) {
   const std::string project = SavedSample();
   TResult r = Run({"--export-csv", "-", project});
   EXPECT_EQ(r.Status, ExitDone) << Text(r.Err);
-  EXPECT_EQ(Text(r.Out), EncodeCsv(Sample));
+  EXPECT_EQ(Text(r.Out), EncodeCsv(Sample, TDistanceUnit::Miles));
   EXPECT_FALSE(QFile::exists(QDir::current().filePath("-")));
 
   r = Run({"--export-pdf", "-", project});
@@ -471,7 +471,8 @@ TEST_F(ProgramRun, OutputsThatAreNotRegularFilesAreWrittenInto) {
     const TResult r = Run({"--export-csv", "/dev/stdout", project}, {Path("log"), O_WRONLY | O_APPEND});
     EXPECT_EQ(r.Status, ExitDone) << Text(r.Err);
   }
-  EXPECT_EQ(Text(Bytes(Path("log"))), "earlier lines\n" + EncodeCsv(Sample) + EncodeCsv(Sample));
+  EXPECT_EQ(Text(Bytes(Path("log"))),
+            "earlier lines\n" + EncodeCsv(Sample, TDistanceUnit::Miles) + EncodeCsv(Sample, TDistanceUnit::Miles));
   const TResult r = Run({"--export-csv", "/dev/null", project});
   EXPECT_EQ(r.Status, ExitDone) << Text(r.Err);
   struct stat st {};
@@ -533,7 +534,7 @@ TEST_F(ProgramRun, LinksAreFollowedAndADanglingOneIsRefused) {
   ASSERT_EQ(::symlink("real.csv", Path("link.csv").c_str()), 0);
   TResult r = Run({"--export-csv", Path("link.csv"), project});
   EXPECT_EQ(r.Status, ExitDone) << Text(r.Err);
-  EXPECT_EQ(Text(Bytes(Path("real.csv"))), EncodeCsv(Sample));
+  EXPECT_EQ(Text(Bytes(Path("real.csv"))), EncodeCsv(Sample, TDistanceUnit::Miles));
   EXPECT_TRUE(QFileInfo(QPath("link.csv")).isSymLink());
 
   ASSERT_EQ(::symlink("gone/missing.csv", Path("dangling.csv").c_str()), 0);
@@ -558,7 +559,7 @@ TEST_F(ProgramRun, TheExportNamesTheVehiclesAnImportWouldRefuse) {
                              ": written, but an import would refuse these vehicles in it:\n"
                              "#1 (\"Blue sedan\"): Year '12345' is not a year from 1900 to 2050\n"
                              "#2 (\"Caf\u00e9 coup\u00e9\"): Tires '7' is not a code from 0 to 4\n");
-  EXPECT_EQ(Text(Bytes(Path("out.csv"))), EncodeCsv(Sample));
+  EXPECT_EQ(Text(Bytes(Path("out.csv"))), EncodeCsv(Sample, TDistanceUnit::Miles));
 }
 
 // --- Import -------------------------------------------------------------------------

@@ -43,8 +43,8 @@ TEST_F(CsvFilesTest, ExportReadsBackAndReplacesTheFileWhole) {
   p.RecalcRatings();
   const std::string path = Path("cars.csv");
   PutFile(QString::fromStdString(path), QByteArray(5000, 'x'));
-  WriteCsvFile(path, p);
-  EXPECT_EQ(FileBytes(QString::fromStdString(path)).toStdString(), EncodeCsv(p));
+  WriteCsvFile(path, p, TDistanceUnit::Miles);
+  EXPECT_EQ(FileBytes(QString::fromStdString(path)).toStdString(), EncodeCsv(p, TDistanceUnit::Miles));
   const std::vector<TVehicleRecord> back = ReadCsvFile(path, MaxVehicles);
   ASSERT_EQ(back.size(), 1u);
   EXPECT_EQ(back[0].Description, "Caf\xe9");
@@ -67,12 +67,13 @@ TEST_F(CsvFilesTest, RefusalsNameTheFile) {
 // The export of a project never replaces the project's own file.
 TEST_F(CsvFilesTest, AnExportNeverReplacesItsProject) {
   TProject p;
+  p.Today = [] { return TDate{2024, 6, 1}; };
   p.AppendVehicle(TVehicleRecord{});
   p.ProjectFileName = Path("family.car");
   PutFile(QString::fromStdString(p.ProjectFileName), "project bytes");
   ASSERT_EQ(symlink(p.ProjectFileName.c_str(), Path("family.csv").c_str()), 0);
   try {
-    WriteCsvFile(Path("family.csv"), p);
+    WriteCsvFile(Path("family.csv"), p, TDistanceUnit::Miles);
     ADD_FAILURE() << "the project was replaced";
   } catch (const EInOutError& e) {
     EXPECT_EQ(e.Reason, "is the project itself; an export never replaces a project file");

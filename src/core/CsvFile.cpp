@@ -11,6 +11,9 @@
 
 #include "core/Formatting.h"
 #include "core/GridText.h"
+#include "core/Ownership.h"
+#include "core/OwnershipText.h"
+#include "core/Texts.h"
 #include "core/ValueLimits.h"
 #include "core/Win1252.h"
 
@@ -23,10 +26,11 @@ enum class TCol {
   Number, Description, Make, Model, Year, Price, Mileage,
   Tires, TiresWord, Body, BodyWord, Engine, EngineWord, Drivetrain, DrivetrainWord, Reliability, ReliabilityWord,
   Accessory1, Accessory1Value, Accessory2, Accessory2Value, Accessory3, Accessory3Value,
-  Rating, Band
+  Rating, Band,
+  Listing, Vin, Notes, FuelUseMpg, FuelUseLitres, Insurance, Fees, Upkeep, CostOverYears, CostPerYear
 };
 // clang-format on
-constexpr std::size_t ColumnCount = static_cast<std::size_t>(TCol::Band) + 1;
+constexpr std::size_t ColumnCount = static_cast<std::size_t>(TCol::CostPerYear) + 1;
 
 // clang-format off
 const std::vector<std::string> ColumnNames = {
@@ -34,8 +38,15 @@ const std::vector<std::string> ColumnNames = {
     "Tires", "Tires (word)", "Body", "Body (word)", "Engine", "Engine (word)",
     "Drivetrain", "Drivetrain (word)", "Reliability", "Reliability (word)",
     "Accessory 1", "Accessory 1 value", "Accessory 2", "Accessory 2 value", "Accessory 3", "Accessory 3 value",
-    "Rating", "Band"};
+    "Rating", "Band",
+    // After the columns of earlier versions, so that their readers keep
+    // finding theirs. Only the fuel use of the distance unit is written;
+    // the years' number stands for N in "Cost over N years".
+    "Listing", "VIN", "Notes", "Fuel use (mpg)", "Fuel use (L/100 km)",
+    "Insurance per year", "Fees per year", "Upkeep per year", "Cost over N years", "Cost per year"};
 // clang-format on
+
+std::string ColumnName(TCol col) { return ColumnNames[static_cast<std::size_t>(col)]; }
 
 struct TConditionColumns {
   TCol Code;
@@ -60,9 +71,22 @@ const TAccessoryColumns AccessoryColumns[AccessoryCount] = {{TCol::Accessory1, T
                                                             {TCol::Accessory2, TCol::Accessory2Value},
                                                             {TCol::Accessory3, TCol::Accessory3Value}};
 
-// What an import does not read: the number is the row's, the rating and
-// band are worked out anew.
-bool IsImported(TCol col) { return col != TCol::Number && col != TCol::Rating && col != TCol::Band; }
+// What an import does not read: the number is the row's, the rating,
+// band and costs are worked out anew.
+bool IsImported(TCol col) {
+  return col != TCol::Number && col != TCol::Rating && col != TCol::Band && col != TCol::CostOverYears &&
+         col != TCol::CostPerYear;
+}
+
+// The columns an export writes: the fuel use in the unit's own terms.
+bool IsExported(TCol col, TDistanceUnit unit) {
+  return col != (unit == TDistanceUnit::Kilometres ? TCol::FuelUseMpg : TCol::FuelUseLitres);
+}
+
+std::string ExportedName(TCol col, int years) {
+  if (col != TCol::CostOverYears) return ColumnName(col);
+  return years == 1 ? "Cost over 1 year" : "Cost over " + std::to_string(years) + " years";
+}
 
 // --- Writing ---------------------------------------------------------------------
 
@@ -105,6 +129,16 @@ std::string TextCell(const std::string& ansi) {
   return NeedsApostrophe(text) ? Quoted("'" + text, true) : Quoted(text);
 }
 
+// A car's own text (UTF-8) as a cell, as TextCell makes a record's; the
+// notes keep their line breaks.
+std::string DetailsTextCell(const std::string& utf8, bool lineBreaks) {
+  std::u32string points = Utf8ToCodePoints(utf8);
+  for (char32_t& c : points)
+    if (!(lineBreaks && c == '\n')) c = ControlPicture(c);
+  const std::string text = CodePointsToUtf8(points);
+  return NeedsApostrophe(text) ? Quoted("'" + text, true) : Quoted(text);
+}
+
 // The shortest text that reads back as the same double.
 std::string NumberCell(double value) {
   std::array<char, 1100> buffer{};
@@ -120,7 +154,11 @@ void AppendRow(std::string& out, const std::vector<std::string>& cells) {
   out += LineEnd;
 }
 
-std::vector<std::string> VehicleCells(const TProject& project, int index) {
+std::string OptionalNumberCell(const std::optional<double>& value) {
+  return value ? NumberCell(*value) : std::string();
+}
+
+std::vector<std::string> VehicleCells(const TProject& project, int index, TDistanceUnit unit) {
   const TVehicleRecord& r = project.Vehicles[static_cast<std::size_t>(index)];
   std::vector<std::string> cells = {std::to_string(index + 1), TextCell(r.Description), TextCell(r.Make),
                                     TextCell(r.Model),         std::to_string(r.Year),  NumberCell(r.Price),
@@ -135,6 +173,17 @@ std::vector<std::string> VehicleCells(const TProject& project, int index) {
   }
   cells.push_back(FixedText(r.Rating, 2, '.'));
   cells.push_back(BandName(BandOf(r.Rating, project.BestBandLimit, project.WorstBandLimit)));
+  const TVehicleDetails& d = r.Details;
+  cells.push_back(DetailsTextCell(d.Listing, false));
+  cells.push_back(DetailsTextCell(d.Vin, false));
+  cells.push_back(DetailsTextCell(d.Notes, true));
+  cells.push_back(d.MilesPerGallon ? NumberCell(FuelUseIn(*d.MilesPerGallon, unit)) : std::string());
+  cells.push_back(OptionalNumberCell(d.InsurancePerYear));
+  cells.push_back(OptionalNumberCell(d.FeesPerYear));
+  cells.push_back(OptionalNumberCell(d.UpkeepPerYear));
+  const TOwnershipCost cost = OwnershipCost(r, project.Assumptions, project.CurrentYear(), unit);
+  cells.push_back(FixedText(ShownCostOfOwnership(cost), 2, '.'));
+  cells.push_back(FixedText(ShownCostPerYear(cost), 2, '.'));
   return cells;
 }
 
@@ -502,6 +551,93 @@ class TCsvImport {
     field = ShortText(TextOf(cell), capacity);
   }
 
+  // A car's own text, kept as UTF-8: the listing (blanks around it do not
+  // count), the VIN, the notes (whose line breaks are kept, as "\n").
+  enum class TDetailsText { Listing, Vin, Notes };
+  void ReadDetailsText(const TCsvRecord& record, TCol col, TDetailsText kind, std::string& field) {
+    const int at = FColumnAt[static_cast<std::size_t>(col)];
+    if (at < 0 || static_cast<std::size_t>(at) >= record.Cells.size()) return;
+    std::string_view cell = record.Cells[static_cast<std::size_t>(at)].Text;
+    if (kind == TDetailsText::Listing) cell = Trimmed(cell);
+    if (cell.starts_with('\'') && NeedsApostrophe(cell.substr(1))) cell.remove_prefix(1);
+    const bool lineBreaks = kind == TDetailsText::Notes;
+    const auto control = std::find_if(cell.begin(), cell.end(), [lineBreaks](char c) {
+      return IsControlCharacter(static_cast<unsigned char>(c)) && !(lineBreaks && (c == '\n' || c == '\r'));
+    });
+    if (control != cell.end())
+      return Problem(record, col, [&] {
+        return Quote(cell) + " holds a control character (" + ControlName(static_cast<unsigned char>(*control)) +
+               "), which a text may not hold";
+      });
+    std::u32string points = Utf8ToCodePoints(FUtf8 ? std::string(cell) : Win1252ToUtf8(cell));
+    std::u32string text;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      // Line ends as "\n" alone; the pictures an export shows controls by
+      // become those controls again.
+      if (points[i] == '\r') {
+        if (i + 1 < points.size() && points[i + 1] == '\n') ++i;
+        text += U'\n';
+        continue;
+      }
+      const int picture = ControlOfPicture(points[i]);
+      text += picture >= 0 ? static_cast<char32_t>(picture) : points[i];
+    }
+    const std::size_t capacity = kind == TDetailsText::Listing ? ListingCapacity
+                                 : kind == TDetailsText::Vin   ? VinCapacity
+                                                               : NotesCapacity;
+    if (text.size() > capacity)
+      return Problem(record, col, [&] {
+        return FillIn(CoreText("CsvFile", "%2 is longer than %1 characters"), std::to_string(capacity), Quote(cell));
+      });
+    std::string utf8 = CodePointsToUtf8(text);
+    if (kind == TDetailsText::Listing && !utf8.empty() && !IsWebLink(utf8))
+      return Problem(record, col,
+                     [&] { return FillIn(CoreText("CsvFile", "%1 is not an http or https link"), Quote(cell)); });
+    if (kind != TDetailsText::Notes && !IsPlainLine(utf8))
+      return Problem(record, col,
+                     [&] { return Quote(cell) + " holds a control character, which a text may not hold"; });
+    field = std::move(utf8);
+  }
+
+  // A number from `low` to `high`; nothing where the cell is empty.
+  std::optional<double> ReadBounded(const TCsvRecord& record, TCol col, double low, double high, int decimals) {
+    const std::string* cell = Cell(record, col);
+    if (!cell) return std::nullopt;
+    const std::optional<double> value = ReadNumber(*cell);
+    if (!value) {
+      Problem(record, col, [&] { return Quote(*cell) + " is not a number"; });
+      return std::nullopt;
+    }
+    if (!(*value >= low && *value <= high)) {
+      Problem(record, col, [&] {
+        return FillIn(CoreText("CsvFile", "%3 is not a number from %1 to %2"), FixedText(low, decimals, '.'),
+                      FixedText(high, decimals, '.'), Quote(*cell));
+      });
+      return std::nullopt;
+    }
+    return value;
+  }
+
+  void ReadDetails(const TCsvRecord& record, TVehicleDetails& d) {
+    ReadDetailsText(record, TCol::Listing, TDetailsText::Listing, d.Listing);
+    ReadDetailsText(record, TCol::Vin, TDetailsText::Vin, d.Vin);
+    ReadDetailsText(record, TCol::Notes, TDetailsText::Notes, d.Notes);
+    d.MilesPerGallon = ReadBounded(record, TCol::FuelUseMpg, MinMilesPerGallon, MaxMilesPerGallon, 0);
+    constexpr TDistanceUnit km = TDistanceUnit::Kilometres;
+    const std::optional<double> litres =
+        ReadBounded(record, TCol::FuelUseLitres, FuelUseIn(MaxMilesPerGallon, km), FuelUseIn(MinMilesPerGallon, km), 3);
+    if (litres && d.MilesPerGallon)
+      Problem(record, TCol::FuelUseLitres, [&] {
+        return FillIn(CoreText("CsvFile", "gives the fuel use again, after %1"), NameOf(TCol::FuelUseMpg));
+      });
+    else if (litres)
+      // At the limits the conversion may stray by the last digit.
+      d.MilesPerGallon = std::clamp(MilesPerGallonFrom(*litres, km), MinMilesPerGallon, MaxMilesPerGallon);
+    d.InsurancePerYear = ReadBounded(record, TCol::Insurance, 0, MaxYearlyAmount, 0);
+    d.FeesPerYear = ReadBounded(record, TCol::Fees, 0, MaxYearlyAmount, 0);
+    d.UpkeepPerYear = ReadBounded(record, TCol::Upkeep, 0, MaxYearlyAmount, 0);
+  }
+
   void ReadAmount(const TCsvRecord& record, TCol col, TRatedField kind, double& field) {
     const std::string* cell = Cell(record, col);
     if (!cell) return;
@@ -580,6 +716,7 @@ class TCsvImport {
       ReadText(record, AccessoryColumns[i].Name, a.Name, AccessoryNameCapacity);
       ReadAmount(record, AccessoryColumns[i].Value, TRatedField::AccessoryValue, a.Value);
     }
+    ReadDetails(record, vehicle.Details);
     ListRowProblems();
     return vehicle;
   }
@@ -644,14 +781,21 @@ std::vector<std::string> VehiclesAnImportRefuses(const TProject& project) {
   return lines;
 }
 
-const std::vector<std::string>& CsvColumns() { return ColumnNames; }
+std::vector<std::string> CsvColumns(TDistanceUnit unit, int years) {
+  std::vector<std::string> names;
+  for (std::size_t c = 0; c < ColumnCount; ++c)
+    if (IsExported(static_cast<TCol>(c), unit)) names.push_back(ExportedName(static_cast<TCol>(c), years));
+  return names;
+}
 
-std::string EncodeCsv(const TProject& project) {
+std::string EncodeCsv(const TProject& project, TDistanceUnit unit) {
   std::string out = ByteOrderMark;
   std::vector<std::string> names;
-  for (const std::string& name : ColumnNames) names.push_back(Quoted(name));
+  for (const std::string& name : CsvColumns(unit, project.Assumptions.Years)) names.push_back(Quoted(name));
   AppendRow(out, names);
-  for (int i = 0; i < project.VehicleCount; ++i) AppendRow(out, VehicleCells(project, i));
+  // The two fuel columns stand side by side and one is written: its cell
+  // comes where the first would.
+  for (int i = 0; i < project.VehicleCount; ++i) AppendRow(out, VehicleCells(project, i, unit));
   return out;
 }
 

@@ -7,6 +7,7 @@
 #include "core/DealOffers.h"
 #include "core/Formatting.h"
 #include "core/Rating.h"
+#include "core/Win1252.h"
 
 namespace {
 
@@ -25,18 +26,14 @@ TCostParts CostParts(const TRatingBreakdown& b) {
           -b.Accessories};
 }
 
-// An amount in cents as its text rounds it.
-long long Cents(double amount) { return std::llround(ParseDecimalText(FixedText(amount, 2)).value_or(amount) * 100); }
-
 std::string CentsText(long long cents) { return MoneyText(static_cast<double>(cents) / 100, 2); }
 
 // Every amount of the cost is shown to the cent, and the column adds up as
 // shown: the cost is the cent nearest it whose division by the units shown
 // gives the rating the grid shows (the nearest, or one cent either side),
-// and the parts, each rounded, are evened out to that cost a cent at a
-// time, on the parts that rounding moved furthest.
+// and the parts are evened out to that cost.
 struct TShownCost {
-  std::array<long long, CostPartCount> Parts;
+  std::vector<long long> Parts;
   long long Cost;
 };
 
@@ -44,7 +41,7 @@ TShownCost ShownCost(const TRatingBreakdown& b) {
   const double units = ParseDecimalText(FixedText(b.Units, 2)).value_or(b.Units);
   const std::string rating = MoneyText(b.Rating, 2);
   TShownCost shown{};
-  const long long nearest = Cents(b.Cost);
+  const long long nearest = CentsOf(b.Cost);
   shown.Cost = nearest;
   for (long long cost : {nearest, nearest - 1, nearest + 1})
     if (units != 0 && MoneyText(static_cast<double>(cost) / 100 / units, 2) == rating) {
@@ -52,23 +49,7 @@ TShownCost ShownCost(const TRatingBreakdown& b) {
       break;
     }
   const TCostParts parts = CostParts(b);
-  long long sum = 0;
-  for (std::size_t i = 0; i < CostPartCount; ++i) sum += shown.Parts[i] = Cents(parts[i]);
-  // What rounding left out of each part, in cents; a part shown exactly is
-  // never changed.
-  std::array<double, CostPartCount> leftOut{};
-  for (std::size_t i = 0; i < CostPartCount; ++i) leftOut[i] = parts[i] * 100 - static_cast<double>(shown.Parts[i]);
-  while (sum != shown.Cost) {
-    const int step = sum < shown.Cost ? 1 : -1;
-    std::size_t pick = CostPartCount;
-    for (std::size_t i = 0; i < CostPartCount; ++i)
-      if (leftOut[i] * step > 0 && (pick == CostPartCount || leftOut[i] * step > leftOut[pick] * step)) pick = i;
-    // Nothing rounded the way the cost needs: the price takes the cent.
-    if (pick == CostPartCount) pick = 0;
-    shown.Parts[pick] += step;
-    leftOut[pick] -= step;
-    sum += step;
-  }
+  shown.Parts = CentsAddingUp({parts.begin(), parts.end()}, shown.Cost);
   return shown;
 }
 
@@ -202,6 +183,28 @@ void AddOffers(std::vector<TDealLine>& lines, const TProject& project, int index
 
 }  // namespace
 
+std::vector<long long> CentsAddingUp(const std::vector<double>& amounts, long long totalCents) {
+  std::vector<long long> cents;
+  long long sum = 0;
+  for (const double amount : amounts) sum += cents.emplace_back(CentsOf(amount));
+  // What rounding left out of each amount, in cents; an amount shown
+  // exactly is never changed.
+  std::vector<double> leftOut;
+  for (std::size_t i = 0; i < amounts.size(); ++i) leftOut.push_back(amounts[i] * 100 - static_cast<double>(cents[i]));
+  while (sum != totalCents && !cents.empty()) {
+    const int step = sum < totalCents ? 1 : -1;
+    std::size_t pick = cents.size();
+    for (std::size_t i = 0; i < cents.size(); ++i)
+      if (leftOut[i] * step > 0 && (pick == cents.size() || leftOut[i] * step > leftOut[pick] * step)) pick = i;
+    // Nothing rounded the way the total needs: the first amount takes the cent.
+    if (pick == cents.size()) pick = 0;
+    cents[pick] += step;
+    leftOut[pick] -= step;
+    sum += step;
+  }
+  return cents;
+}
+
 std::string BandText(TRatingBand band) {
   switch (band) {
     case TRatingBand::Best: return "Best third";
@@ -239,9 +242,11 @@ std::vector<TDealLine> DealLines(const TProject& project, int index) {
 std::string DealPlainText(const std::vector<TDealLine>& lines) {
   std::string text;
   for (const TDealLine& line : lines) {
+    const auto utf8 = [&line](const std::string& t) { return line.Unicode ? t : Win1252ToUtf8(t); };
     if (line.Kind == TDealLineKind::Heading && !text.empty()) text += "\n";
-    text += line.Label;
-    if (line.Kind == TDealLineKind::Item || line.Kind == TDealLineKind::Total) text += "\t" + line.Value;
+    text += utf8(line.Label);
+    if (line.Kind == TDealLineKind::Item || line.Kind == TDealLineKind::Total) text += "\t" + utf8(line.Value);
+    if (line.Kind == TDealLineKind::Link) text += ": " + utf8(line.Value);
     text += "\n";
   }
   return text;

@@ -222,6 +222,8 @@ std::string GeneralText(double value) {
   return out + "E" + std::to_string(d.Exponent);
 }
 
+long long CentsOf(double amount) { return std::llround(ParseDecimalText(FixedText(amount, 2)).value_or(amount) * 100); }
+
 std::optional<double> ParseDecimalText(std::string_view text) {
   // A number copied from a spreadsheet cell brings a line break with it.
   constexpr std::string_view blanks = " \t\n\r\v\f";

@@ -265,10 +265,14 @@ std::string EncodeSidecar(const TProject& project) {
   return WriteJson(top);
 }
 
-TSidecar DecodeSidecar(std::string_view bytes) {
-  if (bytes.size() > MaxSidecarBytes)
+void CheckSidecarSize(std::uint64_t byteCount) {
+  if (byteCount > MaxSidecarBytes)
     throw ESidecarError(FillIn(CoreText("Sidecar", "cannot be read: it is larger than %1 MB."),
                                std::to_string(MaxSidecarBytes / (1024 * 1024))));
+}
+
+TSidecar DecodeSidecar(std::string_view bytes) {
+  CheckSidecarSize(bytes.size());
   TJsonValue top;
   try {
     top = ParseJson(bytes);

@@ -58,6 +58,9 @@ struct TSidecar {
   bool operator==(const TSidecar&) const = default;
 };
 
+// Throws ESidecarError for a file of that many bytes: more than MaxSidecarBytes.
+void CheckSidecarSize(std::uint64_t byteCount);
+
 // The project's details as the file keeps them, UTF-8 JSON.
 std::string EncodeSidecar(const TProject& project);
 // Throws ESidecarError for text that is not JSON, not a details file, of a
