@@ -14,9 +14,11 @@
 #include <span>
 #include <utility>
 
+#include "app/DistanceUnit.h"
 #include "core/CsvFile.h"
 #include "core/Formatting.h"
 #include "core/ProjectFile.h"
+#include "core/Sidecar.h"
 #include "document/ProjectDocument.h"
 #include "output/CarClipboard.h"
 #include "output/ReportFiles.h"
@@ -209,13 +211,23 @@ int RunExport(const TCommandLine& line, const TDate& today) {
   TProjectDocument document;
   document.SetToday([today] { return today; });
   const std::vector<TVehicleRecord> records = ReadProjectFile(line.Project);
+  const TDistanceUnit unit = DistanceUnitSetting(TSettings());
+  // Only the CSV file carries what the details file keeps; one that cannot
+  // be read is told, and the cars go out without their details.
+  TSidecarReading details;
+  if (!line.CsvPath.empty()) details = ReadSidecarFile(line.Project);
+  if (!details.Problem.empty()) Error(details.Problem + " The CSV file is written without the project's details.");
   document.SetFileName(line.Project);
-  document.Change(TProjectChange::OpenProject, [&](TProject& opened) { ReplaceVehicles(opened, records); });
+  document.Change(TProjectChange::OpenProject, [&](TProject& opened) {
+    opened.ResetProject(DefaultAssumptions(unit));
+    ReplaceVehicles(opened, records);
+    if (details.Sidecar) ApplySidecar(opened, *details.Sidecar);
+  });
   const TProject& project = document.Project();
   std::vector<TExportFile> files;
   if (!line.CsvPath.empty())
-    files.push_back({line.CsvPath, [&](const std::string& path) { WriteCsvFile(path, project); },
-                     [&] { WriteStandardOutput(Bytes(EncodeCsv(project))); }});
+    files.push_back({line.CsvPath, [&](const std::string& path) { WriteCsvFile(path, project, unit); },
+                     [&] { WriteStandardOutput(Bytes(EncodeCsv(project, unit))); }});
   if (!line.PdfPath.empty())
     files.push_back({line.PdfPath, [&](const std::string& path) { WriteReportPdf(path, project, today); },
                      [&] { WriteStandardOutput(Bytes(ReportPdf(project, today))); }});
@@ -257,8 +269,21 @@ int RunImport(const TCommandLine& line, const TDate& today) {
   }
   TProjectDocument document;
   document.SetToday([today] { return today; });
-  document.Change(TProjectChange::ImportFromCsv, [&](TProject& project) { project.AppendVehicles(vehicles); });
+  const TDistanceUnit unit = DistanceUnitSetting(TSettings());
+  document.Change(TProjectChange::ImportFromCsv, [&](TProject& project) {
+    project.ResetProject(DefaultAssumptions(unit));
+    project.AppendVehicles(vehicles);
+  });
+  // The cars' details go into a details file of their own, which must be
+  // new as the project is: both are refused before either is written.
+  const bool details = HasSidecarContent(document.Project(), unit);
+  const std::string detailsPath = SidecarPath(line.Project);
+  if (details && ::lstat(detailsPath.c_str(), &st) == 0) throw EInOutError::ForFile(detailsPath, EEXIST);
   CreateNewFile(line.Project, EncodeProject(document.Project()));
+  if (details) {
+    const std::string text = EncodeSidecar(document.Project());
+    CreateNewFile(detailsPath, Bytes(text));
+  }
   return ExitDone;
 }
 

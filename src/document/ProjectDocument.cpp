@@ -1,5 +1,6 @@
 #include "document/ProjectDocument.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 QString ChangeName(TProjectChange change) {
@@ -11,6 +12,8 @@ QString ChangeName(TProjectChange change) {
     case TProjectChange::OpenProject: return QStringLiteral("Open Project");
     case TProjectChange::NewProject: return QStringLiteral("New Project");
     case TProjectChange::ImportFromCsv: return QStringLiteral("Import from CSV");
+    case TProjectChange::EditDetails: return QCoreApplication::translate("TProjectDocument", "Edit Details");
+    case TProjectChange::EditAssumptions: return QCoreApplication::translate("TProjectDocument", "Edit Assumptions");
   }
   return {};
 }

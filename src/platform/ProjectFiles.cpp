@@ -40,6 +40,60 @@ std::vector<TVehicleRecord> ReadProjectFile(const std::string& path) {
 
 void WriteProjectFile(const std::string& path, const TProject& project) { ReplaceFile(path, EncodeProject(project)); }
 
+namespace {
+
+// The start of a file, enough to tell a details file by.
+constexpr std::size_t SidecarSniffBytes = 512;
+
+std::string SidecarShownName(const std::string& projectPath) {
+  return ShownFileName(ExtractFileName(SidecarPath(projectPath)));
+}
+
+bool HoldsSidecar(const std::string& path) {
+  try {
+    const TFileContents file = ReadRegularFile(path, SidecarSniffBytes, TLargerFile::ReadStart);
+    return LooksLikeSidecar(std::string_view(reinterpret_cast<const char*>(file.Bytes.data()), file.Bytes.size()));
+  } catch (const EInOutError&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+TSidecarReading ReadSidecarFile(const std::string& projectPath) {
+  const std::string path = SidecarPath(projectPath);
+  TSidecarReading reading;
+  try {
+    const TFileContents file = ReadRegularFile(path, MaxSidecarBytes, TLargerFile::ReadStart);
+    CheckSidecarSize(file.Size);
+    reading.Sidecar =
+        DecodeSidecar(std::string_view(reinterpret_cast<const char*>(file.Bytes.data()), file.Bytes.size()));
+  } catch (const EInOutError& e) {
+    // No details file: a project as every project was before them.
+    if (e.ErrorCode != ENOENT) reading.Problem = e.what();
+  } catch (const ESidecarError& e) {
+    reading.Problem = SidecarShownName(projectPath) + " " + e.what();
+  }
+  return reading;
+}
+
+void WriteSidecarFile(const std::string& projectPath, const TProject& project, TDistanceUnit unit, bool keepCopy) {
+  const std::string path = SidecarPath(projectPath);
+  const TOutputTarget target = FindOutputTarget(path);
+  if (!target.Exists && !HasSidecarContent(project, unit)) return;
+  if (target.Exists && target.Regular && !keepCopy && !HoldsSidecar(target.Path))
+    throw EInOutError::Refusal(path, EEXIST,
+                               "is not a Velmora details file, so the project's details do not replace it");
+  if (target.Exists && target.Regular && HoldsProject(target.Path, path))
+    throw EInOutError::Refusal(path, EEXIST, "holds a Velmora project; its details never replace a project file");
+  if (keepCopy && target.Exists && target.Regular) {
+    const TFileContents old = ReadRegularFile(target.Path, MaxSidecarBytes, TLargerFile::ReadStart);
+    ReplaceFile(path + ".bak", old.Bytes);
+  }
+  const std::string text = EncodeSidecar(project);
+  ReplaceFile(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
 bool HoldsProject(const std::string& path, const std::string& otherName) {
   if (NamedAsProject(path) || (!otherName.empty() && NamedAsProject(otherName))) return true;
   try {
@@ -62,6 +116,12 @@ void CheckExportTarget(const std::string& path, const std::string& projectPath) 
   const bool open = target.Kind == TOutputTarget::TKind::Descriptor;
   if (target.Regular && HoldsProject(target.Path, open ? std::string() : path))
     throw EInOutError::Refusal(path, EEXIST, "holds a Velmora project; an export never replaces a project file");
+  // A project's details are as much the project's as its records.
+  TFileIdentity details;
+  const bool isDetails =
+      !projectPath.empty() && FileIdentity(SidecarPath(projectPath), details) && details == target.Identity;
+  if (isDetails || (target.Regular && HoldsSidecar(target.Path)))
+    throw EInOutError::Refusal(path, EEXIST, "holds a Velmora project's details; an export never replaces them");
 }
 
 void WriteExportFile(const std::string& path, std::span<const std::uint8_t> bytes, const std::string& projectPath) {

@@ -17,6 +17,9 @@ const QString ColorsKey = QStringLiteral("Colors");
 const QString LanguageKey = QStringLiteral("Language");
 const QString WindowPositionKey = QStringLiteral("Position");
 const QString ColumnWidthsKey = QStringLiteral("ColumnWidths");
+const QString ChartShowsKey = QStringLiteral("ChartShows");
+const QString ChartShowsCost = QStringLiteral("CostPerYear");
+const QString ChartShowsRating = QStringLiteral("Rating");
 
 // The colour sets as the settings file names them.
 struct TColorSetName {
@@ -102,6 +105,15 @@ QList<int> TSettings::ColumnWidths() const {
 
 void TSettings::SetColumnWidths(const QList<int>& widths) {
   FIni.WriteString(WindowSection, ColumnWidthsKey, NumberListText(widths, QLatin1Char(',')));
+}
+
+bool TSettings::ChartShowsCostPerYear() const {
+  return FIni.ReadString(WindowSection, ChartShowsKey, ChartShowsRating).compare(ChartShowsCost, Qt::CaseInsensitive) ==
+         0;
+}
+
+void TSettings::SetChartShowsCostPerYear(bool costPerYear) {
+  FIni.WriteString(WindowSection, ChartShowsKey, costPerYear ? ChartShowsCost : ChartShowsRating);
 }
 
 TColorSet TSettings::ColorSet() const {

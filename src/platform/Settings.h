@@ -66,6 +66,11 @@ class TSettings {
   // resized a column, so that the widths follow the font.
   QList<int> ColumnWidths() const;
   void SetColumnWidths(const QList<int>& widths);
+  // Whether the rating chart shows each car's cost of ownership a year
+  // rather than its rating: "ChartShows" in [Window], "CostPerYear" or
+  // "Rating" (the default).
+  bool ChartShowsCostPerYear() const;
+  void SetChartShowsCostPerYear(bool costPerYear);
 
  private:
   TIniFile FIni;
