@@ -170,6 +170,8 @@ TEST(MainWindow, MenuTree) {
       "  AddNewVehicle1 &Add New Vehicle...",
       "  EditVehilce1 &Edit Vehilce...",
       "  DeleteVechile1 &Delete Vechile",
+      "  EditDetailsAction Car De&tails...",
+      "  AssumptionsAction Ownership Assu&mptions...",
       "  N5 -",
       "  Copy1 &Copy",
       "  N3 -",

@@ -23,7 +23,7 @@ TFileDialogRequest CsvFileDialog(TFileDialogKind kind, const QString& title, con
 }  // namespace
 
 void TMainWindow::ExportCsv(const QString& path) {
-  WriteCsvFile(FileSystemPath(path), Project());
+  WriteCsvFile(FileSystemPath(path), Project(), FDistanceUnit);
   // A vehicle from an old file may hold what the wizard cannot enter; the
   // file keeps it, but an import of the file would refuse it.
   const std::vector<std::string> refused = VehiclesAnImportRefuses(Project());

@@ -1,18 +1,23 @@
 #include "app/DealPane.h"
 
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
 #include <utility>
 
+#include "core/OwnershipText.h"
 #include "platform/Application.h"
+#include "platform/Command.h"
 #include "platform/QtText.h"
+#include "platform/WebLinks.h"
 
 namespace {
 
@@ -46,9 +51,34 @@ const QTextCharFormat& CharFormat(const TLineFormats& formats, TDealLineKind kin
     case TDealLineKind::Heading:
     case TDealLineKind::Total: return formats.Bold;
     case TDealLineKind::Item:
-    case TDealLineKind::Note: break;
+    case TDealLineKind::Note:
+    case TDealLineKind::Link: break;
   }
   return formats.Plain;
+}
+
+// A line's own texts: the car's notes and link are UTF-8, the rest of the
+// pane Windows-1252 as the records are.
+QString LineLabel(const TDealLine& line) {
+  return line.Unicode ? QString::fromStdString(line.Label) : FromAnsi(line.Label);
+}
+QString LineValue(const TDealLine& line) {
+  return line.Unicode ? QString::fromStdString(line.Value) : FromAnsi(line.Value);
+}
+
+// A link line: its label, then the link as the browser shows one.
+void InsertLink(QTextCursor& cursor, const TDealLine& line, const TLineFormats& formats) {
+  cursor.insertText(LineLabel(line) + QStringLiteral(": "), formats.Plain);
+  QTextCharFormat link = formats.Plain;
+  const QUrl url = WebLinkUrl(line.Value);
+  // Only a link the browser may be given is one; anything else stays text.
+  if (url.isValid()) {
+    link.setAnchor(true);
+    link.setAnchorHref(url.toString());
+    link.setFontUnderline(true);
+    link.setForeground(QPalette().brush(QPalette::Link));
+  }
+  cursor.insertText(LineValue(line), link);
 }
 
 QList<QTextOption::Tab> ValueTab(qreal tabStop) { return {QTextOption::Tab(tabStop, QTextOption::RightTab)}; }
@@ -66,9 +96,9 @@ QTextBlockFormat BlockFormat(TDealLineKind kind, qreal tabStop) {
 // one line is broken between words, so that its last line leaves room for
 // the value.
 QString LineText(const TDealLine& line, const QFontMetricsF& metrics, qreal textWidth) {
-  const QString label = FromAnsi(line.Label);
+  const QString label = LineLabel(line);
   if (line.Kind != TDealLineKind::Item && line.Kind != TDealLineKind::Total) return label;
-  const QString value = FromAnsi(line.Value).replace(QLatin1Char(' '), QChar::Nbsp);
+  const QString value = LineValue(line).replace(QLatin1Char(' '), QChar::Nbsp);
   const qreal valueRoom = metrics.horizontalAdvance(QStringLiteral("  ") + value);
   const auto width = [&metrics](const QStringList& words) { return metrics.horizontalAdvance(words.join(' ')); };
   QStringList lines;
@@ -104,8 +134,10 @@ void TDealBrowser::FillDocument(const std::vector<TDealLine>& shown) {
   // Only items and totals are measured: in the plain font or in bold.
   const QFontMetricsF plain(formats.Plain.font().resolve(doc.defaultFont()));
   const QFontMetricsF bold(formats.Bold.font().resolve(doc.defaultFont()));
-  auto text = [&](const TDealLine& line) {
-    return LineText(line, line.Kind == TDealLineKind::Total ? bold : plain, FTextWidth);
+  auto insert = [&](QTextCursor& at, const TDealLine& line) {
+    if (line.Kind == TDealLineKind::Link) return InsertLink(at, line, formats);
+    at.insertText(LineText(line, line.Kind == TDealLineKind::Total ? bold : plain, FTextWidth),
+                  CharFormat(formats, line.Kind));
   };
   QTextCursor cursor(&doc);
   cursor.beginEditBlock();
@@ -116,7 +148,8 @@ void TDealBrowser::FillDocument(const std::vector<TDealLine>& shown) {
       if (FLines[i] == shown[i]) continue;
       cursor.setPosition(block.position());
       cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-      cursor.insertText(text(FLines[i]), CharFormat(formats, FLines[i].Kind));
+      cursor.removeSelectedText();
+      insert(cursor, FLines[i]);
     }
   } else {
     // Paragraphs rather than a table: a table costs the pane several times
@@ -128,7 +161,7 @@ void TDealBrowser::FillDocument(const std::vector<TDealLine>& shown) {
         cursor.setBlockFormat(BlockFormat(FLines[i].Kind, FTextWidth));
       else
         cursor.insertBlock(BlockFormat(FLines[i].Kind, FTextWidth));
-      cursor.insertText(text(FLines[i]), CharFormat(formats, FLines[i].Kind));
+      insert(cursor, FLines[i]);
     }
   }
   cursor.endEditBlock();
@@ -138,7 +171,7 @@ void TDealBrowser::ShowLines(std::vector<TDealLine> lines) {
   if (!FPlainText.isEmpty() && lines == FLines) return;
   std::vector<TDealLine> shown = std::exchange(FLines, std::move(lines));
   FillDocument(shown);
-  FPlainText = FromAnsi(DealPlainText(FLines));
+  FPlainText = QString::fromStdString(DealPlainText(FLines));
   // Read first by screen readers: what the pane is about.
   setAccessibleDescription(FLines.empty() ? QString() : FromAnsi(FLines.front().Label));
 }
@@ -150,8 +183,13 @@ TDealBrowser::TDealBrowser(QWidget* parent) : QTextBrowser(parent) {
   setAccessibleName(QStringLiteral("Deal details"));
   setOpenLinks(false);
   setFocusPolicy(Qt::StrongFocus);
-  // Selectable by mouse and keys, as a read-only text is.
-  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // Selectable by mouse and keys, as a read-only text is; its one link
+  // (the listing) followed by a click or by Tab and Enter.
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByMouse |
+                          Qt::LinksAccessibleByKeyboard);
+  connect(this, &QTextBrowser::anchorClicked, this, Command([this](const QUrl& url) {
+            if (OnLinkClick) OnLinkClick(url.toString().toStdString());
+          }));
 }
 
 void TDealBrowser::CopyClick() {
@@ -224,10 +262,45 @@ void TDealBrowser::contextMenuEvent(QContextMenuEvent* event) { ContextMenu()->e
 TDealPane::TDealPane(QWidget* parent) : QDockWidget(parent) {
   setObjectName(QStringLiteral("DealPanel"));
   setWindowTitle(QStringLiteral("Deal Details"));
-  FBrowser = new TDealBrowser(this);
+  auto* body = new QWidget(this);
+  auto* column = new QVBoxLayout(body);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(2);
+  FBrowser = new TDealBrowser(body);
   FBrowser->setMinimumWidth(DealPaneMinimumWidth);
-  setWidget(FBrowser);
+  column->addWidget(FBrowser, 1);
+  // No accelerators: Alt and a letter stay the main menu's.
+  auto* buttons = new QHBoxLayout;
+  buttons->setContentsMargins(2, 0, 2, 2);
+  const auto button = [&](const char* name, const QString& caption, std::function<void()> TDealPane::*command) {
+    auto* b = new QPushButton(caption, body);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, Command([this, command] {
+              if (this->*command) (this->*command)();
+            }));
+    buttons->addWidget(b);
+    return b;
+  };
+  FDetailsBtn = button("DealDetailsBtn", tr("Details..."), &TDealPane::OnDetailsClick);
+  FAssumptionsBtn = button("DealAssumptionsBtn", tr("Assumptions..."), &TDealPane::OnAssumptionsClick);
+  FOpenListingBtn = button("DealOpenListingBtn", tr("Open Listing"), &TDealPane::OnOpenListingClick);
+  buttons->addStretch(1);
+  column->addLayout(buttons);
+  setWidget(body);
   setFocusProxy(FBrowser);
+  FBrowser->OnLinkClick = [this](const std::string&) {
+    if (OnOpenListingClick) OnOpenListingClick();
+  };
 }
 
-void TDealPane::ShowDeal(const TProject& project, int index) { FBrowser->ShowLines(DealLines(project, index)); }
+void TDealPane::ShowDeal(const TProject& project, int index, TDistanceUnit unit) {
+  std::vector<TDealLine> lines = DealLines(project, index);
+  std::vector<TDealLine> owning = OwnershipLines(project, index, unit);
+  lines.insert(lines.end(), std::make_move_iterator(owning.begin()), std::make_move_iterator(owning.end()));
+  FBrowser->ShowLines(std::move(lines));
+  const bool car = index >= 0 && index < project.VehicleCount;
+  FDetailsBtn->setEnabled(car);
+  FOpenListingBtn->setEnabled(car &&
+                              WebLinkUrl(project.Vehicles[static_cast<std::size_t>(index)].Details.Listing).isValid());
+}

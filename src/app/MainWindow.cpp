@@ -14,9 +14,11 @@
 #include "app/AboutDialog.h"
 #include "app/BandLegend.h"
 #include "app/DealPane.h"
+#include "app/DistanceUnit.h"
 #include "app/RatingChartDock.h"
 #include "core/Formatting.h"
 #include "core/GridText.h"
+#include "entry/OwnershipDialogs.h"
 #include "entry/VehicleWizard.h"
 #include "help/ChmHelper.h"
 #include "output/CarClipboard.h"
@@ -58,6 +60,7 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   connect(FDocument, &TProjectDocument::FileNameChanged, this, Command([this] { ShowProjectName(); }));
   // The colour set and the window's layout come from one reading of the settings.
   const TSettings settings;
+  FDistanceUnit = DistanceUnitSetting(settings);
   UseColorSetting(settings);
   PlaceWindow();
   CreateDealPane();
@@ -81,6 +84,8 @@ void TMainWindow::CreateDialogs() {
   FCarAboutDlg = new TCarAboutDlg(this);
   FWelcomeDlg = new TWelcomeDlg(this);
   FCarOptionsDlg = new TCarOptionsDlg(this);
+  FCarDetailsDlg = new TCarDetailsDlg(this);
+  FAssumptionsDlg = new TAssumptionsDlg(this);
   // Applied colours show at once, behind the dialog that stays open.
   connect(FCarOptionsDlg, &TCarOptionsDlg::OptionsApplied, this, Command([this] { UseColorSetting(TSettings()); }));
 }
@@ -170,7 +175,9 @@ void TMainWindow::ShowModified(bool modified) {
 }
 
 void TMainWindow::ResetProject() {
-  ApplyProjectChange(TProjectChange::NewProject, [](TProject& project) { project.ResetProject(); });
+  FUnreadDetails.clear();
+  ApplyProjectChange(TProjectChange::NewProject,
+                     [this](TProject& project) { project.ResetProject(DefaultAssumptions(FDistanceUnit)); });
 }
 
 void TMainWindow::ShowRatingLabels() {

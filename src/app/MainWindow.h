@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/Project.h"
+#include "core/Units.h"
 #include "document/ProjectDocument.h"
 #include "widgets/DrawGrid.h"
 
@@ -16,7 +17,9 @@ class QLabel;
 class QMenu;
 class QPrinter;
 class TCHMHelper;
+class TAssumptionsDlg;
 class TCarAboutDlg;
+class TCarDetailsDlg;
 class TCarEditDlg;
 class TBandLegend;
 class TCarOptionsDlg;
@@ -53,6 +56,8 @@ class TMainWindow : public QMainWindow {
   bool IsValidIndex(int index) const { return index >= 0 && index < Project().VehicleCount; }
   // The printer the setup dialog adjusts and the report prints on.
   QPrinter& Printer();
+  // The unit of distances and fuel the user reads and types.
+  TDistanceUnit DistanceUnit() const { return FDistanceUnit; }
   // The recent projects under "&Reopen Project", kept in the settings file.
   TRecentFilesMenu& RecentFiles() { return *FRecentFiles; }
   // True until the first activation, which starts the welcome flow.
@@ -63,14 +68,18 @@ class TMainWindow : public QMainWindow {
   // Names the project after the file; the path goes to the top of the
   // recent list.
   void SetProjectFileName(const QString& path);
-  // Reads the file whole and makes it the project. The path joins the
-  // recent list first, even when the file then fails to load.
+  // Reads the file whole and makes it the project, with the details its
+  // details file keeps. The path joins the recent list first, even when the
+  // file then fails to load. A details file that cannot be read, or that
+  // keeps details of cars the project no longer has, is told in a message;
+  // the project opens all the same.
   void LoadProject(const QString& path);
   // Opens the project named on the command line (a file manager's "Open
   // with") once the window runs; the welcome wizard is not shown then.
   void OpenAtStart(const QString& path);
-  // Names the project after the file, then replaces the file; a failed
-  // write leaves the previous file whole and the changes marked unsaved.
+  // Names the project after the file, then replaces the file and then its
+  // details file; a failed write of either leaves that file whole and the
+  // changes marked unsaved.
   void SaveProject(const QString& path);
   // After the save question, the Open dialog; true when a file was loaded.
   bool OpenProject();
@@ -123,6 +132,12 @@ class TMainWindow : public QMainWindow {
   void DeleteVehicleClick();
   void CopyClick();
   void SortRatingsClick();
+  // The current car's listing link, VIN, notes and running costs.
+  void EditDetailsClick();
+  // The project's assumptions for the cost of ownership.
+  void EditAssumptionsClick();
+  // The current car's listing in the browser.
+  void OpenListingClick();
   void RatingChartClick();
   void UndoClick();
   void RedoClick();
@@ -154,6 +169,9 @@ class TMainWindow : public QMainWindow {
   void CreateReopenMenu();
   void CreateRatingChart();
   void CreateDialogs();
+  // After an open: what could not be read of the details file, and the
+  // details it keeps for cars that are not in the project.
+  void TellOfDetails(const QString& path, const std::string& problem, std::size_t unmatched);
   void ShowRatingLabels();
   // What every change, undo and redo of the document shows: the status,
   // the grid with `vehicle` current, the commands that can run.
@@ -188,6 +206,10 @@ class TMainWindow : public QMainWindow {
 
   bool FFirstActivation = false;
   TProjectDocument* FDocument = nullptr;
+  TDistanceUnit FDistanceUnit = TDistanceUnit::Miles;
+  // The project file whose details file could not be read when it was
+  // opened: saving it keeps a copy of that file first.
+  std::string FUnreadDetails;
   // Serves the application's help requests from the help file.
   std::unique_ptr<TCHMHelper> FChmHelper;
   TRecentFilesMenu* FRecentFiles = nullptr;
@@ -219,4 +241,6 @@ class TMainWindow : public QMainWindow {
   TCarAboutDlg* FCarAboutDlg = nullptr;
   TWelcomeDlg* FWelcomeDlg = nullptr;
   TCarOptionsDlg* FCarOptionsDlg = nullptr;
+  TCarDetailsDlg* FCarDetailsDlg = nullptr;
+  TAssumptionsDlg* FAssumptionsDlg = nullptr;
 };

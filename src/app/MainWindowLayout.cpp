@@ -129,6 +129,10 @@ const TMenuItemSpec EditItems[] = {
     {"AddNewVehicle1", "&Add New Vehicle...", &TMainWindow::AddVehicleClick},
     {"EditVehilce1", "&Edit Vehilce...", &TMainWindow::EditVehicleClick, QKeySequence::UnknownKey, true},
     {"DeleteVechile1", "&Delete Vechile", &TMainWindow::DeleteVehicleClick, QKeySequence::Delete, true},
+    {"EditDetailsAction", QT_TRANSLATE_NOOP("TMainWindow", "Car De&tails..."), &TMainWindow::EditDetailsClick,
+     QKeySequence::UnknownKey, true},
+    {"AssumptionsAction", QT_TRANSLATE_NOOP("TMainWindow", "Ownership Assu&mptions..."),
+     &TMainWindow::EditAssumptionsClick},
     {"N5", "-", nullptr},
     {"Copy1", "&Copy", &TMainWindow::CopyClick, QKeySequence::Copy},
     {"N3", "-", nullptr},
@@ -368,7 +372,8 @@ void TMainWindow::CreateUndoCommands() {
 
 void TMainWindow::CreateGridMenu() {
   // The Edit menu's own commands, greyed as they are there.
-  static const char* const Commands[] = {"EditVehilce1", "DeleteVechile1", "Copy1", "SortRatings1"};
+  static const char* const Commands[] = {"EditVehilce1", "DeleteVechile1", "EditDetailsAction", "Copy1",
+                                         "SortRatings1"};
   FGridMenu = new QMenu(this);
   FGridMenu->setObjectName(QStringLiteral("GridMenu"));
   for (const char* name : Commands) FGridMenu->addAction(findChild<QAction*>(QLatin1String(name)));

@@ -1,6 +1,8 @@
 #include "app/RatingChartDock.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScrollArea>
@@ -34,6 +36,19 @@ TRatingChartDock::TRatingChartDock(const TProject& project, QWidget* parent)
   connect(save, &QPushButton::clicked, this, Command(this, &TRatingChartDock::SaveChartAsClick));
   buttons->addWidget(save);
   buttons->addStretch(1);
+  FMeasureCombo = new QComboBox(body);
+  FMeasureCombo->setObjectName(QStringLiteral("ChartMeasureCombo"));
+  // In the order of TChartMeasure.
+  FMeasureCombo->addItems({tr("Rating (cost/unit)"), tr("Cost per year")});
+  auto* shows = new QLabel(tr("Shows:"), body);
+  shows->setBuddy(FMeasureCombo);
+  buttons->addWidget(shows);
+  buttons->addWidget(FMeasureCombo);
+  connect(FMeasureCombo, &QComboBox::activated, this, Command([this](int index) {
+            const auto measure = static_cast<TChartMeasure>(index);
+            FChart->SetMeasure(measure);
+            if (OnMeasureChange) OnMeasureChange(measure);
+          }));
   column->addLayout(buttons);
   FChart = new TRatingChart(project, body);
   auto* scroll = new QScrollArea(body);
@@ -46,6 +61,11 @@ TRatingChartDock::TRatingChartDock(const TProject& project, QWidget* parent)
 }
 
 void TRatingChartDock::ProjectChanged() { FChart->ProjectChanged(); }
+
+void TRatingChartDock::SetMeasure(TChartMeasure measure) {
+  FMeasureCombo->setCurrentIndex(static_cast<int>(measure));
+  FChart->SetMeasure(measure);
+}
 
 void TRatingChartDock::ShowChart(QDockWidget* companion) {
   auto* window = qobject_cast<QMainWindow*>(parentWidget());
@@ -86,5 +106,5 @@ void TRatingChartDock::SaveChartAsClick() {
                          : QString::fromStdString(project.substr(0, project.rfind('.'))) + QStringLiteral(" chart.png");
   const std::optional<QString> path = ExecFileDialog(request);
   if (!path) return;
-  SaveChartImage(*path, FProject, std::max(LeastImageWidth, FChart->width()));
+  SaveChartImage(*path, FProject, std::max(LeastImageWidth, FChart->width()), FChart->Measure());
 }

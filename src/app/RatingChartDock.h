@@ -7,8 +7,9 @@
 #include <functional>
 
 #include "core/Project.h"
+#include "output/RatingChart.h"
 
-class TRatingChart;
+class QComboBox;
 
 class TRatingChartDock : public QDockWidget {
   Q_OBJECT
@@ -24,9 +25,14 @@ class TRatingChartDock : public QDockWidget {
   // Shows the dock; the first time docked in the main window, in a tab
   // beside `companion` (the deal pane) where that is docked and shown.
   void ShowChart(QDockWidget* companion = nullptr);
+  // What the bars show, as the "Shows" list chooses it.
+  void SetMeasure(TChartMeasure measure);
+  // The user chose another measure in the list.
+  std::function<void(TChartMeasure measure)> OnMeasureChange;
 
  private:
   const TProject& FProject;
   TRatingChart* FChart = nullptr;
+  QComboBox* FMeasureCombo = nullptr;
   bool FShownBefore = false;
 };

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -15,6 +16,8 @@
 
 #include "core/Formatting.h"
 #include "core/GridText.h"
+#include "core/Ownership.h"
+#include "core/OwnershipText.h"
 #include "output/BandMarks.h"
 #include "platform/ProjectFiles.h"
 #include "platform/QtText.h"
@@ -32,9 +35,47 @@ constexpr double LabelShare = 0.4;
 
 QString RatingMoney(double rating) { return FromAnsi(MoneyText(rating, 2)); }
 
+QString MeasureMoney(double value, TChartMeasure measure) {
+  return measure == TChartMeasure::CostPerYear
+             ? QCoreApplication::translate("TRatingChart", "%1 a year").arg(RatingMoney(value))
+             : RatingMoney(value);
+}
+
 // "$333.33 ★" for the best buy.
-QString ValueText(const TChartBar& bar) {
-  return bar.BestBuy ? RatingMoney(bar.Rating) + QStringLiteral(" \u2605") : RatingMoney(bar.Rating);
+QString ValueText(const TChartBar& bar, TChartMeasure measure) {
+  return bar.BestBuy ? MeasureMoney(bar.Value, measure) + QStringLiteral(" \u2605") : MeasureMoney(bar.Value, measure);
+}
+
+// Where the values lie and the limits of their thirds: the project's own
+// for the ratings, worked out alike for the costs.
+struct TChartScale {
+  double Lowest = 0, Highest = 0, BestLimit = 0, WorstLimit = 0;
+};
+
+TChartScale ScaleOf(const TProject& project, const std::vector<double>& values, TChartMeasure measure) {
+  if (measure == TChartMeasure::Rating)
+    return {project.BestRating, project.WorstRating, project.BestBandLimit, project.WorstBandLimit};
+  TChartScale scale;
+  if (values.empty()) return scale;
+  scale.Lowest = *std::min_element(values.begin(), values.end());
+  scale.Highest = *std::max_element(values.begin(), values.end());
+  const double third = (scale.Highest - scale.Lowest) / 3;
+  scale.BestLimit = scale.Lowest + third;
+  scale.WorstLimit = scale.Highest - third;
+  return scale;
+}
+
+std::vector<double> ValuesOf(const TProject& project, TChartMeasure measure) {
+  std::vector<double> values;
+  for (int i = 0; i < project.VehicleCount; ++i) {
+    const TVehicleRecord& v = project.Vehicles[static_cast<std::size_t>(i)];
+    // The cost a year is the same in any distance unit.
+    values.push_back(
+        measure == TChartMeasure::Rating
+            ? v.Rating
+            : ShownCostPerYear(OwnershipCost(v, project.Assumptions, project.CurrentYear(), TDistanceUnit::Miles)));
+  }
+  return values;
 }
 
 // Room for a band's mark before the value, where the colour set has marks.
@@ -48,11 +89,12 @@ struct TChartGeometry {
 };
 
 TChartGeometry Geometry(const QRect& area, const TProject& project, const std::vector<TChartBar>& bars,
-                        const QFontMetrics& labelMetrics, const QFontMetrics& valueMetrics) {
+                        const TChartScale& scale, TChartMeasure measure, const QFontMetrics& labelMetrics,
+                        const QFontMetrics& valueMetrics) {
   int labelWidth = 0, valueWidth = 0;
   for (const TChartBar& bar : bars) {
     labelWidth = std::max(labelWidth, labelMetrics.horizontalAdvance(ChartBarLabel(project, bar)));
-    valueWidth = std::max(valueWidth, valueMetrics.horizontalAdvance(ValueText(bar)));
+    valueWidth = std::max(valueWidth, valueMetrics.horizontalAdvance(ValueText(bar, measure)));
   }
   valueWidth += MarkRoom();
   TChartGeometry g{};
@@ -63,22 +105,22 @@ TChartGeometry Geometry(const QRect& area, const TProject& project, const std::v
   g.BarRight = g.ValueLeft - TextGap;
   // Bars grow from zero, so negative ratings (accessories worth more than
   // the car) point the other way.
-  g.Low = std::min(0.0, project.BestRating);
-  g.High = std::max(0.0, project.WorstRating);
+  g.Low = std::min(0.0, scale.Lowest);
+  g.High = std::max(0.0, scale.Highest);
   if (!(g.High > g.Low)) g.High = g.Low + 1;
   return g;
 }
 
-void DrawBandLimits(QPainter& painter, const QRect& area, const TProject& project, const TChartGeometry& g,
-                    int barCount, const QColor& text) {
+void DrawBandLimits(QPainter& painter, const QRect& area, const TChartScale& scale, TChartMeasure measure,
+                    const TChartGeometry& g, int barCount, const QColor& text) {
   const int top = area.top() + TopMargin - 2;
   const int bottom = area.top() + TopMargin + barCount * ChartRowHeight;
   QPen pen(text, 1, Qt::DashLine);
   painter.setPen(pen);
   const QFontMetrics fm(painter.font());
-  const QString bestText = QStringLiteral("Best up to ") + RatingMoney(project.BestBandLimit);
-  const QString worstText = QStringLiteral("Worst from ") + RatingMoney(project.WorstBandLimit);
-  const int bestX = g.X(project.BestBandLimit), worstX = g.X(project.WorstBandLimit);
+  const QString bestText = QStringLiteral("Best up to ") + MeasureMoney(scale.BestLimit, measure);
+  const QString worstText = QStringLiteral("Worst from ") + MeasureMoney(scale.WorstLimit, measure);
+  const int bestX = g.X(scale.BestLimit), worstX = g.X(scale.WorstLimit);
   painter.drawLine(bestX, top, bestX, bottom);
   painter.drawLine(worstX, top, worstX, bottom);
   // The best limit's label left of its line, the worst's right of its own,
@@ -91,7 +133,7 @@ void DrawBandLimits(QPainter& painter, const QRect& area, const TProject& projec
                    worstText);
 }
 
-void DrawBar(QPainter& painter, const QRect& row, const TProject& project, const TChartBar& bar,
+void DrawBar(QPainter& painter, const QRect& row, const TProject& project, const TChartBar& bar, TChartMeasure measure,
              const TChartGeometry& g, const QColor& text, const QFont& font) {
   QFont labelFont = font;
   labelFont.setBold(bar.BestBuy);
@@ -100,7 +142,7 @@ void DrawBar(QPainter& painter, const QRect& row, const TProject& project, const
   const QRect labelRect(g.LabelLeft, row.top(), g.LabelWidth, row.height());
   painter.drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter,
                    painter.fontMetrics().elidedText(ChartBarLabel(project, bar), Qt::ElideRight, g.LabelWidth));
-  const int zero = g.X(0), end = g.X(bar.Rating);
+  const int zero = g.X(0), end = g.X(bar.Value);
   const QRect barRect(QPoint(std::min(zero, end), row.top() + BarInset),
                       QPoint(std::max(zero, end), row.bottom() - BarInset));
   const TBandLook look = BandLook(bar.Band);
@@ -113,21 +155,20 @@ void DrawBar(QPainter& painter, const QRect& row, const TProject& project, const
   const int valueLeft = g.ValueLeft + MarkRoom();
   painter.setPen(text);
   painter.drawText(QRect(valueLeft, row.top(), row.right() - valueLeft, row.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   ValueText(bar));
+                   ValueText(bar, measure));
   painter.setFont(font);
 }
 
 }  // namespace
 
-std::vector<TChartBar> ChartBars(const TProject& project) {
+std::vector<TChartBar> ChartBars(const TProject& project, TChartMeasure measure) {
+  const std::vector<double> values = ValuesOf(project, measure);
+  const TChartScale scale = ScaleOf(project, values, measure);
   std::vector<TChartBar> bars;
-  for (int i = 0; i < project.VehicleCount; ++i) {
-    const double rating = project.Vehicles[static_cast<std::size_t>(i)].Rating;
-    bars.push_back(
-        {i, rating, BandOf(rating, project.BestBandLimit, project.WorstBandLimit), rating == project.BestRating});
-  }
-  std::stable_sort(bars.begin(), bars.end(),
-                   [](const TChartBar& a, const TChartBar& b) { return a.Rating < b.Rating; });
+  for (std::size_t i = 0; i < values.size(); ++i)
+    bars.push_back({static_cast<int>(i), values[i], BandOf(values[i], scale.BestLimit, scale.WorstLimit),
+                    values[i] == scale.Lowest});
+  std::stable_sort(bars.begin(), bars.end(), [](const TChartBar& a, const TChartBar& b) { return a.Value < b.Value; });
   return bars;
 }
 
@@ -136,12 +177,14 @@ QString ChartBarLabel(const TProject& project, const TChartBar& bar) {
          FromAnsi(project.Vehicles[static_cast<std::size_t>(bar.Index)].Description);
 }
 
-QString ChartBarSpeech(const TProject& project, const TChartBar& bar) {
+QString ChartBarSpeech(const TProject& project, const TChartBar& bar, TChartMeasure measure) {
+  const bool cost = measure == TChartMeasure::CostPerYear;
   QString text = QString::number(bar.Index + 1) + QStringLiteral(", ") +
                  FromAnsi(project.Vehicles[static_cast<std::size_t>(bar.Index)].Description) + QStringLiteral(", ") +
-                 RatingMoney(bar.Rating) + QStringLiteral(" per unit, ") + QString::fromStdString(BandName(bar.Band)) +
-                 QStringLiteral(" band");
-  if (bar.BestBuy) text += QStringLiteral(", best buy");
+                 (cost ? MeasureMoney(bar.Value, measure) : RatingMoney(bar.Value) + QStringLiteral(" per unit")) +
+                 QStringLiteral(", ") + QString::fromStdString(BandName(bar.Band)) + QStringLiteral(" band");
+  if (bar.BestBuy)
+    text += cost ? QCoreApplication::translate("TRatingChart", ", cheapest to own") : QStringLiteral(", best buy");
   return text;
 }
 
@@ -160,14 +203,15 @@ int ChartBarAt(const TProject& project, const QRect& area, const QPoint& point) 
   return place < project.VehicleCount ? place : -1;
 }
 
-void DrawRatingChart(QPainter& painter, const QRect& area, const TProject& project, int focusPlace) {
+void DrawRatingChart(QPainter& painter, const QRect& area, const TProject& project, int focusPlace,
+                     TChartMeasure measure) {
   painter.save();
   // The grid's colours: the chart reads as the grid does, on any desktop.
   const TGridLook look = GridLook();
   const QColor text = ColorOf(look.CellText);
   painter.fillRect(area, ColorOf(look.Cell));
   painter.setPen(text);
-  const std::vector<TChartBar> bars = ChartBars(project);
+  const std::vector<TChartBar> bars = ChartBars(project, measure);
   if (bars.empty()) {
     painter.drawText(area, Qt::AlignCenter, QStringLiteral("No vehicles to chart yet."));
     painter.restore();
@@ -176,11 +220,14 @@ void DrawRatingChart(QPainter& painter, const QRect& area, const TProject& proje
   const QFont font = painter.font();
   QFont bold = font;
   bold.setBold(true);
-  const TChartGeometry g = Geometry(area, project, bars, QFontMetrics(bold), QFontMetrics(bold));
-  DrawBandLimits(painter, area, project, g, static_cast<int>(bars.size()), text);
+  std::vector<double> values;
+  for (const TChartBar& bar : bars) values.push_back(bar.Value);
+  const TChartScale scale = ScaleOf(project, values, measure);
+  const TChartGeometry g = Geometry(area, project, bars, scale, measure, QFontMetrics(bold), QFontMetrics(bold));
+  DrawBandLimits(painter, area, scale, measure, g, static_cast<int>(bars.size()), text);
   for (std::size_t place = 0; place < bars.size(); ++place) {
     const QRect row = ChartBarRow(area, static_cast<int>(place));
-    DrawBar(painter, row, project, bars[place], g, text, font);
+    DrawBar(painter, row, project, bars[place], measure, g, text, font);
     if (static_cast<int>(place) == focusPlace) {
       painter.setPen(QPen(text, 1, Qt::DotLine));
       painter.drawRect(row.adjusted(1, 1, -2, -2));
@@ -189,7 +236,7 @@ void DrawRatingChart(QPainter& painter, const QRect& area, const TProject& proje
   painter.restore();
 }
 
-void SaveChartImage(const QString& path, const TProject& project, int width) {
+void SaveChartImage(const QString& path, const TProject& project, int width, TChartMeasure measure) {
   const QRect area(0, 0, width, ChartHeight(project));
   QByteArray bytes;
   QBuffer buffer(&bytes);
@@ -201,12 +248,12 @@ void SaveChartImage(const QString& path, const TProject& project, int width) {
     svg.setViewBox(area);
     svg.setTitle(QStringLiteral("Rating chart"));
     QPainter painter(&svg);
-    DrawRatingChart(painter, area, project);
+    DrawRatingChart(painter, area, project, -1, measure);
   } else {
     QImage image(area.size(), QImage::Format_RGB32);
     {
       QPainter painter(&image);
-      DrawRatingChart(painter, area, project);
+      DrawRatingChart(painter, area, project, -1, measure);
     }
     image.save(&buffer, "PNG");
   }
@@ -235,7 +282,9 @@ class TChartBarAccessible : public QAccessibleInterface, public QAccessibleActio
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name || !isValid()) return {};
-    return ChartBarSpeech(FChart->Project(), ChartBars(FChart->Project())[static_cast<std::size_t>(FPlace)]);
+    const TChartMeasure measure = FChart->Measure();
+    return ChartBarSpeech(FChart->Project(), ChartBars(FChart->Project(), measure)[static_cast<std::size_t>(FPlace)],
+                          measure);
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
@@ -339,8 +388,17 @@ void TRatingChart::ProjectChanged() {
 
 QSize TRatingChart::sizeHint() const { return QSize(480, ChartHeight(FProject)); }
 
+void TRatingChart::SetMeasure(TChartMeasure measure) {
+  if (measure == FMeasure) return;
+  FMeasure = measure;
+  setAccessibleDescription(measure == TChartMeasure::CostPerYear
+                               ? tr("One bar per vehicle, the lowest cost of ownership a year first")
+                               : QStringLiteral("One bar per vehicle, the best rating first"));
+  ProjectChanged();
+}
+
 void TRatingChart::ActivateBar(int place) {
-  const std::vector<TChartBar> bars = ChartBars(FProject);
+  const std::vector<TChartBar> bars = ChartBars(FProject, FMeasure);
   if (place < 0 || place >= static_cast<int>(bars.size())) return;
   SetFocusPlace(place);
   if (OnVehicleClick) OnVehicleClick(bars[static_cast<std::size_t>(place)].Index);
@@ -355,7 +413,7 @@ void TRatingChart::SetFocusPlace(int place) {
 
 void TRatingChart::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  DrawRatingChart(painter, rect(), FProject, hasFocus() ? FFocusPlace : -1);
+  DrawRatingChart(painter, rect(), FProject, hasFocus() ? FFocusPlace : -1, FMeasure);
 }
 
 void TRatingChart::mousePressEvent(QMouseEvent* event) {

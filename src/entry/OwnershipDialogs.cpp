@@ -1,0 +1,299 @@
+#include "entry/OwnershipDialogs.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSpinBox>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "core/Formatting.h"
+#include "core/OwnershipText.h"
+#include "help/context.h"
+#include "platform/Application.h"
+#include "platform/Command.h"
+#include "platform/Dialogs.h"
+#include "platform/ModalDialogs.h"
+#include "platform/QtText.h"
+
+namespace {
+
+// Decimals shown in a box: the user's own, without trailing zeros.
+constexpr int BoxDecimals = 6;
+// Wide enough for the longest link people paste to stay readable.
+constexpr int TextBoxWidth = 360;
+
+QString NumberBoxText(const std::optional<double>& value) {
+  return value ? FromAnsi(PlainNumberText(*value, BoxDecimals)) : QString();
+}
+
+// A box's number: nothing when it is empty; `valid` false (with a message,
+// the box focused) when it holds no number from `low` to `high`.
+std::optional<double> ReadNumberBox(QLineEdit* box, const QString& what, double low, double high, int decimals,
+                                    bool& valid) {
+  const QString text = box->text().trimmed();
+  if (text.isEmpty() || !valid) return std::nullopt;
+  const std::optional<double> value = ParseDecimalText(text.toStdString());
+  if (value && *value >= low && *value <= high) return value;
+  valid = false;
+  MessageDlg(QCoreApplication::translate("TOwnershipDialogs", "%1 must be a number from %2 to %3, or left empty.")
+                 .arg(what, FromAnsi(ThousandsText(low, decimals)), FromAnsi(ThousandsText(high, decimals))),
+             TMsgDlgType::mtWarning, mbOK);
+  box->setFocus();
+  box->selectAll();
+  return std::nullopt;
+}
+
+QDialogButtonBox* MakeButtons(QDialog* dialog) {
+  auto* buttons =
+      new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, dialog);
+  buttons->setObjectName(QStringLiteral("Buttons"));
+  buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKBtn"));
+  buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelBtn"));
+  QPushButton* help = buttons->button(QDialogButtonBox::Help);
+  help->setObjectName(QStringLiteral("HelpBtn"));
+  QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+  QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
+  QObject::connect(help, &QPushButton::clicked, dialog, Command([] {
+                     if (TApplication* app = TApplication::Instance()) app->HelpContext(OwnershipHelpContext());
+                   }));
+  auto* key = new QShortcut(QKeySequence::HelpContents, dialog);
+  QObject::connect(key, &QShortcut::activated, help, &QAbstractButton::click);
+  return buttons;
+}
+
+QLineEdit* MakeBox(QWidget* parent, const char* name, int maxLength = 32767) {
+  auto* box = new QLineEdit(parent);
+  box->setObjectName(QLatin1String(name));
+  box->setMaxLength(maxLength);
+  return box;
+}
+
+}  // namespace
+
+int OwnershipHelpContext() { return IDH_OWNERSHIP; }
+
+// --- A car's details -----------------------------------------------------------
+
+TCarDetailsDlg::TCarDetailsDlg(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("CarDetailsDlg"));
+  setWindowTitle(tr("Car Details"));
+  auto* column = new QVBoxLayout(this);
+  FCarDis = new QLabel(this);
+  FCarDis->setObjectName(QStringLiteral("CarDis"));
+  FCarDis->setTextFormat(Qt::PlainText);
+  QFont bold = FCarDis->font();
+  bold.setBold(true);
+  FCarDis->setFont(bold);
+  column->addWidget(FCarDis);
+
+  auto* form = new QFormLayout;
+  column->addLayout(form);
+  FListingEdit = MakeBox(this, "ListingEdit", static_cast<int>(ListingCapacity));
+  FListingEdit->setPlaceholderText(QStringLiteral("https://"));
+  FListingEdit->setMinimumWidth(TextBoxWidth);
+  form->addRow(tr("&Listing link:"), FListingEdit);
+  FVinEdit = MakeBox(this, "VinEdit", static_cast<int>(VinCapacity));
+  form->addRow(tr("&VIN:"), FVinEdit);
+  FVinCheckDis = new QLabel(this);
+  FVinCheckDis->setObjectName(QStringLiteral("VinCheckDis"));
+  FVinCheckDis->setTextFormat(Qt::PlainText);
+  FVinCheckDis->setWordWrap(true);
+  form->addRow(QString(), FVinCheckDis);
+  connect(FVinEdit, &QLineEdit::textChanged, this, Command([this] { ShowVinCheck(); }));
+  FFuelUseEdit = MakeBox(this, "FuelUseEdit");
+  FFuelUseLabel = new QLabel(this);
+  FFuelUseLabel->setBuddy(FFuelUseEdit);
+  form->addRow(FFuelUseLabel, FFuelUseEdit);
+  FInsuranceEdit = MakeBox(this, "InsuranceEdit");
+  form->addRow(tr("&Insurance a year:"), FInsuranceEdit);
+  FFeesEdit = MakeBox(this, "FeesEdit");
+  form->addRow(tr("Fees and &tax a year:"), FFeesEdit);
+  FUpkeepEdit = MakeBox(this, "UpkeepEdit");
+  form->addRow(tr("&Upkeep a year:"), FUpkeepEdit);
+  FNotesEdit = new QPlainTextEdit(this);
+  FNotesEdit->setObjectName(QStringLiteral("NotesEdit"));
+  // Tab moves on, as in every other box of the dialog.
+  FNotesEdit->setTabChangesFocus(true);
+  auto* notesLabel = new QLabel(tr("&Notes:"), this);
+  notesLabel->setBuddy(FNotesEdit);
+  column->addWidget(notesLabel);
+  column->addWidget(FNotesEdit, 1);
+  column->addWidget(MakeButtons(this));
+}
+
+std::optional<TVehicleDetails> TCarDetailsDlg::EditDetails(const TVehicleRecord& vehicle, TDistanceUnit unit) {
+  FUnit = unit;
+  const TVehicleDetails& d = vehicle.Details;
+  FCarDis->setText(vehicle.Description.empty() ? tr("A car without description") : FromAnsi(vehicle.Description));
+  FListingEdit->setText(QString::fromStdString(d.Listing));
+  FVinEdit->setText(QString::fromStdString(d.Vin));
+  ShowVinCheck();
+  FFuelUseLabel->setText(unit == TDistanceUnit::Kilometres ? tr("&Fuel use (L/100 km):") : tr("&Fuel use (mpg):"));
+  FFuelUseEdit->setText(d.MilesPerGallon ? NumberBoxText(FuelUseIn(*d.MilesPerGallon, unit)) : QString());
+  FInsuranceEdit->setText(NumberBoxText(d.InsurancePerYear));
+  FFeesEdit->setText(NumberBoxText(d.FeesPerYear));
+  FUpkeepEdit->setText(NumberBoxText(d.UpkeepPerYear));
+  FNotesEdit->setPlainText(QString::fromStdString(d.Notes));
+  FListingEdit->setFocus();
+  if (ExecDialog(*this) != QDialog::Accepted) return std::nullopt;
+  std::optional<TVehicleDetails> shown = DetailsShown();
+  // A fuel use shown rounded and left alone keeps its exact value.
+  if (shown && d.MilesPerGallon && shown->MilesPerGallon &&
+      NumberBoxText(FuelUseIn(*d.MilesPerGallon, unit)) == NumberBoxText(FuelUseIn(*shown->MilesPerGallon, unit)))
+    shown->MilesPerGallon = d.MilesPerGallon;
+  return shown;
+}
+
+void TCarDetailsDlg::ShowVinCheck() {
+  FVinCheckDis->setText(QString::fromStdString(VinCheckText(FVinEdit->text().toStdString())));
+  FVinCheckDis->setVisible(!FVinCheckDis->text().isEmpty());
+}
+
+std::optional<TVehicleDetails> TCarDetailsDlg::DetailsShown() const {
+  TVehicleDetails d;
+  d.Listing = FListingEdit->text().trimmed().toStdString();
+  if (!d.Listing.empty() && !IsWebLink(d.Listing)) {
+    MessageDlg(tr("The listing link must be a web address that begins with http:// or https://, such as "
+                  "https://cars.example/123."),
+               TMsgDlgType::mtWarning, mbOK);
+    FListingEdit->setFocus();
+    return std::nullopt;
+  }
+  // Kept as typed, whatever the check says of it.
+  d.Vin = FVinEdit->text().trimmed().toStdString();
+  bool valid = true;
+  constexpr TDistanceUnit km = TDistanceUnit::Kilometres;
+  const bool metric = FUnit == km;
+  const std::optional<double> fuelUse =
+      ReadNumberBox(FFuelUseEdit, tr("The fuel use"), metric ? FuelUseIn(MaxMilesPerGallon, km) : MinMilesPerGallon,
+                    metric ? FuelUseIn(MinMilesPerGallon, km) : MaxMilesPerGallon, metric ? 3 : 0, valid);
+  if (fuelUse) d.MilesPerGallon = std::clamp(MilesPerGallonFrom(*fuelUse, FUnit), MinMilesPerGallon, MaxMilesPerGallon);
+  d.InsurancePerYear = ReadNumberBox(FInsuranceEdit, tr("The insurance a year"), 0, MaxYearlyAmount, 0, valid);
+  d.FeesPerYear = ReadNumberBox(FFeesEdit, tr("The fees and tax a year"), 0, MaxYearlyAmount, 0, valid);
+  d.UpkeepPerYear = ReadNumberBox(FUpkeepEdit, tr("The upkeep a year"), 0, MaxYearlyAmount, 0, valid);
+  if (!valid) return std::nullopt;
+  const QString notes = FNotesEdit->toPlainText();
+  if (static_cast<std::size_t>(notes.size()) > NotesCapacity) {
+    MessageDlg(tr("The notes may hold at most %1 characters.").arg(NotesCapacity), TMsgDlgType::mtWarning, mbOK);
+    FNotesEdit->setFocus();
+    return std::nullopt;
+  }
+  d.Notes = notes.toStdString();
+  // Line breaks and tabs are what notes may hold; anything else a paste
+  // brought in goes.
+  std::erase_if(d.Notes, [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t'; });
+  return d;
+}
+
+void TCarDetailsDlg::accept() {
+  if (DetailsShown()) QDialog::accept();
+}
+
+// --- The project's assumptions ------------------------------------------------
+
+TAssumptionsDlg::TAssumptionsDlg(QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("AssumptionsDlg"));
+  setWindowTitle(tr("Assumptions"));
+  auto* column = new QVBoxLayout(this);
+  auto* note = new QLabel(tr("What every car of the project is reckoned to cost to own."), this);
+  note->setWordWrap(true);
+  column->addWidget(note);
+  auto* form = new QFormLayout;
+  column->addLayout(form);
+  FYearsSpin = new QSpinBox(this);
+  FYearsSpin->setObjectName(QStringLiteral("YearsSpin"));
+  FYearsSpin->setRange(MinOwnershipYears, MaxOwnershipYears);
+  form->addRow(tr("&Years of ownership:"), FYearsSpin);
+  FDistanceEdit = MakeBox(this, "DistanceEdit");
+  FDistanceLabel = new QLabel(this);
+  FDistanceLabel->setBuddy(FDistanceEdit);
+  form->addRow(FDistanceLabel, FDistanceEdit);
+  FFuelPriceEdit = MakeBox(this, "FuelPriceEdit");
+  FFuelPriceEdit->setPlaceholderText(tr("not set: fuel is left out"));
+  FFuelPriceLabel = new QLabel(this);
+  FFuelPriceLabel->setBuddy(FFuelPriceEdit);
+  form->addRow(FFuelPriceLabel, FFuelPriceEdit);
+
+  FLoanGroup = new QGroupBox(tr("&Loan"), this);
+  FLoanGroup->setObjectName(QStringLiteral("LoanGroup"));
+  FLoanGroup->setCheckable(true);
+  auto* loan = new QFormLayout(FLoanGroup);
+  FDownPaymentEdit = MakeBox(FLoanGroup, "DownPaymentEdit");
+  loan->addRow(tr("Down &payment (%):"), FDownPaymentEdit);
+  FAprEdit = MakeBox(FLoanGroup, "AprEdit");
+  loan->addRow(tr("&APR (%):"), FAprEdit);
+  FMonthsSpin = new QSpinBox(FLoanGroup);
+  FMonthsSpin->setObjectName(QStringLiteral("MonthsSpin"));
+  FMonthsSpin->setRange(MinLoanMonths, MaxLoanMonths);
+  loan->addRow(tr("&Months:"), FMonthsSpin);
+  column->addWidget(FLoanGroup);
+  column->addStretch(1);
+  column->addWidget(MakeButtons(this));
+}
+
+std::optional<TOwnershipAssumptions> TAssumptionsDlg::EditAssumptions(const TOwnershipAssumptions& a,
+                                                                      TDistanceUnit unit) {
+  FUnit = unit;
+  const bool metric = unit == TDistanceUnit::Kilometres;
+  FShown = a;
+  FYearsSpin->setValue(a.Years);
+  FDistanceLabel->setText(metric ? tr("&Distance a year (km):") : tr("&Distance a year (miles):"));
+  FDistanceEdit->setText(NumberBoxText(ShownDistance(a.MilesPerYear, unit)));
+  FFuelPriceLabel->setText(metric ? tr("&Fuel price a litre:") : tr("&Fuel price a gallon:"));
+  FFuelPriceEdit->setText(a.FuelPricePerGallon ? NumberBoxText(FuelPriceIn(*a.FuelPricePerGallon, unit)) : QString());
+  FLoanGroup->setChecked(a.Loan.has_value());
+  const TLoan loan = a.Loan.value_or(TLoan{20, 7, 60});
+  FDownPaymentEdit->setText(NumberBoxText(loan.DownPaymentPercent));
+  FAprEdit->setText(NumberBoxText(loan.AprPercent));
+  FMonthsSpin->setValue(loan.Months);
+  FYearsSpin->setFocus();
+  FYearsSpin->selectAll();
+  if (ExecDialog(*this) != QDialog::Accepted) return std::nullopt;
+  return AssumptionsShown();
+}
+
+std::optional<TOwnershipAssumptions> TAssumptionsDlg::AssumptionsShown() const {
+  TOwnershipAssumptions a;
+  a.Years = FYearsSpin->value();
+  bool valid = true;
+  const double maxDistance = ShownDistance(MaxMilesPerYear, FUnit);
+  const std::optional<double> distance =
+      ReadNumberBox(FDistanceEdit, tr("The distance a year"), 0, maxDistance, 0, valid);
+  if (valid && !distance) {
+    MessageDlg(tr("Give the distance a year: 0 or more."), TMsgDlgType::mtWarning, mbOK);
+    FDistanceEdit->setFocus();
+    return std::nullopt;
+  }
+  const std::optional<double> price =
+      ReadNumberBox(FFuelPriceEdit, tr("The fuel price"), 0, FuelPriceIn(MaxFuelPricePerGallon, FUnit), 0, valid);
+  std::optional<TLoan> loan;
+  if (FLoanGroup->isChecked()) {
+    const std::optional<double> down = ReadNumberBox(FDownPaymentEdit, tr("The down payment"), 0, 100, 0, valid);
+    const std::optional<double> apr = ReadNumberBox(FAprEdit, tr("The APR"), 0, MaxAprPercent, 0, valid);
+    loan = TLoan{down.value_or(0), apr.value_or(0), FMonthsSpin->value()};
+  }
+  if (!valid) return std::nullopt;
+  // Kept in miles and gallons, within their limits whatever the conversion's last digit.
+  a.MilesPerYear = std::clamp(MilesFrom(*distance, FUnit), 0.0, MaxMilesPerYear);
+  if (price) a.FuelPricePerGallon = std::clamp(PricePerGallonFrom(*price, FUnit), 0.0, MaxFuelPricePerGallon);
+  a.Loan = loan;
+  // What was shown and left as it was keeps its exact value.
+  if (NumberBoxText(ShownDistance(a.MilesPerYear, FUnit)) == NumberBoxText(ShownDistance(FShown.MilesPerYear, FUnit)))
+    a.MilesPerYear = FShown.MilesPerYear;
+  if (a.FuelPricePerGallon && FShown.FuelPricePerGallon &&
+      NumberBoxText(FuelPriceIn(*a.FuelPricePerGallon, FUnit)) ==
+          NumberBoxText(FuelPriceIn(*FShown.FuelPricePerGallon, FUnit)))
+    a.FuelPricePerGallon = FShown.FuelPricePerGallon;
+  return a;
+}
+
+void TAssumptionsDlg::accept() {
+  if (AssumptionsShown()) QDialog::accept();
+}
