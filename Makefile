@@ -14,7 +14,7 @@
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = project_file settings csv
+FUZZ_TARGETS = project_file settings csv sidecar
 
 .PHONY: all deps configure build run test bench check-sanitize fuzz format check-format check-layers lint check clean
 

@@ -577,6 +577,48 @@ TEST_F(ProgramRun, ImportMakesANewProjectThatExportsToTheSameVehicles) {
   EXPECT_EQ(r.Out, Bytes(Path("cars.csv")));
 }
 
+// The cars' details go with them: into the new project's details file, and
+// out again into the CSV file; a damaged details file is told, and the cars
+// go out without their details.
+TEST_F(ProgramRun, ImportAndExportCarryTheDetailsFile) {
+  SavedSample();
+  Sample.Vehicles[0].Details.Listing = "https://cars.example/1";
+  Sample.Vehicles[0].Details.Notes = "two\nlines";
+  Sample.Vehicles[2].Details.MilesPerGallon = 28;
+  PutFile(QPath("cars.csv"), QByteArray::fromStdString(EncodeCsv(Sample, TDistanceUnit::Miles)));
+  TResult r = Run({"--import-csv", Path("cars.csv"), Path("new.car")});
+  EXPECT_EQ(r.Status, ExitDone) << Text(r.Err);
+  EXPECT_EQ(Bytes(Path("new.car")), SampleBytes()) << "the records alone";
+  EXPECT_TRUE(Bytes(Path("new.car.json")).contains("\"notes\": \"two\\nlines\""));
+  r = Run({"--export-csv", "-", Path("new.car")});
+  EXPECT_EQ(r.Status, ExitDone) << Text(r.Err);
+  EXPECT_EQ(r.Out, Bytes(Path("cars.csv")));
+
+  PutFile(QPath("new.car.json"), "{\"format\": \"Velmora project details\", \"version\": 7}");
+  r = Run({"--export-csv", "-", Path("new.car")});
+  EXPECT_EQ(r.Status, ExitDone);
+  EXPECT_EQ(Text(r.Err),
+            "velmora: new.car.json cannot be read: it was written by a later Velmora (details version 7; "
+            "this one reads version 1). The CSV file is written without the project's details.\n");
+  Sample.Vehicles[0].Details = Sample.Vehicles[2].Details = {};
+  EXPECT_EQ(r.Out, QByteArray::fromStdString(EncodeCsv(Sample, TDistanceUnit::Miles)));
+  // Only the CSV file needs the details: the evaluation is said as ever.
+  r = Run({"--evaluation", Path("new.car")});
+  EXPECT_EQ(r.Status, ExitDone);
+  EXPECT_EQ(r.Err, "");
+
+  // A details file in the way of a new project's: nothing is written.
+  r = Run({"--import-csv", Path("cars.csv"), Path("other.car")});
+  ASSERT_EQ(r.Status, ExitDone);
+  ASSERT_TRUE(QFile::remove(QPath("other.car")));
+  r = Run({"--import-csv", Path("cars.csv"), Path("other.car")});
+  EXPECT_EQ(r.Status, ExitFailed);
+  EXPECT_EQ(Text(r.Err), "velmora: " + Path("other.car.json") +
+                             ": already exists; --import-csv makes the new project's details file and never replaces "
+                             "a file.\n");
+  EXPECT_FALSE(QFile::exists(QPath("other.car")));
+}
+
 TEST_F(ProgramRun, ImportNeverReplacesAFileAndWritesNothingOnAProblem) {
   const std::string project = SavedSample();
   const QByteArray saved = SampleBytes();

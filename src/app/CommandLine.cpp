@@ -536,6 +536,8 @@ int RunCommandLine(const TCommandLine& line, const TDate& today) {
   } catch (const EInOutError& e) {
     if (line.Action == TAction::Import && e.ErrorCode == EEXIST && e.Path == line.Project)
       Error(line.Project + ": already exists; --import-csv makes a new project and never replaces a file.");
+    else if (line.Action == TAction::Import && e.ErrorCode == EEXIST && e.Path == SidecarPath(line.Project))
+      Error(e.Path + ": already exists; --import-csv makes the new project's details file and never replaces a file.");
     else
       FileError(e);
   } catch (const EDamagedProjectFile& e) {

@@ -593,7 +593,8 @@ class TCsvImport {
     if (kind == TDetailsText::Listing && !utf8.empty() && !IsWebLink(utf8))
       return Problem(record, col,
                      [&] { return FillIn(CoreText("CsvFile", "%1 is not an http or https link"), Quote(cell)); });
-    if (kind != TDetailsText::Notes && !IsPlainLine(utf8))
+    // Nor may a picture bring one in that the details file would refuse.
+    if (!(kind == TDetailsText::Notes ? IsNotesText(utf8) : IsPlainLine(utf8)))
       return Problem(record, col,
                      [&] { return Quote(cell) + " holds a control character, which a text may not hold"; });
     field = std::move(utf8);

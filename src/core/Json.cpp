@@ -81,7 +81,8 @@ class TJsonReader {
     }
     for (;;) {
       SkipBlanks();
-      if (AtEnd() || Peek() != '"') Fail("a member's name in quotes is missing");
+      if (AtEnd()) Fail("the file ends inside an object: a '}' is missing");
+      if (Peek() != '"') Fail("a member's name in quotes is missing");
       const std::size_t nameAt = FAt;
       std::string name = StringValue();
       if (!names.insert(name).second) {

@@ -110,10 +110,14 @@ void AddKept(std::vector<TDealLine>& lines, const TVehicleDetails& d) {
     lines.push_back(Unicode(Item(Utf8(label), d.Vin)));
     if (check.Verdict == TVinVerdict::Doubtful) lines.push_back(Unicode(Note(VinCheckText(d.Vin))));
   }
+  // A line of the notes a paragraph; a tab, which the pane keeps for its
+  // values, is four spaces.
   std::string_view notes = d.Notes;
   while (!notes.empty()) {
     const std::size_t end = notes.find('\n');
-    lines.push_back(Unicode(Note(std::string(notes.substr(0, end)))));
+    std::string line;
+    for (const char c : notes.substr(0, end)) line += c == '\t' ? std::string(4, ' ') : std::string(1, c);
+    lines.push_back(Unicode(Note(std::move(line))));
     notes = end == std::string_view::npos ? std::string_view() : notes.substr(end + 1);
   }
 }

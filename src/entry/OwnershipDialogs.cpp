@@ -166,8 +166,10 @@ std::optional<TVehicleDetails> TCarDetailsDlg::DetailsShown() const {
     FListingEdit->setFocus();
     return std::nullopt;
   }
-  // Kept as typed, whatever the check says of it.
+  // Kept as typed, whatever the check says of it, but for a control
+  // character a paste brought in.
   d.Vin = FVinEdit->text().trimmed().toStdString();
+  std::erase_if(d.Vin, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
   bool valid = true;
   constexpr TDistanceUnit km = TDistanceUnit::Kilometres;
   const bool metric = FUnit == km;
@@ -188,7 +190,8 @@ std::optional<TVehicleDetails> TCarDetailsDlg::DetailsShown() const {
   d.Notes = notes.toStdString();
   // Line breaks and tabs are what notes may hold; anything else a paste
   // brought in goes.
-  std::erase_if(d.Notes, [](char c) { return static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t'; });
+  std::erase_if(d.Notes,
+                [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == 0x7F; });
   return d;
 }
 
