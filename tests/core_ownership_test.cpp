@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "core/Json.h"
 #include "core/Ownership.h"
+#include "core/OwnershipText.h"
 #include "core/Project.h"
 #include "core/Rating.h"
 #include "core/Sidecar.h"
@@ -154,6 +156,41 @@ TEST(OwnershipCost, LoanInterestEdges) {
   EXPECT_EQ(cost.Borrowed, 0);
   EXPECT_EQ(cost.MonthsPaid, 0);
   EXPECT_EQ(cost.Interest, 0);
+}
+
+// The pane's section in kilometres and litres, and what it says of what is
+// not given.
+TEST(OwnershipText, SaysWhatIsLeftOutInTheUnitsTheUserReads) {
+  TProject p;
+  p.Today = [] { return TDate{ThisYear, 6, 1}; };
+  TVehicleRecord car = Example();
+  car.Details.MilesPerGallon = MilesPerGallonFrom(7.5, TDistanceUnit::Kilometres);
+  p.AppendVehicle(car);
+  p.AppendVehicle(Example());
+  p.Assumptions = DefaultAssumptions(TDistanceUnit::Kilometres);
+  p.Assumptions.Years = 1;
+  p.RecalcRatings();
+  const auto labels = [&](int index) {
+    std::vector<std::string> out;
+    for (const TDealLine& line : OwnershipLines(p, index, TDistanceUnit::Kilometres)) out.push_back(line.Label);
+    return out;
+  };
+  auto has = [](const std::vector<std::string>& lines, const std::string& line) {
+    return std::find(lines.begin(), lines.end(), line) != lines.end();
+  };
+  std::vector<std::string> lines = labels(0);
+  EXPECT_EQ(lines.front(), "Owning it for 1 year");
+  // 50000 miles are 80467 km; a year on, 104467.
+  EXPECT_TRUE(has(lines, "24000 km a year: 6 years old with 104467 km at the end."));
+  EXPECT_TRUE(has(lines, "Fuel: no fuel price set in the assumptions"));
+  EXPECT_TRUE(has(lines, "Insurance: not given"));
+  EXPECT_TRUE(has(lines, "Loan interest: no loan"));
+  EXPECT_TRUE(has(lines, "Per km"));
+  EXPECT_TRUE(has(lines, "None yet: click Details to keep them with the car."));
+  p.Assumptions.FuelPricePerGallon = PricePerGallonFrom(1.859, TDistanceUnit::Kilometres);
+  EXPECT_TRUE(has(labels(0), "Fuel: 7.5 L/100 km at $1.859 a litre"));
+  EXPECT_TRUE(has(labels(1), "Fuel: no fuel use given in the details"));
+  EXPECT_TRUE(OwnershipLines(p, 2, TDistanceUnit::Kilometres).empty()) << "no car on the row";
 }
 
 TEST(FuelUnits, ConvertBothWaysAndReadAsTyped) {

@@ -121,7 +121,16 @@ TEST_F(OwnershipCommands, EveryFieldSurvivesSaveOpenSaveAsCsvAndUndo) {
   EXPECT_EQ(Window->Project().Vehicles[0].Details, HelpsExample());
   const TOwnershipAssumptions assumptions{5, 15000, 3.6, TLoan{20, 6, 84}};
   EXPECT_EQ(Window->Project().Assumptions, assumptions);
-  // A third car with details of its own, and an unmatched entry to keep.
+  // The wizard keeps what it does not show.
+  Dialogs.Handler = [](QDialog& d) {
+    d.accept();
+    return d.result();
+  };
+  Window->EditVehicleClick();
+  Dialogs.Handler = nullptr;
+  EXPECT_EQ(Dialogs.Shown.back(), "CarEditDlg");
+  EXPECT_EQ(Window->Project().Vehicles[0].Details, HelpsExample());
+  // A third car with details of its own.
   Window->ApplyProjectChange(TProjectChange::EditDetails, [](TProject& p) { p.Vehicles[2].Details.Notes = "rusty"; });
   const TVehicleTable filled = Table();
 

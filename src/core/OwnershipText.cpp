@@ -22,14 +22,14 @@ std::string FuelPriceMoney(double price) {
   return MoneyText(price, std::abs(price * 100 - std::round(price * 100)) > 1e-6 ? 3 : 2);
 }
 
-TDealLine Heading(std::string text) { return {TDealLineKind::Heading, std::move(text), {}}; }
+TDealLine Line(TDealLineKind kind, std::string label, std::string value = {}) {
+  return {kind, std::move(label), std::move(value)};
+}
+TDealLine Heading(std::string text) { return Line(TDealLineKind::Heading, std::move(text)); }
+TDealLine Note(std::string text) { return Line(TDealLineKind::Note, std::move(text)); }
 TDealLine Item(std::string label, std::string value) {
-  return {TDealLineKind::Item, std::move(label), std::move(value)};
+  return Line(TDealLineKind::Item, std::move(label), std::move(value));
 }
-TDealLine Total(std::string label, std::string value) {
-  return {TDealLineKind::Total, std::move(label), std::move(value)};
-}
-TDealLine Note(std::string text) { return {TDealLineKind::Note, std::move(text), {}}; }
 
 bool Kilometres(TDistanceUnit unit) { return unit == TDistanceUnit::Kilometres; }
 
@@ -82,7 +82,7 @@ void AddCost(std::vector<TDealLine>& lines, const TVehicleRecord& v, const TOwne
   lines.push_back(
       Item(YearlyLabel(v.Details.UpkeepPerYear, "Upkeep: %1 a year", "Upkeep: not given"), CentsMoney(cents[4])));
   lines.push_back(Item(LoanLabel(c, a), CentsMoney(cents[5])));
-  lines.push_back(Total(Ansi("Cost of ownership"), Money(ShownCostOfOwnership(c))));
+  lines.push_back(Line(TDealLineKind::Total, Ansi("Cost of ownership"), Money(ShownCostOfOwnership(c))));
   lines.push_back(Item(Ansi("Per year"), Money(ShownCostPerYear(c))));
   if (c.PerDistance)
     lines.push_back(Item(Kilometres(unit) ? Ansi("Per km") : Ansi("Per mile"),
