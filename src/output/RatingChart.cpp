@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -76,8 +77,10 @@ void DrawBandLimits(QPainter& painter, const QRect& area, const TProject& projec
   QPen pen(text, 1, Qt::DashLine);
   painter.setPen(pen);
   const QFontMetrics fm(painter.font());
-  const QString bestText = QStringLiteral("Best up to ") + RatingMoney(project.BestBandLimit);
-  const QString worstText = QStringLiteral("Worst from ") + RatingMoney(project.WorstBandLimit);
+  const QString bestText =
+      QCoreApplication::translate("TRatingChart", "Best up to %1").arg(RatingMoney(project.BestBandLimit));
+  const QString worstText =
+      QCoreApplication::translate("TRatingChart", "Worst from %1").arg(RatingMoney(project.WorstBandLimit));
   const int bestX = g.X(project.BestBandLimit), worstX = g.X(project.WorstBandLimit);
   painter.drawLine(bestX, top, bestX, bottom);
   painter.drawLine(worstX, top, worstX, bottom);
@@ -137,11 +140,11 @@ QString ChartBarLabel(const TProject& project, const TChartBar& bar) {
 }
 
 QString ChartBarSpeech(const TProject& project, const TChartBar& bar) {
-  QString text = QString::number(bar.Index + 1) + QStringLiteral(", ") +
-                 FromAnsi(project.Vehicles[static_cast<std::size_t>(bar.Index)].Description) + QStringLiteral(", ") +
-                 RatingMoney(bar.Rating) + QStringLiteral(" per unit, ") + QString::fromStdString(BandName(bar.Band)) +
-                 QStringLiteral(" band");
-  if (bar.BestBuy) text += QStringLiteral(", best buy");
+  QString text = QCoreApplication::translate("TRatingChart", "%1, %2, %3 per unit, %4 band")
+                     .arg(QString::number(bar.Index + 1),
+                          FromAnsi(project.Vehicles[static_cast<std::size_t>(bar.Index)].Description),
+                          RatingMoney(bar.Rating), QString::fromStdString(ShownBandName(bar.Band)));
+  if (bar.BestBuy) text += QCoreApplication::translate("TRatingChart", ", best buy");
   return text;
 }
 
@@ -169,7 +172,7 @@ void DrawRatingChart(QPainter& painter, const QRect& area, const TProject& proje
   painter.setPen(text);
   const std::vector<TChartBar> bars = ChartBars(project);
   if (bars.empty()) {
-    painter.drawText(area, Qt::AlignCenter, QStringLiteral("No vehicles to chart yet."));
+    painter.drawText(area, Qt::AlignCenter, QCoreApplication::translate("TRatingChart", "No vehicles to chart yet."));
     painter.restore();
     return;
   }
@@ -199,7 +202,7 @@ void SaveChartImage(const QString& path, const TProject& project, int width) {
     svg.setOutputDevice(&buffer);
     svg.setSize(area.size());
     svg.setViewBox(area);
-    svg.setTitle(QStringLiteral("Rating chart"));
+    svg.setTitle(QCoreApplication::translate("TRatingChart", "Rating chart"));
     QPainter painter(&svg);
     DrawRatingChart(painter, area, project);
   } else {
@@ -319,8 +322,8 @@ TRatingChart::TRatingChart(const TProject& project, QWidget* parent) : QWidget(p
   static const bool factoryInstalled = (QAccessible::installFactory(ChartAccessibleFactory), true);
   (void)factoryInstalled;
   setObjectName(QStringLiteral("RatingChart"));
-  setAccessibleName(QStringLiteral("Rating chart"));
-  setAccessibleDescription(QStringLiteral("One bar per vehicle, the best rating first"));
+  setAccessibleName(tr("Rating chart"));
+  setAccessibleDescription(tr("One bar per vehicle, the best rating first"));
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   ProjectChanged();
