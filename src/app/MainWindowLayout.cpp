@@ -217,10 +217,18 @@ constexpr int EvalGridTextMargin = 4;
 TEvalGridSizes EvalGridSizesFor(const QFont& font) {
   TEvalGridSizes sizes{EvalGridColWidths, EvalGridRowHeight};
   const double scale = QFontInfo(font).pixelSize() / double(EvalGridFontPixels);
-  if (scale <= 1.0) return sizes;
+  const QFontMetrics metrics(font);
+  if (scale <= 1.0) {
+    // A header wider than its column (another language's) widens it.
+    for (int col = 0; col < EvalGridColCount; ++col) {
+      int& width = sizes.ColWidths[static_cast<std::size_t>(col)];
+      width = std::max(
+          width, EvalGridTextLeft(col) + metrics.horizontalAdvance(FromAnsi(EvalGridHeader(col))) + EvalGridTextMargin);
+    }
+    return sizes;
+  }
   // A larger font: every column grows with it, and the columns of numbers
   // and words take their widest text; the row number keeps room for a mark.
-  const QFontMetrics metrics(font);
   for (int col = 0; col < EvalGridColCount; ++col) {
     int& width = sizes.ColWidths[static_cast<std::size_t>(col)];
     width = static_cast<int>(std::lround(width * scale));
@@ -307,8 +315,12 @@ void TMainWindow::CreateStatusPanel() {
   int shift = 0;
   for (const TStatusBoxSpec& entry : StatusBoxes) {
     const int captionWidth = captionMetrics.horizontalAdvance(tr(entry.Caption));
-    const int valueWidth = valueMetrics.horizontalAdvance(entry.WidestValue ? QLatin1String(entry.WidestValue)
-                                                                            : WidestRatingText(valueMetrics));
+    // "Yes" stands for the modified flag's words, whichever is wider.
+    const bool flag = entry.WidestValue && qstrcmp(entry.WidestValue, "Yes") == 0;
+    const int valueWidth =
+        flag ? std::max(valueMetrics.horizontalAdvance(tr("Yes")), valueMetrics.horizontalAdvance(tr("No")))
+        : entry.WidestValue ? valueMetrics.horizontalAdvance(QLatin1String(entry.WidestValue))
+                            : valueMetrics.horizontalAdvance(WidestRatingText(valueMetrics));
     QFrame* box = MakePanel(FStatusPanel, entry.BoxName, QFrame::Sunken);
     const int needed =
         2 * box->frameWidth() + StatusLeftMargin + captionWidth + StatusCaptionGap + valueWidth + StatusRightMargin;
