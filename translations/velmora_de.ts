@@ -1229,7 +1229,12 @@ gemeldet), 2 falscher Aufruf.
         <translation>Version: %1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+2" />
+        <source>Velmora Project</source>
+        <translation>Projekt Velmora</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>Free software for people shopping for a used car, rating every candidate by what it costs for the value it has left</source>
         <translation>Freie Software für alle, die einen Gebrauchtwagen suchen: Sie bewertet jeden Kandidaten danach, was er für den ihm verbleibenden Wert kostet</translation>
     </message>
@@ -1798,11 +1803,13 @@ im Feld „Modellname“ ein.</translation>
     </message>
     <message>
         <location line="+16" />
+        <location filename="../src/app/MainWindowLayout.cpp" line="+187" />
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
         <location line="+0" />
+        <location filename="../src/app/MainWindowLayout.cpp" line="+0" />
         <source>No</source>
         <translation>Nein</translation>
     </message>
@@ -1817,7 +1824,7 @@ im Feld „Modellname“ ein.</translation>
         <translation>Wirklich löschen: </translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindowLayout.cpp" line="-79" />
+        <location filename="../src/app/MainWindowLayout.cpp" line="-266" />
         <source>Add Vehicle</source>
         <translation>Hinzufügen</translation>
     </message>
@@ -2002,7 +2009,7 @@ im Feld „Modellname“ ein.</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <location line="+72" />
+        <location line="+80" />
         <source>Vehicle ratings</source>
         <translation>Fahrzeugbewertungen</translation>
     </message>

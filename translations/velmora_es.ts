@@ -1230,7 +1230,12 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
         <translation>Versión: %1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+2" />
+        <source>Velmora Project</source>
+        <translation>Proyecto Velmora</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>Free software for people shopping for a used car, rating every candidate by what it costs for the value it has left</source>
         <translation>Software libre para quien busca un coche de segunda mano: valora cada candidato según lo que cuesta por el valor que le queda</translation>
     </message>
@@ -1799,11 +1804,13 @@ el cuadro «Nombre del modelo».</translation>
     </message>
     <message>
         <location line="+16" />
+        <location filename="../src/app/MainWindowLayout.cpp" line="+187" />
         <source>Yes</source>
         <translation>Sí</translation>
     </message>
     <message>
         <location line="+0" />
+        <location filename="../src/app/MainWindowLayout.cpp" line="+0" />
         <source>No</source>
         <translation>No</translation>
     </message>
@@ -1818,7 +1825,7 @@ el cuadro «Nombre del modelo».</translation>
         <translation>¿Seguro que quiere eliminar? </translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindowLayout.cpp" line="-79" />
+        <location filename="../src/app/MainWindowLayout.cpp" line="-266" />
         <source>Add Vehicle</source>
         <translation>Añadir</translation>
     </message>
@@ -2003,7 +2010,7 @@ el cuadro «Nombre del modelo».</translation>
         <translation>Ay&amp;uda</translation>
     </message>
     <message>
-        <location line="+72" />
+        <location line="+80" />
         <source>Vehicle ratings</source>
         <translation>Valoraciones de los vehículos</translation>
     </message>

@@ -1230,7 +1230,12 @@ Code de sortie : 0 terminé, 1 une erreur (signalée sur la sortie d'erreur),
         <translation>Version %1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+2" />
+        <source>Velmora Project</source>
+        <translation>Projet Velmora</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>Free software for people shopping for a used car, rating every candidate by what it costs for the value it has left</source>
         <translation>Logiciel libre pour qui cherche une voiture d'occasion : il note chaque candidate selon ce qu'elle coûte pour la valeur qui lui reste</translation>
     </message>
@@ -1799,11 +1804,13 @@ dans la zone « Nom du modèle ».</translation>
     </message>
     <message>
         <location line="+16" />
+        <location filename="../src/app/MainWindowLayout.cpp" line="+187" />
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
         <location line="+0" />
+        <location filename="../src/app/MainWindowLayout.cpp" line="+0" />
         <source>No</source>
         <translation>Non</translation>
     </message>
@@ -1818,7 +1825,7 @@ dans la zone « Nom du modèle ».</translation>
         <translation>Voulez-vous vraiment supprimer : </translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindowLayout.cpp" line="-79" />
+        <location filename="../src/app/MainWindowLayout.cpp" line="-266" />
         <source>Add Vehicle</source>
         <translation>Ajouter</translation>
     </message>
@@ -2003,7 +2010,7 @@ dans la zone « Nom du modèle ».</translation>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <location line="+72" />
+        <location line="+80" />
         <source>Vehicle ratings</source>
         <translation>Notes des véhicules</translation>
     </message>

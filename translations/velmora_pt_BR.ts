@@ -1229,7 +1229,12 @@ Código de saída: 0 concluído, 1 um erro (informado na saída de erros),
         <translation>Versão: %1</translation>
     </message>
     <message>
-        <location line="+5" />
+        <location line="+2" />
+        <source>Velmora Project</source>
+        <translation>Projeto Velmora</translation>
+    </message>
+    <message>
+        <location line="+3" />
         <source>Free software for people shopping for a used car, rating every candidate by what it costs for the value it has left</source>
         <translation>Software livre para quem procura um carro usado: dá a cada candidato uma nota pelo que ele custa pelo valor que ainda tem</translation>
     </message>
@@ -1798,11 +1803,13 @@ caixa “Nome do modelo”.</translation>
     </message>
     <message>
         <location line="+16" />
+        <location filename="../src/app/MainWindowLayout.cpp" line="+187" />
         <source>Yes</source>
         <translation>Sim</translation>
     </message>
     <message>
         <location line="+0" />
+        <location filename="../src/app/MainWindowLayout.cpp" line="+0" />
         <source>No</source>
         <translation>Não</translation>
     </message>
@@ -1817,7 +1824,7 @@ caixa “Nome do modelo”.</translation>
         <translation>Deseja mesmo excluir? </translation>
     </message>
     <message>
-        <location filename="../src/app/MainWindowLayout.cpp" line="-79" />
+        <location filename="../src/app/MainWindowLayout.cpp" line="-266" />
         <source>Add Vehicle</source>
         <translation>Adicionar</translation>
     </message>
@@ -2002,7 +2009,7 @@ caixa “Nome do modelo”.</translation>
         <translation>Aj&amp;uda</translation>
     </message>
     <message>
-        <location line="+72" />
+        <location line="+80" />
         <source>Vehicle ratings</source>
         <translation>Avaliações dos veículos</translation>
     </message>

@@ -47,7 +47,7 @@ TCarAboutDlg::TCarAboutDlg(QWidget* parent) : QDialog(parent) {
   ProductName->setFont(big);
   Version = MakeLabel(InfoPanel, "Version", tr("Version: %1").arg(QStringLiteral("1.2")), QRect(88, 48, 185, 16), true);
 
-  MakerLabel = MakeLabel(InfoPanel, "MakerLabel", QStringLiteral("Velmora Project"), QRect(8, 78, 265, 16), false);
+  MakerLabel = MakeLabel(InfoPanel, "MakerLabel", tr("Velmora Project"), QRect(8, 78, 265, 16), false);
   MakerLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   DescriptionLabel = MakeLabel(InfoPanel, "AddressLabel",
                                tr("Free software for people shopping for a used car, "
