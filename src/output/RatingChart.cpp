@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -76,8 +77,10 @@ TChartGeometry Geometry(const QRect& area, const TProject& project, const std::v
 TChartLimitLabels ChartLimitLabels(const QRect& area, const TProject& project, int bestX, int worstX,
                                    const QFontMetrics& metrics) {
   TChartLimitLabels labels;
-  labels.BestText = QStringLiteral("Best up to ") + RatingMoney(project.BestBandLimit);
-  labels.WorstText = QStringLiteral("Worst from ") + RatingMoney(project.WorstBandLimit);
+  labels.BestText =
+      QCoreApplication::translate("TRatingChart", "Best up to %1").arg(RatingMoney(project.BestBandLimit));
+  labels.WorstText =
+      QCoreApplication::translate("TRatingChart", "Worst from %1").arg(RatingMoney(project.WorstBandLimit));
   // The best limit's label ends just left of its line, the worst's starts
   // just right of its own; each is kept inside the chart, on a row of its own.
   // A pixel to spare: text measured to the pixel may still be elided.
@@ -154,11 +157,11 @@ QString ChartBarLabel(const TProject& project, const TChartBar& bar) {
 }
 
 QString ChartBarSpeech(const TProject& project, const TChartBar& bar) {
-  QString text = QString::number(bar.Index + 1) + QStringLiteral(", ") +
-                 FromAnsi(project.Vehicles[static_cast<std::size_t>(bar.Index)].Description) + QStringLiteral(", ") +
-                 RatingMoney(bar.Rating) + QStringLiteral(" per unit, ") + QString::fromStdString(BandName(bar.Band)) +
-                 QStringLiteral(" band");
-  if (bar.BestBuy) text += QStringLiteral(", best buy");
+  QString text = QCoreApplication::translate("TRatingChart", "%1, %2, %3 per unit, %4 band")
+                     .arg(QString::number(bar.Index + 1),
+                          FromAnsi(project.Vehicles[static_cast<std::size_t>(bar.Index)].Description),
+                          RatingMoney(bar.Rating), QString::fromStdString(ShownBandName(bar.Band)));
+  if (bar.BestBuy) text += QCoreApplication::translate("TRatingChart", ", best buy");
   return text;
 }
 
@@ -186,7 +189,7 @@ void DrawRatingChart(QPainter& painter, const QRect& area, const TProject& proje
   painter.setPen(text);
   const std::vector<TChartBar> bars = ChartBars(project);
   if (bars.empty()) {
-    painter.drawText(area, Qt::AlignCenter, QStringLiteral("No vehicles to chart yet."));
+    painter.drawText(area, Qt::AlignCenter, QCoreApplication::translate("TRatingChart", "No vehicles to chart yet."));
     painter.restore();
     return;
   }
@@ -216,7 +219,7 @@ void SaveChartImage(const QString& path, const TProject& project, int width) {
     svg.setOutputDevice(&buffer);
     svg.setSize(area.size());
     svg.setViewBox(area);
-    svg.setTitle(QStringLiteral("Rating chart"));
+    svg.setTitle(QCoreApplication::translate("TRatingChart", "Rating chart"));
     QPainter painter(&svg);
     DrawRatingChart(painter, area, project);
   } else {
@@ -336,8 +339,8 @@ TRatingChart::TRatingChart(const TProject& project, QWidget* parent) : QWidget(p
   static const bool factoryInstalled = (QAccessible::installFactory(ChartAccessibleFactory), true);
   (void)factoryInstalled;
   setObjectName(QStringLiteral("RatingChart"));
-  setAccessibleName(QStringLiteral("Rating chart"));
-  setAccessibleDescription(QStringLiteral("One bar per vehicle, the best rating first"));
+  setAccessibleName(tr("Rating chart"));
+  setAccessibleDescription(tr("One bar per vehicle, the best rating first"));
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   ProjectChanged();

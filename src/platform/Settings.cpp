@@ -14,6 +14,7 @@ const QString WindowSizeKey = QStringLiteral("Size");
 const QString DisplaySection = QStringLiteral("Display");
 const QString HighContrastKey = QStringLiteral("HighContrast");
 const QString ColorsKey = QStringLiteral("Colors");
+const QString LanguageKey = QStringLiteral("Language");
 const QString WindowPositionKey = QStringLiteral("Position");
 const QString ColumnWidthsKey = QStringLiteral("ColumnWidths");
 
@@ -115,3 +116,7 @@ void TSettings::SetColorSet(TColorSet set) {
     if (entry.Set == set) FIni.WriteString(DisplaySection, ColorsKey, QLatin1String(entry.Name));
   FIni.WriteBool(DisplaySection, HighContrastKey, set == TColorSet::HighContrast);
 }
+
+QString TSettings::Language() const { return FIni.ReadString(DisplaySection, LanguageKey, QString()).trimmed(); }
+
+void TSettings::SetLanguage(const QString& language) { FIni.WriteString(DisplaySection, LanguageKey, language); }

@@ -40,6 +40,11 @@ class TSettings {
   // so that an earlier version reading the file keeps its high contrast.
   TColorSet ColorSet() const;
   void SetColorSet(TColorSet set);
+  // The language chosen in Options ("de", "en", ...), kept as "Language" in
+  // [Display]; empty, the default, follows the desktop's language
+  // (platform/Translations.h).
+  QString Language() const;
+  void SetLanguage(const QString& language);
 
   // Whether the main window shows the deal pane; on unless switched off.
   bool ShowDealDetails() const;
