@@ -1,4 +1,3 @@
-#include <QCoreApplication>
 #include <QFile>
 #include <optional>
 #include <string>
@@ -12,31 +11,21 @@
 #include "platform/Translations.h"
 #include "widgets/ProgramPictures.h"
 
-namespace {
-
-// The language chosen in Options, else the desktop's; English loads nothing.
-QString StartLanguage() { return ProgramLanguage(TSettings().Language()); }
-
-}  // namespace
-
 int main(int argc, char* argv[]) {
   KeepClosedStandardFilesClosed();
+  // Every message is in the user's language, the command line's too; under
+  // English nothing is loaded.
+  const QString language = ProgramLanguage(TSettings().Language());
+  if (language != EnglishLanguage) UseLanguage(language);
   // The arguments as the system gives them, before Qt could take any for
   // its own: every one that begins with "-" is the program's.
   const std::vector<std::string> arguments(argv, argv + argc);
   const TCommandLine line = ParseCommandLine(arguments);
   using TAction = TCommandLine::TAction;
+  if (line.Action == TAction::Help || line.Action == TAction::Version || line.Action == TAction::BadUsage)
+    return RunCommandLine(line, SystemToday());
   // Qt is given the program's name alone.
   int qtArgc = 1;
-  if (line.Action == TAction::Help || line.Action == TAction::Version || line.Action == TAction::BadUsage) {
-    // Translators need an application object; English needs neither.
-    std::optional<QCoreApplication> core;
-    if (const QString language = StartLanguage(); language != EnglishLanguage) {
-      core.emplace(qtArgc, argv);
-      UseLanguage(language);
-    }
-    return RunCommandLine(line, SystemToday());
-  }
   if (line.Action != TAction::Window) {
     // Made for a window, the application object needs a display, which a
     // script or a terminal over SSH may not have.
@@ -46,7 +35,7 @@ int main(int argc, char* argv[]) {
       const TPlatformStart start(false);
       app.emplace(qtArgc, argv);
     }
-    if (const QString language = StartLanguage(); language != EnglishLanguage) UseLanguage(language);
+    if (language != EnglishLanguage) UseLanguage(language);
     return RunCommandLine(line, SystemToday());
   }
   if (!WindowHasDisplay()) return ExitFailed;
@@ -55,7 +44,7 @@ int main(int argc, char* argv[]) {
     const TPlatformStart start(true);
     app.emplace(qtArgc, argv);
   }
-  if (const QString language = StartLanguage(); language != EnglishLanguage) UseLanguage(language);
+  if (language != EnglishLanguage) UseLanguage(language);
   app->setWindowIcon(ProgramIconImage());
   app->HelpFile = QStringLiteral("QUENLO.chm");
   TMainWindow window;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <unordered_set>
 
+#include "core/Texts.h"
 #include "core/Win1252.h"
 
 namespace {
@@ -19,13 +20,13 @@ class TJsonReader {
     const std::size_t valid = ValidUtf8Length(FText);
     if (valid < FText.size()) {
       FAt = valid;
-      Fail("the file is not UTF-8 text from here on");
+      Fail(CoreText("Json", "the file is not UTF-8 text from here on"));
     }
     SkipBlanks();
-    if (AtEnd()) Fail("the file is empty: it holds no value");
+    if (AtEnd()) Fail(CoreText("Json", "the file is empty: it holds no value"));
     TJsonValue value = Value(0);
     SkipBlanks();
-    if (!AtEnd()) Fail("more follows the end of the value");
+    if (!AtEnd()) Fail(CoreText("Json", "more follows the end of the value"));
     return value;
   }
 
@@ -52,13 +53,14 @@ class TJsonReader {
   }
 
   void Expect(std::string_view word) {
-    if (FText.substr(FAt, word.size()) != word) Fail("a value is not JSON here");
+    if (FText.substr(FAt, word.size()) != word) Fail(CoreText("Json", "a value is not JSON here"));
     FAt += word.size();
   }
 
   TJsonValue Value(int depth) {
-    if (depth >= MaxJsonDepth) Fail("the values nest more than " + std::to_string(MaxJsonDepth) + " deep");
-    if (AtEnd()) Fail("the file ends where a value should be");
+    if (depth >= MaxJsonDepth)
+      Fail(FillIn(CoreText("Json", "the values nest more than %1 deep"), std::to_string(MaxJsonDepth)));
+    if (AtEnd()) Fail(CoreText("Json", "the file ends where a value should be"));
     switch (Peek()) {
       case '{': return ObjectValue(depth);
       case '[': return ArrayValue(depth);
@@ -81,26 +83,26 @@ class TJsonReader {
     }
     for (;;) {
       SkipBlanks();
-      if (AtEnd()) Fail("the file ends inside an object: a '}' is missing");
-      if (Peek() != '"') Fail("a member's name in quotes is missing");
+      if (AtEnd()) Fail(CoreText("Json", "the file ends inside an object: a '}' is missing"));
+      if (Peek() != '"') Fail(CoreText("Json", "a member's name in quotes is missing"));
       const std::size_t nameAt = FAt;
       std::string name = StringValue();
       if (!names.insert(name).second) {
         FAt = nameAt;
-        Fail("the member \"" + name + "\" is named twice");
+        Fail(FillIn(CoreText("Json", "the member \"%1\" is named twice"), ShownText(name, 40)));
       }
       SkipBlanks();
-      if (AtEnd() || Peek() != ':') Fail("a ':' is missing after a member's name");
+      if (AtEnd() || Peek() != ':') Fail(CoreText("Json", "a ':' is missing after a member's name"));
       ++FAt;
       SkipBlanks();
       object.Set(std::move(name), Value(depth + 1));
       SkipBlanks();
-      if (AtEnd()) Fail("the file ends inside an object: a '}' is missing");
+      if (AtEnd()) Fail(CoreText("Json", "the file ends inside an object: a '}' is missing"));
       if (Peek() == '}') {
         ++FAt;
         return object;
       }
-      if (Peek() != ',') Fail("a ',' or '}' is missing");
+      if (Peek() != ',') Fail(CoreText("Json", "a ',' or '}' is missing"));
       ++FAt;
     }
   }
@@ -117,18 +119,18 @@ class TJsonReader {
       SkipBlanks();
       array.Add(Value(depth + 1));
       SkipBlanks();
-      if (AtEnd()) Fail("the file ends inside a list: a ']' is missing");
+      if (AtEnd()) Fail(CoreText("Json", "the file ends inside a list: a ']' is missing"));
       if (Peek() == ']') {
         ++FAt;
         return array;
       }
-      if (Peek() != ',') Fail("a ',' or ']' is missing");
+      if (Peek() != ',') Fail(CoreText("Json", "a ',' or ']' is missing"));
       ++FAt;
     }
   }
 
   int HexDigits() {
-    if (FText.size() - FAt < 4) Fail("an escape \\u needs four hexadecimal digits");
+    if (FText.size() - FAt < 4) Fail(CoreText("Json", "an escape \\u needs four hexadecimal digits"));
     int value = 0;
     for (int i = 0; i < 4; ++i) {
       const char c = FText[FAt++];
@@ -138,7 +140,7 @@ class TJsonReader {
                                                : -1;
       if (digit < 0) {
         --FAt;
-        Fail("an escape \\u needs four hexadecimal digits");
+        Fail(CoreText("Json", "an escape \\u needs four hexadecimal digits"));
       }
       value = value * 16 + digit;
     }
@@ -150,18 +152,18 @@ class TJsonReader {
     char32_t c = static_cast<char32_t>(HexDigits());
     if (c >= 0xDC00 && c <= 0xDFFF) {
       FAt = at;
-      Fail("an escape stands for half a character");
+      Fail(CoreText("Json", "an escape stands for half a character"));
     }
     if (c >= 0xD800 && c <= 0xDBFF) {
       if (FText.substr(FAt, 2) != "\\u") {
         FAt = at;
-        Fail("an escape stands for half a character");
+        Fail(CoreText("Json", "an escape stands for half a character"));
       }
       FAt += 2;
       const char32_t low = static_cast<char32_t>(HexDigits());
       if (low < 0xDC00 || low > 0xDFFF) {
         FAt = at;
-        Fail("an escape stands for half a character");
+        Fail(CoreText("Json", "an escape stands for half a character"));
       }
       c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
     }
@@ -172,17 +174,17 @@ class TJsonReader {
     ++FAt;
     std::string out;
     for (;;) {
-      if (AtEnd()) Fail("the file ends inside a text: a '\"' is missing");
+      if (AtEnd()) Fail(CoreText("Json", "the file ends inside a text: a '\"' is missing"));
       const char c = Peek();
       if (c == '"') {
         ++FAt;
         return out;
       }
       if (static_cast<unsigned char>(c) < 0x20)
-        Fail("a text holds a control character that is not written as an escape");
+        Fail(CoreText("Json", "a text holds a control character that is not written as an escape"));
       if (c == '\\') {
         ++FAt;
-        if (AtEnd()) Fail("the file ends inside a text");
+        if (AtEnd()) Fail(CoreText("Json", "the file ends inside a text"));
         const char e = FText[FAt++];
         switch (e) {
           case '"': out += '"'; break;
@@ -194,7 +196,7 @@ class TJsonReader {
           case 'r': out += '\r'; break;
           case 't': out += '\t'; break;
           case 'u': out += CodePointsToUtf8(std::u32string(1, EscapedCodePoint())); break;
-          default: --FAt; Fail("a text holds an escape JSON does not know");
+          default: --FAt; Fail(CoreText("Json", "a text holds an escape JSON does not know"));
         }
         continue;
       }
@@ -215,15 +217,15 @@ class TJsonReader {
     if (!AtEnd() && Peek() == '0')
       ++FAt;
     else if (digits() == 0)
-      Fail("a value is not JSON here");
+      Fail(CoreText("Json", "a value is not JSON here"));
     if (!AtEnd() && Peek() == '.') {
       ++FAt;
-      if (digits() == 0) Fail("a number has no digits after its '.'");
+      if (digits() == 0) Fail(CoreText("Json", "a number has no digits after its '.'"));
     }
     if (!AtEnd() && (Peek() == 'e' || Peek() == 'E')) {
       ++FAt;
       if (!AtEnd() && (Peek() == '+' || Peek() == '-')) ++FAt;
-      if (digits() == 0) Fail("a number has no digits in its exponent");
+      if (digits() == 0) Fail(CoreText("Json", "a number has no digits in its exponent"));
     }
     double value = 0;
     const auto [end, error] = std::from_chars(FText.data() + start, FText.data() + FAt, value);
@@ -235,7 +237,7 @@ class TJsonReader {
           text[e + 1] == '-')
         return 0.0;
       FAt = start;
-      Fail("a number is too large");
+      Fail(CoreText("Json", "a number is too large"));
     }
     return value;
   }
@@ -332,7 +334,8 @@ TJsonValue& TJsonValue::Set(std::string name, TJsonValue value) {
 }
 
 EJsonError::EJsonError(int line, int column, const std::string& problem)
-    : std::runtime_error("line " + std::to_string(line) + ", column " + std::to_string(column) + ": " + problem),
+    : std::runtime_error(
+          FillIn(CoreText("Json", "line %1, column %2: %3"), std::to_string(line), std::to_string(column), problem)),
       FLine(line),
       FColumn(column) {}
 

@@ -91,16 +91,8 @@ TJsonValue AssumptionsValue(const TOwnershipAssumptions& a) {
 // "2,000" for a message.
 std::string Whole(double n) { return ThousandsText(n, 0); }
 
-// A file's text as a message shows it: control characters by their
-// pictures, cut where it grows long.
-std::string Shown(std::string_view text) {
-  constexpr std::size_t Longest = 40;
-  std::u32string points = Utf8ToCodePoints(text);
-  for (char32_t& c : points) c = ControlPicture(c);
-  const bool cut = points.size() > Longest;
-  if (cut) points.resize(Longest);
-  return CodePointsToUtf8(points) + (cut ? "..." : "");
-}
+// A file's text as a message shows it.
+std::string Shown(std::string_view text) { return ShownText(text, 40); }
 
 std::string Quoted(std::string_view text) { return "\"" + Shown(text) + "\""; }
 
@@ -115,15 +107,27 @@ class TMembersReader {
   }
 
   // Nothing for a member that is missing or null.
-  const TJsonValue* Member(const char* name, TJsonValue::TKind kind, const char* kindWords) const {
+  const TJsonValue* Member(const char* name, TJsonValue::TKind kind) const {
     const TJsonValue* value = FObject.Find(name);
     if (!value || value->IsNull()) return nullptr;
-    if (value->Kind() != kind) Fail(name, FillIn(CoreText("Sidecar", "is not %1"), kindWords));
+    if (value->Kind() != kind) Fail(name, KindText(kind));
     return value;
   }
 
+  static std::string KindText(TJsonValue::TKind kind) {
+    switch (kind) {
+      case TJsonValue::TKind::Number: return CoreText("Sidecar", "is not a number");
+      case TJsonValue::TKind::String: return CoreText("Sidecar", "is not a text");
+      case TJsonValue::TKind::Array: return CoreText("Sidecar", "is not a list");
+      case TJsonValue::TKind::Object: return CoreText("Sidecar", "is not an object");
+      case TJsonValue::TKind::Null:
+      case TJsonValue::TKind::Bool: break;
+    }
+    return {};
+  }
+
   std::optional<double> Number(const char* name, double low, double high) const {
-    const TJsonValue* value = Member(name, TJsonValue::TKind::Number, "a number");
+    const TJsonValue* value = Member(name, TJsonValue::TKind::Number);
     if (!value) return std::nullopt;
     if (!(value->Number() >= low && value->Number() <= high))
       Fail(name, FillIn(CoreText("Sidecar", "is %1, not a number from %2 to %3"), GeneralText(value->Number()),
@@ -145,18 +149,18 @@ class TMembersReader {
   }
 
   std::string Text(const char* name) const {
-    const TJsonValue* value = Member(name, TJsonValue::TKind::String, "a text");
+    const TJsonValue* value = Member(name, TJsonValue::TKind::String);
     return value ? value->String() : std::string();
   }
 
-  // A text of at most `capacity` characters that `allowed` accepts.
+  // A text of at most `capacity` characters that `allowed` accepts;
+  // `refusal` says what it is otherwise, with %1 for the text.
   std::string CheckedText(const char* name, std::size_t capacity, const std::function<bool(std::string_view)>& allowed,
-                          const std::string& what) const {
+                          const std::string& refusal) const {
     std::string text = Text(name);
     if (Utf8ToCodePoints(text).size() > capacity)
       Fail(name, FillIn(CoreText("Sidecar", "is longer than %1 characters"), Whole(static_cast<double>(capacity))));
-    // The file's text goes in last, so that no "%1" of its own is filled in.
-    if (!allowed(text)) Fail(name, FillIn(CoreText("Sidecar", "is %2, not %1"), what, Quoted(text)));
+    if (!allowed(text)) Fail(name, FillIn(refusal, Quoted(text)));
     return text;
   }
 
@@ -184,11 +188,12 @@ TVehicleDetails DetailsOf(const TMembersReader& m) {
   TVehicleDetails d;
   d.Listing = m.CheckedText(
       Key::Listing, ListingCapacity, [](std::string_view t) { return t.empty() || IsWebLink(t); },
-      CoreText("Sidecar", "an http or https link"));
-  d.Vin = m.CheckedText(Key::Vin, VinCapacity, IsPlainLine, CoreText("Sidecar", "a text without control characters"));
+      CoreText("Sidecar", "is %1, not an http or https link"));
+  d.Vin = m.CheckedText(Key::Vin, VinCapacity, IsPlainLine,
+                        CoreText("Sidecar", "is %1, not a text without control characters"));
   d.Notes = UnixLineEnds(m.CheckedText(
       Key::Notes, NotesCapacity, [](std::string_view t) { return IsNotesText(UnixLineEnds(t)); },
-      CoreText("Sidecar", "a text whose only control characters are line breaks and tabs")));
+      CoreText("Sidecar", "is %1, not a text whose only control characters are line breaks and tabs")));
   d.MilesPerGallon = m.Number(Key::Mpg, MinMilesPerGallon, MaxMilesPerGallon);
   d.InsurancePerYear = m.Number(Key::Insurance, 0, MaxYearlyAmount);
   d.FeesPerYear = m.Number(Key::Fees, 0, MaxYearlyAmount);
@@ -202,7 +207,7 @@ TOwnershipAssumptions AssumptionsOf(const TJsonValue& object) {
   a.Years = m.Required(Key::Years, m.WholeNumber(Key::Years, MinOwnershipYears, MaxOwnershipYears));
   a.MilesPerYear = m.Required(Key::MilesPerYear, m.Number(Key::MilesPerYear, 0, MaxMilesPerYear));
   a.FuelPricePerGallon = m.Number(Key::FuelPrice, 0, MaxFuelPricePerGallon);
-  if (const TJsonValue* loan = m.Member(Key::Loan, TJsonValue::TKind::Object, "an object")) {
+  if (const TJsonValue* loan = m.Member(Key::Loan, TJsonValue::TKind::Object)) {
     const TMembersReader l(*loan, FillIn(CoreText("Sidecar", " in \"%1\" of \"%2\""), Key::Loan, Key::Assumptions));
     TLoan value;
     value.DownPaymentPercent = l.Required(Key::DownPayment, l.Number(Key::DownPayment, 0, 100));
@@ -214,7 +219,7 @@ TOwnershipAssumptions AssumptionsOf(const TJsonValue& object) {
 }
 
 void ReadEntries(const TMembersReader& top, const char* list, bool withRow, std::vector<TKeptDetails>& entries) {
-  const TJsonValue* items = top.Member(list, TJsonValue::TKind::Array, "a list");
+  const TJsonValue* items = top.Member(list, TJsonValue::TKind::Array);
   if (!items) return;
   if (entries.size() + items->Items().size() > MaxSidecarEntries)
     top.Fail(list, FillIn(CoreText("Sidecar", "holds more than %1 cars"), Whole(MaxSidecarEntries)));
@@ -290,7 +295,7 @@ TSidecar DecodeSidecar(std::string_view bytes) {
                                         "one reads version %2)."),
                                std::to_string(version), std::to_string(SidecarVersion)));
   TSidecar sidecar;
-  if (const TJsonValue* a = m.Member(Key::Assumptions, TJsonValue::TKind::Object, "an object"))
+  if (const TJsonValue* a = m.Member(Key::Assumptions, TJsonValue::TKind::Object))
     sidecar.Assumptions = AssumptionsOf(*a);
   else
     m.Fail(Key::Assumptions, CoreText("Sidecar", "is missing"));

@@ -20,7 +20,9 @@
 // column names and condition words, the evaluation's headings) is a file
 // format and is never translated.
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 // What a translator returns for a text: its translation as UTF-8, or the
 // text itself when it has none.
@@ -38,11 +40,12 @@ std::string CoreAnsi(const char* context, const char* source, const char* disamb
 // the code translates it where it is shown, with CoreText(context, entry).
 #define CORE_TEXT_NOOP(context, source) source
 
-// "%1", "%2", ... in `text` replaced by the arguments in turn, as QString::arg
-// does, so that a translation may put them in another order: only the
-// lowest-numbered place left is replaced each time.
-std::string FillIn(std::string text, const std::string& argument);
+// The places "%1", "%2", ... of `text` filled with the arguments in one
+// pass, as QString::arg(a, b, ...) fills them: the lowest place number gets
+// the first argument, the next lowest the second, so that a translation may
+// put them in another order. An argument that holds "%1" is not read again.
+std::string FillInAll(std::string_view text, std::initializer_list<std::string_view> arguments);
 template <typename... TArgs>
-std::string FillIn(std::string text, const std::string& first, const TArgs&... rest) {
-  return FillIn(FillIn(std::move(text), first), rest...);
+std::string FillIn(std::string_view text, const TArgs&... arguments) {
+  return FillInAll(text, {std::string_view(arguments)...});
 }

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/Texts.h"
+
 namespace {
 
 // Whole numbers with their digits in groups of three, as English text has them.
@@ -34,9 +36,9 @@ std::optional<TValueFault> ValueFault(double value, TRatedField field) {
 
 std::string FaultText(TValueFault fault, TRatedField field) {
   switch (fault) {
-    case TValueFault::NotANumber: return "is not a number";
-    case TValueFault::NotFinite: return "is not a finite number";
-    case TValueFault::OutOfRange: return "is not between " + AllowedRangeText(field);
+    case TValueFault::NotANumber: return CoreText("ValueLimits", "is not a number");
+    case TValueFault::NotFinite: return CoreText("ValueLimits", "is not a finite number");
+    case TValueFault::OutOfRange: return FillIn(CoreText("ValueLimits", "is not between %1"), AllowedRangeText(field));
   }
   return "";
 }
@@ -55,7 +57,8 @@ double LowestAllowed(TRatedField field) { return field == TRatedField::Mileage ?
 double HighestAllowed(TRatedField field) { return field == TRatedField::Mileage ? MaxMileage : MaxAmount; }
 
 std::string AllowedRangeText(TRatedField field) {
-  return LimitText(field, LowestAllowed(field)) + " and " + LimitText(field, HighestAllowed(field));
+  return FillIn(CoreText("ValueLimits", "%1 and %2"), LimitText(field, LowestAllowed(field)),
+                LimitText(field, HighestAllowed(field)));
 }
 
 std::optional<TUnratableValue> FindUnratableValue(const TVehicleRecord& record) {

@@ -39,14 +39,15 @@ struct TUnratableValue {
 
 double LowestAllowed(TRatedField field);
 double HighestAllowed(TRatedField field);
-// The range a field must lie in, as a message says it:
-// "$-1,000,000,000 and $1,000,000,000".
+// The range a field must lie in, as a message says it (UTF-8, in the
+// user's language): "$-1,000,000,000 and $1,000,000,000".
 std::string AllowedRangeText(TRatedField field);
 
 // What keeps one value from being rated; nothing when it is within its limits.
 std::optional<TValueFault> ValueFault(double value, TRatedField field);
-// The fault as a message goes on after the value: "is not a number", "is
-// not a finite number", "is not between $-1,000,000,000 and $1,000,000,000".
+// The fault as a message goes on after the value (UTF-8, in the user's
+// language): "is not a number", "is not a finite number", "is not between
+// $-1,000,000,000 and $1,000,000,000".
 std::string FaultText(TValueFault fault, TRatedField field);
 
 // The first value, in record order, that keeps the vehicle from being

@@ -117,3 +117,11 @@ std::string Win1252ToUtf8ShowingControls(std::string_view bytes) {
   for (char b : bytes) AppendUtf8(out, ControlPicture(Win1252ToCodePoint(static_cast<unsigned char>(b))));
   return out;
 }
+
+std::string ShownText(std::string_view utf8, std::size_t longest) {
+  std::u32string points = Utf8ToCodePoints(utf8);
+  for (char32_t& c : points) c = ControlPicture(c);
+  const bool cut = points.size() > longest;
+  if (cut) points.resize(longest);
+  return CodePointsToUtf8(points) + (cut ? "..." : "");
+}

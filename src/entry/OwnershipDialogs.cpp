@@ -1,5 +1,6 @@
 #include "entry/OwnershipDialogs.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QSpinBox>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -51,13 +53,22 @@ std::optional<double> ReadNumberBox(QLineEdit* box, const QString& what, double 
 }
 
 QDialogButtonBox* MakeButtons(QDialog* dialog) {
-  auto* buttons =
-      new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, dialog);
+  auto* buttons = new QDialogButtonBox(dialog);
   buttons->setObjectName(QStringLiteral("Buttons"));
-  buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKBtn"));
-  buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("CancelBtn"));
-  QPushButton* help = buttons->button(QDialogButtonBox::Help);
-  help->setObjectName(QStringLiteral("HelpBtn"));
+  const auto add = [&](const char* name, const QString& caption, QStyle::StandardPixmap icon,
+                       QDialogButtonBox::ButtonRole role) {
+    auto* button = new QPushButton(dialog->style()->standardIcon(icon), caption, buttons);
+    button->setObjectName(QLatin1String(name));
+    buttons->addButton(button, role);
+    return button;
+  };
+  add("OKBtn", QCoreApplication::translate("TOwnershipDialogs", "OK"), QStyle::SP_DialogOkButton,
+      QDialogButtonBox::AcceptRole)
+      ->setDefault(true);
+  add("CancelBtn", QCoreApplication::translate("TOwnershipDialogs", "Cancel"), QStyle::SP_DialogCancelButton,
+      QDialogButtonBox::RejectRole);
+  QPushButton* help = add("HelpBtn", QCoreApplication::translate("TOwnershipDialogs", "&Help"),
+                          QStyle::SP_DialogHelpButton, QDialogButtonBox::HelpRole);
   QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   QObject::connect(help, &QPushButton::clicked, dialog, Command([] {

@@ -1,5 +1,6 @@
 #include "platform/ProjectFiles.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -82,10 +83,16 @@ void WriteSidecarFile(const std::string& projectPath, const TProject& project, T
   const TOutputTarget target = FindOutputTarget(path);
   if (!target.Exists && !HasSidecarContent(project, unit)) return;
   if (target.Exists && target.Regular && !keepCopy && !HoldsSidecar(target.Path))
-    throw EInOutError::Refusal(path, EEXIST,
-                               "is not a Velmora details file, so the project's details do not replace it");
+    throw EInOutError::Refusal(
+        path, EEXIST,
+        QCoreApplication::translate("ProjectFiles",
+                                    "is not a Velmora details file, so the project's details do not replace it")
+            .toStdString());
   if (target.Exists && target.Regular && HoldsProject(target.Path, path))
-    throw EInOutError::Refusal(path, EEXIST, "holds a Velmora project; its details never replace a project file");
+    throw EInOutError::Refusal(
+        path, EEXIST,
+        QCoreApplication::translate("ProjectFiles", "holds a Velmora project; its details never replace a project file")
+            .toStdString());
   if (keepCopy && target.Exists && target.Regular) {
     const TFileContents old = ReadRegularFile(target.Path, MaxSidecarBytes, TLargerFile::ReadStart);
     ReplaceFile(path + ".bak", old.Bytes);
@@ -110,18 +117,28 @@ void CheckExportTarget(const std::string& path, const std::string& projectPath) 
   if (!target.Exists) return;
   TFileIdentity project;
   if (FileIdentity(projectPath, project) && project == target.Identity)
-    throw EInOutError::Refusal(path, EEXIST, "is the project itself; an export never replaces a project file");
+    throw EInOutError::Refusal(
+        path, EEXIST,
+        QCoreApplication::translate("ProjectFiles", "is the project itself; an export never replaces a project file")
+            .toStdString());
   // An open file (standard output) is judged by what it holds: the shell
   // has already emptied one it was asked to replace.
   const bool open = target.Kind == TOutputTarget::TKind::Descriptor;
   if (target.Regular && HoldsProject(target.Path, open ? std::string() : path))
-    throw EInOutError::Refusal(path, EEXIST, "holds a Velmora project; an export never replaces a project file");
+    throw EInOutError::Refusal(
+        path, EEXIST,
+        QCoreApplication::translate("ProjectFiles", "holds a Velmora project; an export never replaces a project file")
+            .toStdString());
   // A project's details are as much the project's as its records.
   TFileIdentity details;
   const bool isDetails =
       !projectPath.empty() && FileIdentity(SidecarPath(projectPath), details) && details == target.Identity;
   if (isDetails || (target.Regular && HoldsSidecar(target.Path)))
-    throw EInOutError::Refusal(path, EEXIST, "holds a Velmora project's details; an export never replaces them");
+    throw EInOutError::Refusal(path, EEXIST,
+                               QCoreApplication::translate("ProjectFiles",
+                                                           "holds a Velmora project's details; an export never "
+                                                           "replaces them")
+                                   .toStdString());
 }
 
 void WriteExportFile(const std::string& path, std::span<const std::uint8_t> bytes, const std::string& projectPath) {

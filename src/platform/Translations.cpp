@@ -1,6 +1,7 @@
 #include "platform/Translations.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QTranslator>
 #include <memory>
@@ -44,18 +45,32 @@ bool IsCLocale(const QString& name) {
 QString Current = EnglishLanguage;
 std::unique_ptr<QTranslator> ProgramTranslator;
 std::unique_ptr<QTranslator> QtTranslator;
+// Whether they are installed in the application object, which may come
+// after them: the command line speaks before it exists.
+bool Installed = false;
 
-std::string TranslateThroughQt(const char* context, const char* source, const char* disambiguation) {
-  return QCoreApplication::translate(context, source, disambiguation).toStdString();
+// Core's texts are the program's own: its translator alone knows them, with
+// or without an application object.
+std::string TranslateForCore(const char* context, const char* source, const char* disambiguation) {
+  const QString text = ProgramTranslator->translate(context, source, disambiguation);
+  return text.isEmpty() ? std::string(source) : text.toStdString();
+}
+
+void InstallInApplication() {
+  if (Installed || !QCoreApplication::instance()) return;
+  for (const auto* translator : {&ProgramTranslator, &QtTranslator})
+    if (*translator) QCoreApplication::installTranslator(translator->get());
+  Installed = true;
 }
 
 void RemoveTranslators() {
   SetCoreTranslator(nullptr);
   for (auto* translator : {&ProgramTranslator, &QtTranslator})
     if (*translator) {
-      QCoreApplication::removeTranslator(translator->get());
+      if (Installed && QCoreApplication::instance()) QCoreApplication::removeTranslator(translator->get());
       translator->reset();
     }
+  Installed = false;
   Current = EnglishLanguage;
 }
 
@@ -97,23 +112,31 @@ QString ProgramLanguage(const QString& chosen, const TEnvironment& environment) 
   return ProgramLanguages().contains(chosen) ? chosen : DesktopLanguage(environment);
 }
 
-QString TranslationsFolder() { return QCoreApplication::applicationDirPath() + QStringLiteral("/translations"); }
+QString TranslationsFolder() {
+  // Before the application object exists, the program's path from the system.
+  const QString program = QCoreApplication::instance()
+                              ? QCoreApplication::applicationFilePath()
+                              : QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+  return QFileInfo(program).absolutePath() + QStringLiteral("/translations");
+}
 
 bool UseLanguage(const QString& language, const QString& folder) {
+  if (language == Current && ProgramTranslator) {
+    InstallInApplication();
+    return true;
+  }
   RemoveTranslators();
   if (language == EnglishLanguage || !ProgramLanguages().contains(language)) return language == EnglishLanguage;
   auto program = std::make_unique<QTranslator>();
   if (!program->load(QStringLiteral("velmora_") + language, folder)) return false;
-  QCoreApplication::installTranslator(program.get());
   ProgramTranslator = std::move(program);
   // Qt's own texts; a system without Qt's translations still gets ours.
   auto qt = std::make_unique<QTranslator>();
-  if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
-    QCoreApplication::installTranslator(qt.get());
+  if (qt->load(QStringLiteral("qtbase_") + language, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
     QtTranslator = std::move(qt);
-  }
-  SetCoreTranslator(TranslateThroughQt);
+  SetCoreTranslator(TranslateForCore);
   Current = language;
+  InstallInApplication();
   return true;
 }
 

@@ -41,11 +41,12 @@ QString ProgramLanguage(const QString& chosen, const TEnvironment& environment =
 // The folder of the translation files: "translations" beside the program.
 QString TranslationsFolder();
 
-// Speaks `language` from now on: installs the program's and Qt's
-// translators (an application object must exist) and core's translator
-// over them (core/Texts.h). English removes them all. Returns false when
-// the program's file for the language cannot be loaded; it then speaks
-// English.
+// Speaks `language` from now on: loads the program's and Qt's translations
+// and installs core's translator (core/Texts.h) at once, and Qt's in the
+// application object as soon as there is one: called before it exists (the
+// command line speaks first), it is called again once it does. English
+// removes them all. Returns false when the program's file for the language
+// cannot be loaded; it then speaks English.
 bool UseLanguage(const QString& language, const QString& folder = TranslationsFolder());
 // The language in use (English until UseLanguage is given another).
 QString CurrentLanguage();

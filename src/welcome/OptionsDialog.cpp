@@ -1,14 +1,18 @@
 #include "welcome/OptionsDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 
 #include "platform/Command.h"
+#include "platform/Dialogs.h"
 #include "platform/ModalDialogs.h"
 #include "platform/Settings.h"
+#include "platform/Translations.h"
 #include "welcome/DialogPictures.h"
 #include "welcome/WelcomeHelp.h"
 #include "widgets/FixedDialog.h"
@@ -16,14 +20,14 @@
 
 TCarOptionsDlg::TCarOptionsDlg(QWidget* parent) : QDialog(parent) {
   // Taller than the welcome switch alone needs: the colour sets below it.
-  SetUpFixedDialog(*this, "CarOptionsDlg", QStringLiteral("Options"), 307, 229);
+  SetUpFixedDialog(*this, "CarOptionsDlg", tr("Options"), 307, 229);
 
-  FApplyBtn = MakeButton(this, "ApplyBtn", QStringLiteral("Apply"), QRect(220, 8, 77, 27));
+  FApplyBtn = MakeButton(this, "ApplyBtn", tr("Apply"), QRect(220, 8, 77, 27));
   FApplyBtn->setDefault(true);
   connect(FApplyBtn, &QPushButton::clicked, this, Command(this, &TCarOptionsDlg::ApplyBtnClick));
-  FCancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("&Close"), QRect(220, 40, 77, 27));
+  FCancelBtn = MakeButton(this, "CancelBtn", tr("&Close"), QRect(220, 40, 77, 27));
   connect(FCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  FHelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"), QRect(220, 72, 77, 27));
+  FHelpBtn = MakeButton(this, "HelpBtn", tr("&Help"), QRect(220, 72, 77, 27));
   connect(FHelpBtn, &QPushButton::clicked, this, Command(this, &TCarOptionsDlg::HelpBtnClick));
   BindHelpKey(*this, *FHelpBtn);
 
@@ -32,13 +36,22 @@ TCarOptionsDlg::TCarOptionsDlg(QWidget* parent) : QDialog(parent) {
   FWelcomeFrame->setObjectName(QStringLiteral("Bevel1"));
   FWelcomeFrame->setGeometry(8, 8, 193, 89);
   FWelcomeFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  FWelcomeChk = new QCheckBox(QStringLiteral("Show Welcome Wizard"), this);
+  FWelcomeChk = new QCheckBox(tr("Show Welcome Wizard"), this);
   FWelcomeChk->setObjectName(QStringLiteral("WelcomeChk"));
   FWelcomeChk->setGeometry(16, 24, 169, 17);
-  FColorsGroup = new TRadioGroup(QStringLiteral("Colours"),
-                                 {QStringLiteral("&Standard colours"), QStringLiteral("C&lassic colours"),
-                                  QStringLiteral("High-co&ntrast colours")},
-                                 1, this);
+  // The language, in the frame below the tick box: the desktop's unless
+  // another is chosen, each named in its own words.
+  FLanguageLabel = new QLabel(tr("&Language:"), this);
+  FLanguageLabel->setObjectName(QStringLiteral("LanguageLabel"));
+  FLanguageLabel->setGeometry(16, 46, 169, 17);
+  FLanguageCombo = new QComboBox(this);
+  FLanguageCombo->setObjectName(QStringLiteral("LanguageCombo"));
+  FLanguageCombo->setGeometry(16, 64, 177, 25);
+  FLanguageCombo->addItem(tr("The desktop's language"), QString());
+  for (const QString& language : ProgramLanguages()) FLanguageCombo->addItem(LanguageName(language), language);
+  FLanguageLabel->setBuddy(FLanguageCombo);
+  FColorsGroup = new TRadioGroup(
+      tr("Colours"), {tr("&Standard colours"), tr("C&lassic colours"), tr("High-co&ntrast colours")}, 1, this);
   FColorsGroup->setObjectName(QStringLiteral("ColorsGroup"));
   // Below the buttons, across the dialog: room for the longest caption.
   FColorsGroup->setGeometry(8, 105, 291, 116);
@@ -62,12 +75,19 @@ void TCarOptionsDlg::LoadOptions() {
   const TSettings settings;
   FWelcomeChk->setChecked(settings.ShowWelcome());
   FColorsGroup->SetItemIndex(static_cast<int>(settings.ColorSet()));
+  FLanguageCombo->setCurrentIndex(std::max(0, FLanguageCombo->findData(settings.Language())));
 }
 
 void TCarOptionsDlg::SaveOptions() {
   TSettings settings;
   settings.SetShowWelcome(FWelcomeChk->isChecked());
   settings.SetColorSet(static_cast<TColorSet>(std::max(0, FColorsGroup->ItemIndex())));
+  const QString language = FLanguageCombo->currentData().toString();
+  if (language == settings.Language()) return;
+  settings.SetLanguage(language);
+  // The windows are made in their language at start.
+  if (ProgramLanguage(language) != CurrentLanguage())
+    MessageDlg(tr("Velmora speaks the language you chose when it starts again."), TMsgDlgType::mtInformation, mbOK);
 }
 
 void TCarOptionsDlg::ShowOptionsDialog() {

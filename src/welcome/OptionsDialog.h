@@ -1,11 +1,15 @@
 #pragma once
-// The program options dialog: whether the welcome dialog opens at start, and
-// the colour set of the rating bands: standard, classic or high contrast.
+// The program options dialog: whether the welcome dialog opens at start, the
+// language (the desktop's unless another is chosen; it changes at the next
+// start), and the colour set of the rating bands: standard, classic or high
+// contrast.
 
 #include <QDialog>
 
 class QCheckBox;
+class QComboBox;
 class QFrame;
+class QLabel;
 class QPushButton;
 class TRadioGroup;
 
@@ -19,8 +23,9 @@ class TCarOptionsDlg : public QDialog {
   void ShowOptionsDialog();
   // Ticks the boxes from the settings file.
   void LoadOptions();
-  // Stores each box as "1" or "0"; throws EIniFileException when the file
-  // cannot be written.
+  // Stores each box as "1" or "0" and the language chosen; throws
+  // EIniFileException when the file cannot be written. A new language is
+  // said to come at the next start.
   void SaveOptions();
   // Stores the boxes and announces it; the dialog stays open.
   void ApplyBtnClick();
@@ -42,6 +47,9 @@ class TCarOptionsDlg : public QDialog {
   QPushButton* FHelpBtn = nullptr;
   QFrame* FWelcomeFrame = nullptr;
   QCheckBox* FWelcomeChk = nullptr;
+  QLabel* FLanguageLabel = nullptr;
+  // "The desktop's language" (no code), then each language by its code.
+  QComboBox* FLanguageCombo = nullptr;
   // One item per colour set, in the order of TColorSet.
   TRadioGroup* FColorsGroup = nullptr;
 };
