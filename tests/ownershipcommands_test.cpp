@@ -411,6 +411,11 @@ TEST_F(OwnershipCommands, TheChartShowsTheCostPerYearWhenAskedAndKeepsTheChoice)
   EXPECT_EQ(Window->RatingChart().Chart()->Measure(), TChartMeasure::CostPerYear);
   EXPECT_TRUE(ChartBarSpeech(Window->Project(), bars[0], TChartMeasure::CostPerYear)
                   .endsWith("$783.52 a year, Best band, cheapest to own"));
+  // The limits of the costs' thirds: a third of 5155.04 - 783.52 from either end.
+  const TChartLimitLabels limits = ChartLimitLabels(QRect(0, 0, 600, 300), Window->Project(), 200, 400,
+                                                    QFontMetrics(QFont()), TChartMeasure::CostPerYear);
+  EXPECT_EQ(limits.BestText, "Best up to $2240.69 a year");
+  EXPECT_EQ(limits.WorstText, "Worst from $3697.87 a year");
   EXPECT_TRUE(FileBytes(Config.SettingsPath()).contains("ChartShows=CostPerYear"));
   StartProgram();
   EXPECT_EQ(Window->RatingChart().Chart()->Measure(), TChartMeasure::CostPerYear);

@@ -146,7 +146,7 @@ void DrawBandLimits(QPainter& painter, const QRect& area, const TProject& projec
   painter.drawLine(bestX, top, bestX, bottom);
   painter.drawLine(worstX, top, worstX, bottom);
   const QFontMetrics fm(painter.font());
-  const TChartLimitLabels labels = ChartLimitLabels(area, project, bestX, worstX, fm);
+  const TChartLimitLabels labels = ChartLimitLabels(area, project, bestX, worstX, fm, measure);
   painter.drawText(labels.Best, Qt::AlignLeft | Qt::AlignVCenter,
                    fm.elidedText(labels.BestText, Qt::ElideRight, labels.Best.width()));
   painter.drawText(labels.Worst, Qt::AlignLeft | Qt::AlignVCenter,
@@ -418,7 +418,7 @@ void TRatingChart::SetMeasure(TChartMeasure measure) {
   FMeasure = measure;
   setAccessibleDescription(measure == TChartMeasure::CostPerYear
                                ? tr("One bar per vehicle, the lowest cost of ownership a year first")
-                               : QStringLiteral("One bar per vehicle, the best rating first"));
+                               : tr("One bar per vehicle, the best rating first"));
   ProjectChanged();
 }
 
