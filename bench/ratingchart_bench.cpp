@@ -1,5 +1,5 @@
 // Drawing the rating chart of a full project, as a paint of the chart and
-// as a saved picture do.
+// as a saved picture do, by rating and by cost per year.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -22,6 +22,19 @@ void BM_DrawChart100(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawChart100)->Unit(benchmark::kMillisecond);
+
+// The same in cost per year: every car's cost of ownership worked out for
+// each paint.
+void BM_DrawChartCostPerYear100(benchmark::State& state) {
+  const TProject project = FullProject();
+  const QRect area(0, 0, 640, ChartHeight(project));
+  QImage image(area.size(), QImage::Format_RGB32);
+  for (auto _ : state) {
+    QPainter painter(&image);
+    DrawRatingChart(painter, area, project, -1, TChartMeasure::CostPerYear);
+  }
+}
+BENCHMARK(BM_DrawChartCostPerYear100)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
