@@ -2092,7 +2092,12 @@ im Feld „Modellname“ ein.</translation>
         <translation> mm</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+7" />
+        <source>Print to File (PDF)</source>
+        <translation>In PDF-Datei drucken</translation>
+    </message>
+    <message>
+        <location line="+4" />
         <source>Print Setup</source>
         <translation>Druckereinrichtung</translation>
     </message>

@@ -2093,7 +2093,12 @@ el cuadro «Nombre del modelo».</translation>
         <translation> mm</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+7" />
+        <source>Print to File (PDF)</source>
+        <translation>Imprimir a archivo (PDF)</translation>
+    </message>
+    <message>
+        <location line="+4" />
         <source>Print Setup</source>
         <translation>Configurar impresión</translation>
     </message>

@@ -2093,7 +2093,12 @@ dans la zone « Nom du modèle ».</translation>
         <translation> mm</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+7" />
+        <source>Print to File (PDF)</source>
+        <translation>Imprimer dans un fichier (PDF)</translation>
+    </message>
+    <message>
+        <location line="+4" />
         <source>Print Setup</source>
         <translation>Configuration de l'impression</translation>
     </message>

@@ -2092,7 +2092,12 @@ caixa “Nome do modelo”.</translation>
         <translation> mm</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+7" />
+        <source>Print to File (PDF)</source>
+        <translation>Imprimir para arquivo (PDF)</translation>
+    </message>
+    <message>
+        <location line="+4" />
         <source>Print Setup</source>
         <translation>Configurar impressão</translation>
     </message>
