@@ -177,7 +177,7 @@
     <message>
         <location line="+6" />
         <source>cannot open the window: the display%1 cannot be reached.</source>
-        <translation>no se puede abrir la ventana: no se alcanza la pantalla%1.</translation>
+        <translation>no se puede abrir la ventana: no se puede conectar con la pantalla%1.</translation>
     </message>
     <message>
         <location line="+6" />
@@ -640,7 +640,7 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
     <message>
         <location line="+2" />
         <source>: a best buy</source>
-        <translation>: una mejor compra</translation>
+        <translation>: una de las mejores compras</translation>
     </message>
     <message>
         <location line="+0" />
@@ -755,7 +755,7 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
     <message>
         <location line="+19" />
         <source>save %1</source>
-        <translation>ahorra %1</translation>
+        <translation>ahorro de %1</translation>
     </message>
     <message>
         <location line="+2" />
@@ -954,7 +954,7 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
     <message>
         <location line="+0" />
         <source>Rating (cost/unit)</source>
-        <translation>Valor (coste/ud.)</translation>
+        <translation>Valoración (coste/ud.)</translation>
     </message>
     <message>
         <location line="+0" />
@@ -1140,7 +1140,7 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
     <message>
         <location line="+15" />
         <source>has a damaged vehicle %1: its %2 %3.</source>
-        <translation>contiene un vehículo dañado %1: %2 %3.</translation>
+        <translation>contiene un registro dañado, el del vehículo %1: %2 %3.</translation>
     </message>
     <message>
         <location line="+17" />
@@ -1255,7 +1255,7 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
     <message>
         <location filename="../src/entry/VehicleWizard.cpp" line="+27" />
         <source>Vehicle Entry Wizard</source>
-        <translation>Asistente de alta de vehículos</translation>
+        <translation>Asistente de datos del vehículo</translation>
     </message>
     <message>
         <location line="+58" />
@@ -1600,7 +1600,7 @@ el cuadro «Nombre del modelo».</translation>
     <message>
         <location line="+6" />
         <source>The desktop's language</source>
-        <translation>El idioma del escritorio</translation>
+        <translation>Idioma del sistema</translation>
     </message>
     <message>
         <location line="+4" />
