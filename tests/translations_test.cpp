@@ -24,6 +24,7 @@
 #include <map>
 #include <memory>
 
+#include "app/AboutDialog.h"
 #include "app/MainWindow.h"
 #include "app/RatingChartDock.h"
 #include "core/DealText.h"
@@ -44,6 +45,7 @@
 #include "support/EvalSample.h"
 #include "support/MainWindowParts.h"
 #include "support/MessageAnswers.h"
+#include "support/QtPrinters.h"
 #include "support/Widgets.h"
 #include "welcome/OptionsDialog.h"
 #include "welcome/WelcomeDialog.h"
@@ -171,6 +173,70 @@ TEST(Languages, CoreTextsFitWindows1252AndAboutBoxSaysTheHelpIsEnglish) {
       for (const std::string& text : EvalGridWidestTexts(col)) EXPECT_EQ(text.find('?'), std::string::npos);
     TMainWindow window;
     EXPECT_NE(Child<QLabel>(Child<QDialog>(&window, "CarAboutDlg"), "HelpLanguageLabel"), nullptr);
+  }
+}
+
+// The letters of the accelerators among `texts` that more than one of
+// them takes: "&Datei" and "&Drucken" in one menu share D.
+QStringList SharedAccelerators(const QStringList& texts) {
+  static const QRegularExpression accelerator(QStringLiteral("&([^&\\s])"));
+  std::map<QString, QStringList> byLetter;
+  for (const QString& text : texts) {
+    const QRegularExpressionMatch m = accelerator.match(QString(text).replace(QLatin1String("&&"), QString()));
+    if (m.hasMatch()) byLetter[m.captured(1).toLower()] << text;
+  }
+  QStringList shared;
+  for (const auto& [letter, owners] : byLetter)
+    if (owners.size() > 1) shared << owners.join(QStringLiteral(" / "));
+  return shared;
+}
+
+// The captions of a dialog's visible parts that may carry an accelerator.
+QStringList AcceleratedCaptions(const QWidget* dialog) {
+  QStringList texts;
+  for (const QWidget* w : dialog->findChildren<QWidget*>()) {
+    if (!w->isVisibleTo(dialog)) continue;
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w)) texts << button->text();
+    if (const auto* label = qobject_cast<const QLabel*>(w)) texts << label->text();
+    if (const auto* group = qobject_cast<const QGroupBox*>(w)) texts << group->title();
+  }
+  return texts;
+}
+
+// In every translation, no two commands of a menu and no two parts of a
+// dialog (a wizard page) share an accelerator. The English texts are the
+// program's own as they are, "&Reopen Project" beside "P&rint Setup..."
+// included.
+TEST(Languages, NoTwoCommandsOfAMenuOrDialogShareAnAccelerator) {
+  for (const QString& code : ProgramLanguages()) {
+    if (code == EnglishLanguage) continue;
+    SCOPED_TRACE(code.toStdString());
+    const TLanguage language(code);
+    ASSERT_TRUE(language.Loaded);
+    TMainWindow window;
+    QStringList titles;
+    for (const QAction* action : window.menuBar()->actions()) titles << action->text();
+    EXPECT_EQ(SharedAccelerators(titles), QStringList()) << "menu bar";
+    for (const QMenu* menu : window.findChildren<QMenu*>()) {
+      QStringList items;
+      for (const QAction* action : menu->actions())
+        if (!action->isSeparator()) items << action->text();
+      EXPECT_EQ(SharedAccelerators(items), QStringList()) << menu->objectName().toStdString();
+    }
+    auto* wizard = Child<TCarEditDlg>(&window);
+    wizard->show();
+    for (int page = 0; page < TCarEditDlg::PageCount; ++page) {
+      wizard->SetWizardPage(page);
+      EXPECT_EQ(SharedAccelerators(AcceleratedCaptions(wizard)), QStringList()) << "wizard page " << page + 1;
+    }
+    wizard->hide();
+    TPrintSetupDlg setup(Printer(), &window);
+    for (QDialog* dialog : std::initializer_list<QDialog*>{Child<TCarOptionsDlg>(&window), Child<TWelcomeDlg>(&window),
+                                                           Child<TCarAboutDlg>(&window), &setup}) {
+      dialog->show();
+      EXPECT_EQ(SharedAccelerators(AcceleratedCaptions(dialog)), QStringList()) << dialog->objectName().toStdString();
+      dialog->hide();
+    }
   }
 }
 
