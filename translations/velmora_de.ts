@@ -300,8 +300,8 @@ Option arbeitet es ohne Fenster und braucht keine Anzeige.
 
 Optionen:
   --export-csv DATEI  Schreibt jedes Auto von PROJEKT als CSV in DATEI (UTF-8,
-                      „,“ zwischen den Zellen, „.“ in Zahlen), die Datei, die
-                      Datei &gt; Als CSV exportieren schreibt. DATEI „-“ ist die
+                      „,“ zwischen den Zellen, „.“ in Zahlen), dieselbe Datei
+                      wie Datei &gt; Als CSV exportieren. DATEI „-“ ist die
                       Standardausgabe.
                         velmora --export-csv familie.csv familie.car
                         velmora --export-csv - familie.car | column -s, -t
@@ -326,7 +326,7 @@ Optionen:
                       „-“ beginnt.
                         velmora --evaluation -- -alt.car
 
-Die Exportoptionen lassen sich verbinden; jede wird ausgeführt, sobald PROJEKT
+Die Exportoptionen lassen sich kombinieren; jede wird ausgeführt, sobald PROJEKT
 gelesen ist. Keine Ausgabe ersetzt je eine Projektdatei.
 
 Rückgabewert: 0 erledigt, 1 ein Fehler (in der Standardfehlerausgabe
