@@ -67,6 +67,17 @@ TEnvironment Environment(std::map<std::string, QString> values) {
   };
 }
 
+// Runs `check` once in each language the program is translated into.
+void InEachTranslation(const std::function<void()>& check) {
+  for (const QString& code : ProgramLanguages()) {
+    if (code == EnglishLanguage) continue;
+    SCOPED_TRACE(code.toStdString());
+    const TLanguage language(code);
+    ASSERT_TRUE(language.Loaded);
+    check();
+  }
+}
+
 TEST(DesktopLanguage, FollowsTheVariablesAsGettextDoes) {
   struct TCase {
     std::map<std::string, QString> Variables;
@@ -159,11 +170,7 @@ TEST(Languages, WindowsSpeakEachLanguage) {
 }
 
 TEST(Languages, CoreTextsFitWindows1252AndAboutBoxSaysTheHelpIsEnglish) {
-  for (const QString& code : ProgramLanguages()) {
-    if (code == EnglishLanguage) continue;
-    SCOPED_TRACE(code.toStdString());
-    const TLanguage language(code);
-    ASSERT_TRUE(language.Loaded);
+  InEachTranslation([] {
     TProject project;
     FillSampleProject(project);
     for (int i = -1; i < project.VehicleCount; ++i)
@@ -173,7 +180,7 @@ TEST(Languages, CoreTextsFitWindows1252AndAboutBoxSaysTheHelpIsEnglish) {
       for (const std::string& text : EvalGridWidestTexts(col)) EXPECT_EQ(text.find('?'), std::string::npos);
     TMainWindow window;
     EXPECT_NE(Child<QLabel>(Child<QDialog>(&window, "CarAboutDlg"), "HelpLanguageLabel"), nullptr);
-  }
+  });
 }
 
 // The letters of the accelerators among `texts` that more than one of
@@ -208,11 +215,7 @@ QStringList AcceleratedCaptions(const QWidget* dialog) {
 // program's own as they are, "&Reopen Project" beside "P&rint Setup..."
 // included.
 TEST(Languages, NoTwoCommandsOfAMenuOrDialogShareAnAccelerator) {
-  for (const QString& code : ProgramLanguages()) {
-    if (code == EnglishLanguage) continue;
-    SCOPED_TRACE(code.toStdString());
-    const TLanguage language(code);
-    ASSERT_TRUE(language.Loaded);
+  InEachTranslation([] {
     TMainWindow window;
     QStringList titles;
     for (const QAction* action : window.menuBar()->actions()) titles << action->text();
@@ -237,7 +240,7 @@ TEST(Languages, NoTwoCommandsOfAMenuOrDialogShareAnAccelerator) {
       EXPECT_EQ(SharedAccelerators(AcceleratedCaptions(dialog)), QStringList()) << dialog->objectName().toStdString();
       dialog->hide();
     }
-  }
+  });
 }
 
 // Marks every text it is asked for, Qt's own too, so that a text without
