@@ -82,11 +82,12 @@ int NeededWidth(const QWidget& part) {
     // The style's smallest button is wider than the earlier version's, so
     // only the caption and its picture count.
     if (button->text().isEmpty()) return 0;
+    // "&Help" shows "Help".
+    static const QRegularExpression accelerator(QStringLiteral("&(?!&)"));
     const QStyle* style = button->style();
     const int picture = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
-    return button->fontMetrics().horizontalAdvance(
-               QString(button->text()).remove(QRegularExpression(QStringLiteral("&(?!&)")))) +
-           picture + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+    return button->fontMetrics().horizontalAdvance(QString(button->text()).remove(accelerator)) + picture +
+           style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
            2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
   }
   if (const auto* list = qobject_cast<const QComboBox*>(&part)) {
