@@ -1016,7 +1016,7 @@ gemeldet), 2 falscher Aufruf.
     <message>
         <location filename="../src/output/PrintedReport.cpp" line="+59" />
         <source>No printer is set up on this computer, so the report is saved as a PDF file. To print on paper, add a printer in the desktop's printer settings.</source>
-        <translation>Auf diesem Computer ist kein Drucker eingerichtet, daher wird der Bericht als PDF-Datei gespeichert. Um auf Papier zu drucken, fügen Sie in den Druckereinstellungen des Desktops einen Drucker hinzu.</translation>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet, daher wird der Bericht als PDF-Datei gespeichert. Um auf Papier zu drucken, fügen Sie in den Druckereinstellungen des Systems einen Drucker hinzu.</translation>
     </message>
     <message>
         <location line="+97" />
@@ -2109,7 +2109,7 @@ im Feld „Modell“ ein.</translation>
     <message>
         <location line="+6" />
         <source>No printer is set up on this computer. The report can be saved as a PDF file; to print on paper, add a printer in the desktop's printer settings.</source>
-        <translation>Auf diesem Computer ist kein Drucker eingerichtet. Der Bericht lässt sich als PDF-Datei speichern; um auf Papier zu drucken, fügen Sie in den Druckereinstellungen des Desktops einen Drucker hinzu.</translation>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet. Der Bericht lässt sich als PDF-Datei speichern; um auf Papier zu drucken, fügen Sie in den Druckereinstellungen des Systems einen Drucker hinzu.</translation>
     </message>
     <message>
         <location line="+10" />

@@ -1017,7 +1017,7 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
     <message>
         <location filename="../src/output/PrintedReport.cpp" line="+59" />
         <source>No printer is set up on this computer, so the report is saved as a PDF file. To print on paper, add a printer in the desktop's printer settings.</source>
-        <translation>No hay ninguna impresora configurada en este equipo, así que el informe se guarda como archivo PDF. Para imprimir en papel, añada una impresora en la configuración de impresoras del escritorio.</translation>
+        <translation>No hay ninguna impresora configurada en este equipo, así que el informe se guarda como archivo PDF. Para imprimir en papel, añada una impresora en la configuración de impresoras del sistema.</translation>
     </message>
     <message>
         <location line="+97" />
@@ -2110,7 +2110,7 @@ el cuadro «Nombre del modelo».</translation>
     <message>
         <location line="+6" />
         <source>No printer is set up on this computer. The report can be saved as a PDF file; to print on paper, add a printer in the desktop's printer settings.</source>
-        <translation>No hay ninguna impresora configurada en este equipo. El informe puede guardarse como archivo PDF; para imprimir en papel, añada una impresora en la configuración de impresoras del escritorio.</translation>
+        <translation>No hay ninguna impresora configurada en este equipo. El informe puede guardarse como archivo PDF; para imprimir en papel, añada una impresora en la configuración de impresoras del sistema.</translation>
     </message>
     <message>
         <location line="+10" />

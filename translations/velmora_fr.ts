@@ -1017,7 +1017,7 @@ Code de sortie : 0 terminé, 1 une erreur (signalée sur la sortie d'erreur),
     <message>
         <location filename="../src/output/PrintedReport.cpp" line="+59" />
         <source>No printer is set up on this computer, so the report is saved as a PDF file. To print on paper, add a printer in the desktop's printer settings.</source>
-        <translation>Aucune imprimante n'est configurée sur cet ordinateur : le rapport est donc enregistré en fichier PDF. Pour imprimer sur papier, ajoutez une imprimante dans les réglages d'impression du bureau.</translation>
+        <translation>Aucune imprimante n'est configurée sur cet ordinateur : le rapport est donc enregistré en fichier PDF. Pour imprimer sur papier, ajoutez une imprimante dans les réglages d'impression du système.</translation>
     </message>
     <message>
         <location line="+97" />
@@ -2110,7 +2110,7 @@ dans la zone « Nom du modèle ».</translation>
     <message>
         <location line="+6" />
         <source>No printer is set up on this computer. The report can be saved as a PDF file; to print on paper, add a printer in the desktop's printer settings.</source>
-        <translation>Aucune imprimante n'est configurée sur cet ordinateur. Le rapport peut être enregistré en fichier PDF ; pour imprimer sur papier, ajoutez une imprimante dans les réglages d'impression du bureau.</translation>
+        <translation>Aucune imprimante n'est configurée sur cet ordinateur. Le rapport peut être enregistré en fichier PDF ; pour imprimer sur papier, ajoutez une imprimante dans les réglages d'impression du système.</translation>
     </message>
     <message>
         <location line="+10" />

@@ -1016,7 +1016,7 @@ Código de saída: 0 concluído, 1 um erro (informado na saída de erros),
     <message>
         <location filename="../src/output/PrintedReport.cpp" line="+59" />
         <source>No printer is set up on this computer, so the report is saved as a PDF file. To print on paper, add a printer in the desktop's printer settings.</source>
-        <translation>Não há impressora configurada neste computador, por isso o relatório é salvo como arquivo PDF. Para imprimir em papel, adicione uma impressora nas configurações de impressão da área de trabalho.</translation>
+        <translation>Não há impressora configurada neste computador, por isso o relatório é salvo como arquivo PDF. Para imprimir em papel, adicione uma impressora nas configurações de impressão do sistema.</translation>
     </message>
     <message>
         <location line="+97" />
@@ -2109,7 +2109,7 @@ caixa “Nome do modelo”.</translation>
     <message>
         <location line="+6" />
         <source>No printer is set up on this computer. The report can be saved as a PDF file; to print on paper, add a printer in the desktop's printer settings.</source>
-        <translation>Não há impressora configurada neste computador. O relatório pode ser salvo como arquivo PDF; para imprimir em papel, adicione uma impressora nas configurações de impressão da área de trabalho.</translation>
+        <translation>Não há impressora configurada neste computador. O relatório pode ser salvo como arquivo PDF; para imprimir em papel, adicione uma impressora nas configurações de impressão do sistema.</translation>
     </message>
     <message>
         <location line="+10" />
