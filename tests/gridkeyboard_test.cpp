@@ -163,7 +163,7 @@ TEST_F(GridKeys, TheMenuKeyAndShiftF10OpenTheGridsCommandsAtTheCurrentCell) {
     ASSERT_TRUE(menu->isVisible());
     QStringList texts;
     for (const QAction* a : menu->actions()) texts << a->text();
-    EXPECT_EQ(texts, QStringList({"&Edit Vehilce...", "&Delete Vechile", "Car De&tails...", "&Copy", "&Sort Ratings"}));
+    EXPECT_EQ(texts, QStringList({"&Edit Vehilce...", "&Delete Vechile", "Car Deta&ils...", "&Copy", "&Sort Ratings"}));
     EXPECT_EQ(menu->activeAction(), Action(Window, "EditVehilce1"));
     const TDrawGrid* grid = Grid(Window);
     const QPoint cell = grid->viewport()->mapToGlobal(grid->visualRect(grid->currentIndex()).bottomLeft());

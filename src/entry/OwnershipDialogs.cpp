@@ -107,7 +107,7 @@ TCarDetailsDlg::TCarDetailsDlg(QWidget* parent) : QDialog(parent) {
   auto* form = new QFormLayout;
   column->addLayout(form);
   FListingEdit = MakeBox(this, "ListingEdit", static_cast<int>(ListingCapacity));
-  FListingEdit->setPlaceholderText(QStringLiteral("https://"));
+  FListingEdit->setPlaceholderText(tr("https://"));
   FListingEdit->setMinimumWidth(TextBoxWidth);
   form->addRow(tr("&Listing link:"), FListingEdit);
   FVinEdit = MakeBox(this, "VinEdit", static_cast<int>(VinCapacity));
@@ -231,6 +231,9 @@ TAssumptionsDlg::TAssumptionsDlg(QWidget* parent) : QDialog(parent) {
   form->addRow(FDistanceLabel, FDistanceEdit);
   FFuelPriceEdit = MakeBox(this, "FuelPriceEdit");
   FFuelPriceEdit->setPlaceholderText(tr("not set: fuel is left out"));
+  // Wide enough for the hint to show whole, in any language.
+  FFuelPriceEdit->setMinimumWidth(FFuelPriceEdit->fontMetrics().horizontalAdvance(FFuelPriceEdit->placeholderText()) +
+                                  4 * FFuelPriceEdit->fontMetrics().averageCharWidth());
   FFuelPriceLabel = new QLabel(this);
   FFuelPriceLabel->setBuddy(FFuelPriceEdit);
   form->addRow(FFuelPriceLabel, FFuelPriceEdit);

@@ -66,6 +66,8 @@ void TCarOptionsDlg::showEvent(QShowEvent* event) {
     FApplyBtn->setIcon(ButtonGlyph(TButtonGlyph::Apply));
     FCancelBtn->setIcon(ButtonGlyph(TButtonGlyph::Close));
     FHelpBtn->setIcon(ButtonGlyph(TButtonGlyph::Help));
+    // A picture beside a long caption may need more room.
+    FitCaptions(*this);
   }
   QDialog::showEvent(event);
   FApplyBtn->setFocus();
