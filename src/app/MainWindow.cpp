@@ -177,8 +177,8 @@ void TMainWindow::ShowRatingLabels() {
   const TProject& project = Project();
   const bool any = project.VehicleCount > 0;
   ShowStatus(FCarCountDis, QString::number(project.VehicleCount));
-  ShowStatus(FBestDis, any ? FromAnsi(MoneyText(project.BestRating, 2)) : QStringLiteral("$0.00"));
-  ShowStatus(FWorstDis, any ? FromAnsi(MoneyText(project.WorstRating, 2)) : QStringLiteral("$0.00"));
+  ShowStatus(FBestDis, FromAnsi(MoneyText(any ? project.BestRating : 0, 2)));
+  ShowStatus(FWorstDis, FromAnsi(MoneyText(any ? project.WorstRating : 0, 2)));
 }
 
 int TMainWindow::SelectedIndex() const { return FEvalGrid->Row() - 1; }

@@ -11,6 +11,8 @@
 
 #include "core/Formatting.h"
 #include "core/GridText.h"
+#include "core/MoneyFormat.h"
+#include "core/Units.h"
 #include "core/ValueLimits.h"
 #include "core/Win1252.h"
 
@@ -112,6 +114,24 @@ std::string NumberCell(double value) {
   return std::string(buffer.data(), result.ptr);
 }
 
+std::optional<double> ReadNumber(std::string_view cell);
+
+// A distance kept in miles, in `unit`: the shortest text with which an
+// import gives back the same miles (80000 km rather than the 80000.00000000001
+// the multiplication makes of it).
+std::string DistanceCell(double miles, TDistanceUnit unit) {
+  if (unit == TDistanceUnit::Miles) return NumberCell(miles);
+  const double distance = DistanceIn(miles, unit);
+  for (int decimals = 0; decimals <= 17; ++decimals) {
+    std::array<char, 1100> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), distance, std::chars_format::fixed, decimals);
+    std::string text(buffer.data(), result.ptr);
+    if (const auto back = ReadNumber(text); back && MilesFrom(*back, unit) == miles) return text;
+  }
+  return NumberCell(distance);
+}
+
 void AppendRow(std::string& out, const std::vector<std::string>& cells) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) out += ',';
@@ -124,7 +144,7 @@ std::vector<std::string> VehicleCells(const TProject& project, int index) {
   const TVehicleRecord& r = project.Vehicles[static_cast<std::size_t>(index)];
   std::vector<std::string> cells = {std::to_string(index + 1), TextCell(r.Description), TextCell(r.Make),
                                     TextCell(r.Model),         std::to_string(r.Year),  NumberCell(r.Price),
-                                    NumberCell(r.Mileage)};
+                                    DistanceCell(r.Mileage, CurrentDistanceUnit())};
   for (const TConditionColumns& c : Conditions) {
     cells.push_back(std::to_string(r.*c.Field));
     cells.push_back(c.WordOf(r.*c.Field));
@@ -449,8 +469,9 @@ class TCsvImport {
     for (std::size_t i = 0; i < record.Cells.size(); ++i) {
       const std::string name(Trimmed(record.Cells[i].Text));
       FNames.push_back(Shown(name));
+      const bool mileage = ReadMileageName(record.Line, name);
       for (std::size_t c = 0; c < ColumnCount; ++c) {
-        if (!SameName(name, ColumnNames[c])) continue;
+        if (!(mileage ? static_cast<TCol>(c) == TCol::Mileage : SameName(name, ColumnNames[c]))) continue;
         if (FColumnAt[c] >= 0)
           FProblems.Add(record.Line, FNames.back(), "the column is named twice.");
         else
@@ -473,6 +494,24 @@ class TCsvImport {
       return false;
     }
     return !FProblems.Any();
+  }
+
+  // Whether a column's name is that of the mileage with the unit it is given
+  // in, "Mileage (km)", which is then the unit the column is read in; a
+  // unit an import does not know is a problem of the line.
+  bool ReadMileageName(int line, std::string_view name) {
+    const std::string& mileage = ColumnNames[static_cast<std::size_t>(TCol::Mileage)];
+    if (name.size() <= mileage.size() || !SameName(name.substr(0, mileage.size()), mileage)) return false;
+    std::string_view unit = Trimmed(name.substr(mileage.size()));
+    if (unit.size() < 2 || unit.front() != '(' || unit.back() != ')') return false;
+    unit = unit.substr(1, unit.size() - 2);
+    if (const std::optional<TDistanceUnit> named = DistanceUnitNamed(unit))
+      FMileageUnit = *named;
+    else
+      FProblems.Add(line, Shown(name),
+                    Quote(unit) + " is not a unit an import reads: name the column Mileage (km) for kilometres "
+                    "or Mileage (mi) for miles.");
+    return true;
   }
 
   // The cell of a column in this record; none where the column or the cell
@@ -525,11 +564,13 @@ class TCsvImport {
   void ReadAmount(const TCsvRecord& record, TCol col, TRatedField kind, double& field) {
     const std::string* cell = Cell(record, col);
     if (!cell) return;
-    const std::optional<double> value = ReadNumber(*cell);
-    if (!value) return Problem(record, col, [&] { return Quote(*cell) + " is not a number"; });
-    if (const auto fault = ValueFault(*value, kind))
-      return Problem(record, col, [&] { return Quote(*cell) + " " + FaultText(*fault, kind); });
-    field = *value;
+    const std::optional<double> number = ReadNumber(*cell);
+    if (!number) return Problem(record, col, [&] { return Quote(*cell) + " is not a number"; });
+    // A mileage is kept in miles, whatever unit the file gives it in.
+    const double value = kind == TRatedField::Mileage ? MilesFrom(*number, FMileageUnit) : *number;
+    if (const auto fault = ValueFault(value, kind))
+      return Problem(record, col, [&] { return Quote(*cell) + " " + ShownText(FaultText(*fault, kind, FMileageUnit)); });
+    field = value;
   }
 
   // A whole number from `low` to `high`, or nothing (with the problem noted).
@@ -609,6 +650,7 @@ class TCsvImport {
   TProblemList FProblems;
   std::vector<std::string> FNames;                                // the header's names as the file writes them
   std::array<int, ColumnCount> FColumnAt{};                       // the cell of each known column, -1 when missing
+  TDistanceUnit FMileageUnit = TDistanceUnit::Miles;              // as the mileage column's name says
   std::vector<std::pair<std::size_t, TCsvProblem>> FRowProblems;  // by cell
 };
 
@@ -664,12 +706,17 @@ std::vector<std::string> VehiclesAnImportRefuses(const TProject& project) {
   return lines;
 }
 
-const std::vector<std::string>& CsvColumns() { return ColumnNames; }
+std::vector<std::string> CsvColumns() {
+  std::vector<std::string> names = ColumnNames;
+  std::string& mileage = names[static_cast<std::size_t>(TCol::Mileage)];
+  mileage = WithDistanceUnit(mileage);
+  return names;
+}
 
 std::string EncodeCsv(const TProject& project) {
   std::string out = ByteOrderMark;
   std::vector<std::string> names;
-  for (const std::string& name : ColumnNames) names.push_back(Quoted(name));
+  for (const std::string& name : CsvColumns()) names.push_back(Quoted(name));
   AppendRow(out, names);
   for (int i = 0; i < project.VehicleCount; ++i) AppendRow(out, VehicleCells(project, i));
   return out;

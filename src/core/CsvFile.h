@@ -21,8 +21,11 @@ inline constexpr std::size_t ListedCsvProblems = 10;
 // The column names an export writes, in order: "#", the texts, the year,
 // price and mileage, each condition as a code (0..4) and as a word, the
 // accessories, and the rating and band. The number, the words' columns, the
-// rating and the band are not needed by an import.
-const std::vector<std::string>& CsvColumns();
+// rating and the band are not needed by an import. The mileage is in the
+// current distance unit, which its name gives where it is not miles
+// ("Mileage (km)"); an import reads it in the unit its name gives, and in
+// miles where the name gives none.
+std::vector<std::string> CsvColumns();
 
 // Every vehicle of the project, one line each after the line of names.
 // A text's control characters are written as their pictures ("\u2409" for a

@@ -7,6 +7,7 @@
 #include "core/DealOffers.h"
 #include "core/Formatting.h"
 #include "core/Rating.h"
+#include "core/Units.h"
 
 namespace {
 
@@ -132,7 +133,8 @@ std::string AgeLabel(const TVehicleRecord& vehicle, const TRatingBreakdown& b) {
 
 std::string MileageLabel(const TVehicleRecord& vehicle, const TRatingBreakdown& b) {
   const std::string unused = vehicle.Mileage < 0 ? ", rated as unused" : "";
-  return "Mileage: " + FixedText(vehicle.Mileage, 0) + unused + FactorText(b.MileageFactor);
+  return WithDistanceUnit("Mileage") + ": " + DistanceText(vehicle.Mileage) + unused +
+         FactorText(b.MileageFactor);
 }
 
 void AddBreakdown(std::vector<TDealLine>& lines, const TVehicleRecord& v, const TRatingBreakdown& b) {

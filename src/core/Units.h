@@ -4,16 +4,55 @@
 // reads and types; a value is converted when it comes in and when it is
 // shown, never merely relabelled.
 
+#include <optional>
+#include <string>
+#include <string_view>
+
 enum class TDistanceUnit { Miles, Kilometres };
 
 inline constexpr double KilometresPerMile = 1.609344;
 
-// A distance the user gave in `unit`, as miles.
+// A distance the user gave in `unit`, as miles. A distance that is a whole
+// number of miles but for the last bits of the division (80467.2 km) is
+// that whole number, so that it rates as the same distance given in miles.
 constexpr double MilesFrom(double distance, TDistanceUnit unit) {
-  return unit == TDistanceUnit::Kilometres ? distance / KilometresPerMile : distance;
+  if (unit != TDistanceUnit::Kilometres) return distance;
+  const double miles = distance / KilometresPerMile;
+  const double magnitude = miles < 0 ? -miles : miles;
+  // Beyond 2^52 every double is whole; NaN and infinity fail the test.
+  if (!(magnitude < 4'503'599'627'370'496.0)) return miles;
+  const double whole = static_cast<double>(static_cast<long long>(magnitude + 0.5));
+  const double off = magnitude - whole;
+  // A few units in the last place: the division's rounding and the
+  // constant's, never a distance anyone typed.
+  if ((off < 0 ? -off : off) > magnitude * 8 * 2.220446049250313e-16) return miles;
+  return miles < 0 ? -whole : whole;
 }
 
 // A distance kept in miles, as the user reads it in `unit`.
 constexpr double DistanceIn(double miles, TDistanceUnit unit) {
   return unit == TDistanceUnit::Kilometres ? miles * KilometresPerMile : miles;
 }
+
+// The unit every distance is shown and entered in, for the whole program;
+// miles until the program sets the user's (platform/UnitSettings.h).
+TDistanceUnit CurrentDistanceUnit();
+void SetDistanceUnit(TDistanceUnit unit);
+
+// A distance kept in miles as the user reads it: its fixed-point text
+// (core/Formatting.h) in the current unit, with no unit after it.
+std::string DistanceText(double miles, int decimals = 0);
+// The unit's short name as texts write it after a number: "mi", "km".
+std::string DistanceUnitName(TDistanceUnit unit);
+// A caption of distances that says their unit: "Mileage (km)". In miles it
+// stays as it always read ("Mileage"), since the program counted in miles
+// before it offered another unit.
+std::string WithDistanceUnit(std::string_view caption, TDistanceUnit unit = CurrentDistanceUnit());
+// The unit a text names ("km", "Kilometres", "mi", "miles"; letter case and
+// blanks around it aside); nothing for any other text.
+std::optional<TDistanceUnit> DistanceUnitNamed(std::string_view name);
+
+// The unit where a territory signposts its roads, by its ISO 3166 code
+// ("US", "DE"): miles in the United States, the United Kingdom and the
+// other few places that count in miles, kilometres everywhere else.
+TDistanceUnit DistanceUnitOfTerritory(std::string_view territoryCode);

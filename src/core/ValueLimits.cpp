@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/MoneyFormat.h"
+
 namespace {
 
 // Whole numbers with their digits in groups of three, as English text has them.
@@ -16,11 +18,10 @@ std::string GroupedWhole(double value) {
   return out;
 }
 
-std::string LimitText(TRatedField field, double limit) {
-  const std::string number = GroupedWhole(limit);
-  if (field == TRatedField::Mileage) return number;
-  // Money text puts the minus sign after the dollar sign.
-  return limit < 0 ? "$-" + number.substr(1) : "$" + number;
+std::string LimitText(TRatedField field, double limit, TDistanceUnit unit) {
+  if (field != TRatedField::Mileage) return PlaceCurrencySymbol(GroupedWhole(limit));
+  const std::string number = GroupedWhole(DistanceIn(limit, unit));
+  return unit == TDistanceUnit::Miles ? number : number + " " + DistanceUnitName(unit);
 }
 
 }  // namespace
@@ -32,11 +33,11 @@ std::optional<TValueFault> ValueFault(double value, TRatedField field) {
   return std::nullopt;
 }
 
-std::string FaultText(TValueFault fault, TRatedField field) {
+std::string FaultText(TValueFault fault, TRatedField field, TDistanceUnit unit) {
   switch (fault) {
     case TValueFault::NotANumber: return "is not a number";
     case TValueFault::NotFinite: return "is not a finite number";
-    case TValueFault::OutOfRange: return "is not between " + AllowedRangeText(field);
+    case TValueFault::OutOfRange: return "is not between " + AllowedRangeText(field, unit);
   }
   return "";
 }
@@ -54,8 +55,8 @@ double LowestAllowed(TRatedField field) { return field == TRatedField::Mileage ?
 
 double HighestAllowed(TRatedField field) { return field == TRatedField::Mileage ? MaxMileage : MaxAmount; }
 
-std::string AllowedRangeText(TRatedField field) {
-  return LimitText(field, LowestAllowed(field)) + " and " + LimitText(field, HighestAllowed(field));
+std::string AllowedRangeText(TRatedField field, TDistanceUnit unit) {
+  return LimitText(field, LowestAllowed(field), unit) + " and " + LimitText(field, HighestAllowed(field), unit);
 }
 
 std::optional<TUnratableValue> FindUnratableValue(const TVehicleRecord& record) {

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "core/Formatting.h"
+#include "core/MoneyFormat.h"
+#include "core/Units.h"
 #include "core/Win1252.h"
 #include "output/ReportTexts.h"
 
@@ -17,6 +19,12 @@ constexpr const char* LineEnd = "\r\n";
 void AppendCell(std::string& text, const std::string& field) {
   text += '\t';
   text += Win1252ToUtf8ShowingControls(field);
+}
+
+// An amount of the program's own making, its currency symbol whole.
+void AppendAmountCell(std::string& text, const std::string& amount) {
+  text += '\t';
+  text += ShownText(amount);
 }
 
 // The file's name whole, as the system spells it; a control character in it
@@ -40,8 +48,8 @@ std::string BuildEvaluationText(const TProject& project, const TDate& today) {
   std::string text;
   AppendEvaluationHeader(project, today, text);
   text +=
-      "#\tDescription\tMake\tModel\tYear\tPrice\tMileage\tRating\tTires\tBody\tEngine\tDriveTrain\tOverall"
-      "\tAccessories";
+      "#\tDescription\tMake\tModel\tYear\tPrice\t" + WithDistanceUnit("Mileage") +
+      "\tRating\tTires\tBody\tEngine\tDriveTrain\tOverall\tAccessories";
   text += LineEnd;
   for (int i = 0; i < project.VehicleCount; ++i) {
     text += std::to_string(i + 1);
@@ -64,9 +72,9 @@ void AppendVehicleRow(const TVehicleRecord& r, std::string& text) {
   AppendCell(text, r.Make);
   AppendCell(text, r.Model);
   AppendCell(text, std::to_string(r.Year));
-  AppendCell(text, MoneyText(r.Price, 2));
-  AppendCell(text, FixedText(r.Mileage, 0));
-  AppendCell(text, RatingText(r.Rating));
+  AppendAmountCell(text, MoneyText(r.Price, 2));
+  AppendCell(text, DistanceText(r.Mileage));
+  AppendAmountCell(text, RatingText(r.Rating));
   AppendCell(text, ConditionWord(r.Tires));
   AppendCell(text, ConditionWord(r.Body));
   AppendCell(text, ConditionWord(r.Engine));
@@ -77,5 +85,5 @@ void AppendVehicleRow(const TVehicleRecord& r, std::string& text) {
 }
 
 void AppendAccessoriesCell(const TVehicleRecord& r, std::string& text) {
-  AppendCell(text, HasNoAccessories(r) ? std::string("None") : MoneyText(AccessoriesTotal(r), 2));
+  AppendAmountCell(text, HasNoAccessories(r) ? std::string("None") : MoneyText(AccessoriesTotal(r), 2));
 }

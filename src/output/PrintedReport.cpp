@@ -16,6 +16,7 @@
 #include <string>
 
 #include "core/Formatting.h"
+#include "core/Units.h"
 #include "output/ReportTexts.h"
 #include "platform/Command.h"
 #include "platform/ModalDialogs.h"
@@ -91,8 +92,8 @@ void SetFontStyle(bool bold) { SetStyle(ReportChannel().Font, bold); }
 void SetFontSize(int points) { ReportChannel().Font.setPointSize(points); }
 
 // A field whose value is a record text or a number text (single-byte).
-void AnsiField(const char* label, const std::string& value, bool endLine) {
-  ReportField(QString::fromLatin1(label), FromAnsi(value), endLine);
+void AnsiField(const std::string& label, const std::string& value, bool endLine) {
+  ReportField(FromAnsi(label), FromAnsi(value), endLine);
 }
 
 // The number of spaces that widen a text to n average characters.
@@ -214,7 +215,8 @@ void PrintVehicle(const TVehicleRecord& r) {
   AnsiField("  Model: ", PadRight(r.Model, 21), false);
   AnsiField("  Year: ", std::to_string(r.Year), true);
   AnsiField("Price: ", PadLeft(MoneyText(r.Price, 2), 10), false);
-  AnsiField("    Mileage: ", PadLeft(FixedText(r.Mileage, 0), 10), false);
+  AnsiField("    " + WithDistanceUnit("Mileage") + ": ",
+            PadLeft(DistanceText(r.Mileage), 10), false);
   AnsiField("    Rating: ", PadLeft(RatingText(r.Rating), 10), true);
   AnsiField("Tires: ", PadRight(ConditionWord(r.Tires), 12), false);
   AnsiField(" Body: ", PadRight(ConditionWord(r.Body), 12), false);

@@ -7,9 +7,12 @@
 #include <string>
 #include <string_view>
 
+#include "core/MoneyFormat.h"
 #include "core/Win1252.h"
 
-inline QString FromAnsi(std::string_view bytes) { return QString::fromStdString(Win1252ToUtf8(bytes)); }
+// The currency symbol comes through whole, also where Windows-1252 cannot
+// hold it (core/MoneyFormat.h).
+inline QString FromAnsi(std::string_view bytes) { return QString::fromStdString(ShownText(bytes)); }
 inline std::string ToAnsi(const QString& text) { return Utf8ToWin1252(text.toStdString()); }
 
 // A path as the file system takes it.
