@@ -142,8 +142,12 @@ void AppendRow(std::string& out, const std::vector<std::string>& cells) {
 
 std::vector<std::string> VehicleCells(const TProject& project, int index) {
   const TVehicleRecord& r = project.Vehicles[static_cast<std::size_t>(index)];
-  std::vector<std::string> cells = {std::to_string(index + 1), TextCell(r.Description), TextCell(r.Make),
-                                    TextCell(r.Model),         std::to_string(r.Year),  NumberCell(r.Price),
+  std::vector<std::string> cells = {std::to_string(index + 1),
+                                    TextCell(r.Description),
+                                    TextCell(r.Make),
+                                    TextCell(r.Model),
+                                    std::to_string(r.Year),
+                                    NumberCell(r.Price),
                                     DistanceCell(r.Mileage, CurrentDistanceUnit())};
   for (const TConditionColumns& c : Conditions) {
     cells.push_back(std::to_string(r.*c.Field));
@@ -509,8 +513,9 @@ class TCsvImport {
       FMileageUnit = *named;
     else
       FProblems.Add(line, Shown(name),
-                    Quote(unit) + " is not a unit an import reads: name the column Mileage (km) for kilometres "
-                    "or Mileage (mi) for miles.");
+                    Quote(unit) +
+                        " is not a unit an import reads: name the column Mileage (km) for kilometres "
+                        "or Mileage (mi) for miles.");
     return true;
   }
 
@@ -569,7 +574,8 @@ class TCsvImport {
     // A mileage is kept in miles, whatever unit the file gives it in.
     const double value = kind == TRatedField::Mileage ? MilesFrom(*number, FMileageUnit) : *number;
     if (const auto fault = ValueFault(value, kind))
-      return Problem(record, col, [&] { return Quote(*cell) + " " + ShownText(FaultText(*fault, kind, FMileageUnit)); });
+      return Problem(record, col,
+                     [&] { return Quote(*cell) + " " + ShownText(FaultText(*fault, kind, FMileageUnit)); });
     field = value;
   }
 

@@ -133,8 +133,7 @@ std::string AgeLabel(const TVehicleRecord& vehicle, const TRatingBreakdown& b) {
 
 std::string MileageLabel(const TVehicleRecord& vehicle, const TRatingBreakdown& b) {
   const std::string unused = vehicle.Mileage < 0 ? ", rated as unused" : "";
-  return WithDistanceUnit("Mileage") + ": " + DistanceText(vehicle.Mileage) + unused +
-         FactorText(b.MileageFactor);
+  return WithDistanceUnit("Mileage") + ": " + DistanceText(vehicle.Mileage) + unused + FactorText(b.MileageFactor);
 }
 
 void AddBreakdown(std::vector<TDealLine>& lines, const TVehicleRecord& v, const TRatingBreakdown& b) {

@@ -53,8 +53,8 @@ TDistanceUnit DistanceUnitOfTerritory(std::string_view territoryCode) {
   // count in miles, the Caribbean and Pacific states that kept British
   // signs, Liberia and Myanmar.
   static constexpr std::array<std::string_view, 29> InMiles = {
-      "US", "PR", "GU", "VI", "AS", "MP", "UM", "GB", "IM", "JE", "GG", "FK", "SH", "AI",
-      "MS", "KY", "VG", "TC", "AG", "BS", "BZ", "DM", "GD", "KN", "LC", "VC", "WS", "LR", "MM"};
+      "US", "PR", "GU", "VI", "AS", "MP", "UM", "GB", "IM", "JE", "GG", "FK", "SH", "AI", "MS",
+      "KY", "VG", "TC", "AG", "BS", "BZ", "DM", "GD", "KN", "LC", "VC", "WS", "LR", "MM"};
   const std::string_view code = Trimmed(territoryCode);
   for (std::string_view miles : InMiles)
     if (SameLetters(code, miles)) return TDistanceUnit::Miles;

@@ -47,9 +47,8 @@ void CopyEvaluation(const TProject& project, const TDate& today) {
 std::string BuildEvaluationText(const TProject& project, const TDate& today) {
   std::string text;
   AppendEvaluationHeader(project, today, text);
-  text +=
-      "#\tDescription\tMake\tModel\tYear\tPrice\t" + WithDistanceUnit("Mileage") +
-      "\tRating\tTires\tBody\tEngine\tDriveTrain\tOverall\tAccessories";
+  text += "#\tDescription\tMake\tModel\tYear\tPrice\t" + WithDistanceUnit("Mileage") +
+          "\tRating\tTires\tBody\tEngine\tDriveTrain\tOverall\tAccessories";
   text += LineEnd;
   for (int i = 0; i < project.VehicleCount; ++i) {
     text += std::to_string(i + 1);

@@ -215,8 +215,7 @@ void PrintVehicle(const TVehicleRecord& r) {
   AnsiField("  Model: ", PadRight(r.Model, 21), false);
   AnsiField("  Year: ", std::to_string(r.Year), true);
   AnsiField("Price: ", PadLeft(MoneyText(r.Price, 2), 10), false);
-  AnsiField("    " + WithDistanceUnit("Mileage") + ": ",
-            PadLeft(DistanceText(r.Mileage), 10), false);
+  AnsiField("    " + WithDistanceUnit("Mileage") + ": ", PadLeft(DistanceText(r.Mileage), 10), false);
   AnsiField("    Rating: ", PadLeft(RatingText(r.Rating), 10), true);
   AnsiField("Tires: ", PadRight(ConditionWord(r.Tires), 12), false);
   AnsiField(" Body: ", PadRight(ConditionWord(r.Body), 12), false);
