@@ -23,6 +23,8 @@
 #include "platform/CsvFiles.h"
 #include "platform/InOutError.h"
 #include "platform/ProjectFiles.h"
+#include "platform/Settings.h"
+#include "platform/UnitSettings.h"
 #include "platform/WholeFile.h"
 
 #ifndef VELMORA_VERSION
@@ -206,6 +208,8 @@ void WarnOfRefusedVehicles(const std::string& path, const TProject& project) {
 }
 
 int RunExport(const TCommandLine& line, const TDate& today) {
+  // Distances and amounts as the window shows them.
+  UseUnitSettings(TSettings());
   TProjectDocument document;
   document.SetToday([today] { return today; });
   const std::vector<TVehicleRecord> records = ReadProjectFile(line.Project);
@@ -244,6 +248,7 @@ int RunExport(const TCommandLine& line, const TDate& today) {
 }
 
 int RunImport(const TCommandLine& line, const TDate& today) {
+  UseUnitSettings(TSettings());
   // Told before the CSV file is read: the project's name is what to change.
   struct stat st {};
   if (::lstat(line.Project.c_str(), &st) == 0) throw EInOutError::ForFile(line.Project, EEXIST);

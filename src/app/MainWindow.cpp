@@ -30,6 +30,7 @@
 #include "platform/PrinterSetup.h"
 #include "platform/QtText.h"
 #include "platform/Settings.h"
+#include "platform/UnitSettings.h"
 #include "welcome/OptionsDialog.h"
 #include "welcome/WelcomeDialog.h"
 #include "widgets/RecentFilesMenu.h"
@@ -40,6 +41,11 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   auto* client = new QWidget(this);
   setCentralWidget(client);
   FDocument = new TProjectDocument(this);
+  // The units, the colour set and the window's layout come from one reading
+  // of the settings; the units first, since the grid and the status boxes
+  // are measured for their texts.
+  const TSettings settings;
+  UseUnitSettings(settings);
   CreateToolButtons();
   CreateEvalGrid();
   CreateStatusPanel();
@@ -56,8 +62,6 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   connect(FDocument, &TProjectDocument::Changed, this, Command(this, &TMainWindow::ShowProjectChange));
   connect(FDocument, &TProjectDocument::ModifiedChanged, this, Command(this, &TMainWindow::ShowModified));
   connect(FDocument, &TProjectDocument::FileNameChanged, this, Command([this] { ShowProjectName(); }));
-  // The colour set and the window's layout come from one reading of the settings.
-  const TSettings settings;
   UseColorSetting(settings);
   PlaceWindow();
   CreateDealPane();
@@ -83,6 +87,35 @@ void TMainWindow::CreateDialogs() {
   FCarOptionsDlg = new TCarOptionsDlg(this);
   // Applied colours show at once, behind the dialog that stays open.
   connect(FCarOptionsDlg, &TCarOptionsDlg::OptionsApplied, this, Command([this] { UseColorSetting(TSettings()); }));
+  connect(FCarOptionsDlg, &TCarOptionsDlg::OptionsApplied, this, Command([this] { UseUnitSetting(TSettings()); }));
+}
+
+void TMainWindow::UseUnitSetting(const TSettings& settings) {
+  const TDistanceUnit unit = CurrentDistanceUnit();
+  const TMoneyFormat money = CurrentMoneyFormat();
+  const TEvalGridSizes before = EvalGridSizesFor(FEvalGrid->font());
+  UseUnitSettings(settings);
+  if (CurrentDistanceUnit() != unit || !(CurrentMoneyFormat() == money)) ShowUnits(before);
+}
+
+void TMainWindow::ShowUnits(const TEvalGridSizes& before) {
+  // Widths the user chose stay; the others are the font's for the new texts.
+  if (!FEvalGrid->ColWidthsSetByUser()) {
+    const TEvalGridSizes after = EvalGridSizesFor(FEvalGrid->font());
+    QList<int> widths = FEvalGrid->ColWidths();
+    for (int col = 0; col < EvalGridColCount && col < widths.size(); ++col)
+      if (widths[col] == before.ColWidths[static_cast<std::size_t>(col)])
+        widths[col] = after.ColWidths[static_cast<std::size_t>(col)];
+    if (widths != FEvalGrid->ColWidths()) FEvalGrid->SetColWidths(std::vector<int>(widths.begin(), widths.end()));
+  }
+  FEvalGrid->InvalidateGrid();
+  FEvalGrid->horizontalHeader()->viewport()->update();
+  PlaceStatusBoxes();
+  PlaceLegend();
+  setMinimumWidth(std::max(minimumWidth(), FStatusPanel->minimumWidth()));
+  ShowRatingLabels();
+  ShowCurrentDeal();
+  FRatingChartDock->ProjectChanged();
 }
 
 void TMainWindow::UseColorSetting(const TSettings& settings) {

@@ -6,6 +6,7 @@
 #include <QMainWindow>
 #include <memory>
 
+#include "app/EvalGridSizes.h"
 #include "core/Project.h"
 #include "document/ProjectDocument.h"
 #include "widgets/DrawGrid.h"
@@ -170,6 +171,16 @@ class TMainWindow : public QMainWindow {
   void UseColorSetting(const TSettings& settings);
   void ShowColorSet();
   void PlaceLegend();
+  // The status boxes' places and sizes, each wide enough for its caption
+  // and its widest value.
+  void PlaceStatusBoxes();
+  // The distance unit and money format the settings ask for, set for the
+  // whole program and shown at once.
+  void UseUnitSetting(const TSettings& settings);
+  // The grid, the status boxes, the deal pane and the chart in the current
+  // unit and money format; the grid's columns that had the widths of
+  // `before` (the sizes of the unit and format before) get the new ones.
+  void ShowUnits(const TEvalGridSizes& before);
   void ShowGridMenu(const QPoint& globalPos, bool byKeyboard);
   // The caption: the program and the project's file.
   void ShowProjectName();
@@ -201,7 +212,18 @@ class TMainWindow : public QMainWindow {
   QLabel* FBestDis = nullptr;
   QLabel* FWorstDis = nullptr;
   QLabel* FModifiedDis = nullptr;
-  QList<TBandLegend*> FLegend;  // Best, Average, Worst
+  // A status box at its place in the earlier version's layout (Left,
+  // Width) unless its texts need more room.
+  struct TStatusBox {
+    QFrame* Box;
+    QLabel* Caption;
+    QLabel* Value;
+    int Left;
+    int Width;
+    QString WidestValue;  // empty: the widest rating
+  };
+  QList<TStatusBox> FStatusBoxes;  // Cars, Best, Worst, Modified
+  QList<TBandLegend*> FLegend;     // Best, Average, Worst
   int FLegendLeft = 0;
   QMenu* FReopenMenu = nullptr;  // filled by the recent-files list
   TDealPane* FDealPane = nullptr;

@@ -207,10 +207,18 @@ constexpr int EvalGridTextMargin = 4;
 TEvalGridSizes EvalGridSizesFor(const QFont& font) {
   TEvalGridSizes sizes{EvalGridColWidths, EvalGridRowHeight};
   const double scale = QFontInfo(font).pixelSize() / double(EvalGridFontPixels);
-  if (scale <= 1.0) return sizes;
+  const QFontMetrics metrics(font);
+  if (scale <= 1.0) {
+    // A header that names a unit ("Mileage (km)") may need more room.
+    for (int col = 0; col < EvalGridColCount; ++col) {
+      int& width = sizes.ColWidths[static_cast<std::size_t>(col)];
+      width = std::max(
+          width, EvalGridTextLeft(col) + metrics.horizontalAdvance(FromAnsi(EvalGridHeader(col))) + EvalGridTextMargin);
+    }
+    return sizes;
+  }
   // A larger font: every column grows with it, and the columns of numbers
   // and words take their widest text; the row number keeps room for a mark.
-  const QFontMetrics metrics(font);
   for (int col = 0; col < EvalGridColCount; ++col) {
     int& width = sizes.ColWidths[static_cast<std::size_t>(col)];
     width = static_cast<int>(std::lround(width * scale));
@@ -276,8 +284,6 @@ void TMainWindow::CreateStatusPanel() {
   FStatusPanel->setFixedHeight(StatusPanelHeight);
   const QFont captionFont = SmallFont(font(), true);
   const QFont valueFont = SmallFont(font(), false);
-  const QFontMetrics captionMetrics(captionFont);
-  const QFontMetrics valueMetrics(valueFont);
 
   // The value labels are the window's own: the table lives where it may
   // name them.
@@ -287,29 +293,14 @@ void TMainWindow::CreateStatusPanel() {
       {&TMainWindow::FWorstDis, "Panel5", "  Worst:", "WorstDis", nullptr, "Worst rating", 166, 103},
       {&TMainWindow::FModifiedDis, "Panel9", " Modified:", "ModifiedDis", "Yes", "Unsaved changes", 274, 84},
   };
-  // The boxes keep their places unless their widest value or the desktop's
-  // font needs more room; then each box grows and the ones to its right
-  // move along.
-  int shift = 0;
   for (const TStatusBoxSpec& entry : StatusBoxes) {
-    const int captionWidth = captionMetrics.horizontalAdvance(QLatin1String(entry.Caption));
-    const int valueWidth = valueMetrics.horizontalAdvance(entry.WidestValue ? QLatin1String(entry.WidestValue)
-                                                                            : WidestRatingText(valueMetrics));
     QFrame* box = MakePanel(FStatusPanel, entry.BoxName, QFrame::Sunken);
-    const int needed =
-        2 * box->frameWidth() + StatusLeftMargin + captionWidth + StatusCaptionGap + valueWidth + StatusRightMargin;
-    const int width = std::max(entry.Width, needed);
-    box->setGeometry(entry.Left + shift, StatusBoxTop, width, StatusBoxHeight);
-    shift += width - entry.Width;
-
     auto* caption = new QLabel(QLatin1String(entry.Caption), box);
     caption->setFont(captionFont);
-    caption->setMinimumWidth(captionWidth);
     auto* value = new QLabel(box);
     value->setObjectName(QLatin1String(entry.ValueName));
     value->setFont(valueFont);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    value->setMinimumWidth(valueWidth);
     value->setAccessibleDescription(QLatin1String(entry.What));
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(StatusLeftMargin, 0, StatusRightMargin, 0);
@@ -317,12 +308,35 @@ void TMainWindow::CreateStatusPanel() {
     row->addWidget(caption);
     row->addWidget(value, 1);
     this->*entry.Value = value;
+    FStatusBoxes << TStatusBox{box, caption, value, entry.Left, entry.Width, QLatin1String(entry.WidestValue)};
   }
   for (const TLegendSpec& entry : Legend) {
     auto* label = new TBandLegend(entry.Band, QLatin1String(entry.Caption), FStatusPanel);
     label->setObjectName(QLatin1String(entry.Name));
     label->setFont(valueFont);
     FLegend << label;
+  }
+  PlaceStatusBoxes();
+}
+
+void TMainWindow::PlaceStatusBoxes() {
+  // The boxes keep their places unless their widest value or the desktop's
+  // font needs more room; then each box grows and the ones to its right
+  // move along.
+  int shift = 0;
+  for (const TStatusBox& entry : FStatusBoxes) {
+    const QFontMetrics captionMetrics(entry.Caption->font());
+    const QFontMetrics valueMetrics(entry.Value->font());
+    const int captionWidth = captionMetrics.horizontalAdvance(entry.Caption->text());
+    const int valueWidth = valueMetrics.horizontalAdvance(entry.WidestValue.isEmpty() ? WidestRatingText(valueMetrics)
+                                                                                      : entry.WidestValue);
+    const int needed = 2 * entry.Box->frameWidth() + StatusLeftMargin + captionWidth + StatusCaptionGap + valueWidth +
+                       StatusRightMargin;
+    const int width = std::max(entry.Width, needed);
+    entry.Box->setGeometry(entry.Left + shift, StatusBoxTop, width, StatusBoxHeight);
+    shift += width - entry.Width;
+    entry.Caption->setMinimumWidth(captionWidth);
+    entry.Value->setMinimumWidth(valueWidth);
   }
   FLegendLeft = LegendLeft + shift;
 }

@@ -1,22 +1,28 @@
 #include "welcome/OptionsDialog.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
+#include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
 
+#include "core/MoneyFormat.h"
 #include "platform/Command.h"
+#include "platform/Dialogs.h"
 #include "platform/ModalDialogs.h"
 #include "platform/Settings.h"
+#include "platform/UnitSettings.h"
 #include "welcome/DialogPictures.h"
 #include "welcome/WelcomeHelp.h"
 #include "widgets/FixedDialog.h"
 #include "widgets/RadioGroup.h"
 
 TCarOptionsDlg::TCarOptionsDlg(QWidget* parent) : QDialog(parent) {
-  // Taller than the welcome switch alone needs: the colour sets below it.
-  SetUpFixedDialog(*this, "CarOptionsDlg", QStringLiteral("Options"), 307, 229);
+  // Taller than the welcome switch alone needs: the colour sets below it,
+  // and the units below them.
+  SetUpFixedDialog(*this, "CarOptionsDlg", QStringLiteral("Options"), 307, 317);
 
   FApplyBtn = MakeButton(this, "ApplyBtn", QStringLiteral("Apply"), QRect(220, 8, 77, 27));
   FApplyBtn->setDefault(true);
@@ -44,7 +50,26 @@ TCarOptionsDlg::TCarOptionsDlg(QWidget* parent) : QDialog(parent) {
   FColorsGroup->setGeometry(8, 105, 291, 116);
   const char* const names[] = {"StandardColorsRadio", "ClassicColorsRadio", "HighContrastRadio"};
   for (int i = 0; i < FColorsGroup->Count(); ++i) FColorsGroup->Button(i)->setObjectName(QLatin1String(names[i]));
+  CreateUnitChoices();
   FitToFont(*this);
+}
+
+void TCarOptionsDlg::CreateUnitChoices() {
+  FDistanceGroup =
+      new TRadioGroup(QStringLiteral("Distance"), {QStringLiteral("&Miles"), QStringLiteral("&Kilometres")}, 1, this);
+  FDistanceGroup->setObjectName(QStringLiteral("DistanceGroup"));
+  FDistanceGroup->setGeometry(8, 229, 141, 80);
+  FDistanceGroup->Button(0)->setObjectName(QStringLiteral("MilesRadio"));
+  FDistanceGroup->Button(1)->setObjectName(QStringLiteral("KilometresRadio"));
+  auto* currency = new QGroupBox(QStringLiteral("Currenc&y symbol"), this);
+  currency->setObjectName(QStringLiteral("CurrencyGroup"));
+  currency->setGeometry(158, 229, 141, 80);
+  FCurrencyCombo = new QComboBox(currency);
+  FCurrencyCombo->setObjectName(QStringLiteral("CurrencyCombo"));
+  FCurrencyCombo->setAccessibleName(QStringLiteral("Currency symbol"));
+  FCurrencyCombo->setEditable(true);
+  FCurrencyCombo->setInsertPolicy(QComboBox::NoInsert);
+  FCurrencyCombo->setGeometry(10, 26, 121, 24);
 }
 
 void TCarOptionsDlg::showEvent(QShowEvent* event) {
@@ -62,12 +87,37 @@ void TCarOptionsDlg::LoadOptions() {
   const TSettings settings;
   FWelcomeChk->setChecked(settings.ShowWelcome());
   FColorsGroup->SetItemIndex(static_cast<int>(settings.ColorSet()));
+  FShownUnit = settings.DistanceUnit();
+  FDistanceGroup->SetItemIndex(FShownUnit == TDistanceUnit::Kilometres ? 1 : 0);
+  FShownSymbol = settings.CurrencySymbol();
+  // The locale's own symbol first, then those most buyers use.
+  QStringList symbols = {QString::fromStdString(DefaultMoneyFormat().Symbol)};
+  for (const char* symbol : {"$", "\u20AC", "\u00A3", "\u00A5", "\u20B9", "R$", "kr", "z\u0142", "CHF", "\u20BD"})
+    if (!symbols.contains(QString::fromUtf8(symbol))) symbols << QString::fromUtf8(symbol);
+  FCurrencyCombo->clear();
+  FCurrencyCombo->addItems(symbols);
+  FCurrencyCombo->setCurrentText(FShownSymbol);
 }
 
-void TCarOptionsDlg::SaveOptions() {
+bool TCarOptionsDlg::SaveOptions() {
+  const QString symbol = FCurrencyCombo->currentText().trimmed();
+  if (!IsCurrencySymbol(symbol.toStdString())) {
+    MessageDlg(QStringLiteral("\"%1\" cannot be a currency symbol: a symbol has one to eight characters, none of "
+                              "them a digit.")
+                   .arg(symbol),
+               TMsgDlgType::mtWarning, mbOK);
+    FCurrencyCombo->setFocus(Qt::OtherFocusReason);
+    return false;
+  }
   TSettings settings;
   settings.SetShowWelcome(FWelcomeChk->isChecked());
   settings.SetColorSet(static_cast<TColorSet>(std::max(0, FColorsGroup->ItemIndex())));
+  const TDistanceUnit unit = FDistanceGroup->ItemIndex() == 1 ? TDistanceUnit::Kilometres : TDistanceUnit::Miles;
+  if (unit != FShownUnit) settings.SetDistanceUnit(unit);
+  if (symbol != FShownSymbol) settings.SetCurrencySymbol(symbol);
+  FShownUnit = unit;
+  FShownSymbol = symbol;
+  return true;
 }
 
 void TCarOptionsDlg::ShowOptionsDialog() {
@@ -76,8 +126,7 @@ void TCarOptionsDlg::ShowOptionsDialog() {
 }
 
 void TCarOptionsDlg::ApplyBtnClick() {
-  SaveOptions();
-  emit OptionsApplied();
+  if (SaveOptions()) emit OptionsApplied();
 }
 
 void TCarOptionsDlg::HelpBtnClick() { ShowWelcomeHelp(); }
