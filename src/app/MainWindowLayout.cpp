@@ -18,6 +18,7 @@
 #include "app/EvalGridSizes.h"
 #include "app/MainWindow.h"
 #include "core/Formatting.h"
+#include "core/MoneyFormat.h"
 #include "core/GridText.h"
 #include "core/Rating.h"
 #include "platform/Command.h"
@@ -209,9 +210,14 @@ TEvalGridSizes EvalGridSizesFor(const QFont& font) {
   const double scale = QFontInfo(font).pixelSize() / double(EvalGridFontPixels);
   const QFontMetrics metrics(font);
   if (scale <= 1.0) {
-    // A header that names a unit ("Mileage (km)") may need more room.
+    // A currency symbol wider than "$" widens the columns of amounts by
+    // the difference; a header that names a unit ("Mileage (km)") may need
+    // more room.
+    const int symbolRoom = std::max(0, metrics.horizontalAdvance(FromAnsi(PlaceCurrencySymbol(""))) -
+                                           metrics.horizontalAdvance(QLatin1Char('$')));
     for (int col = 0; col < EvalGridColCount; ++col) {
       int& width = sizes.ColWidths[static_cast<std::size_t>(col)];
+      if (col == 5 || col == 6 || col == 13) width += symbolRoom;
       width = std::max(
           width, EvalGridTextLeft(col) + metrics.horizontalAdvance(FromAnsi(EvalGridHeader(col))) + EvalGridTextMargin);
     }
