@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -165,10 +166,16 @@ class ProgramRun : public ::testing::Test {
     for (std::string& a : argv) argp.push_back(a.data());
     argp.push_back(nullptr);
     std::vector<std::string> env;
+    // The test's own variables instead of those it inherits.
+    const auto given = [&environment](const std::string& entry) {
+      return std::any_of(environment.begin(), environment.end(), [&entry](const std::string& own) {
+        return entry.substr(0, entry.find('=') + 1) == own.substr(0, own.find('=') + 1);
+      });
+    };
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e;
       if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") &&
-          !entry.starts_with("QT_QPA_PLATFORM="))
+          !entry.starts_with("QT_QPA_PLATFORM=") && !given(entry))
         env.push_back(entry);
     }
     env.insert(env.end(), environment.begin(), environment.end());
@@ -255,6 +262,30 @@ TEST_F(ProgramRun, TheWindowWithoutADisplayIsOneLineAndExitStatusOne) {
   const TResult r = Run({project}, TStandardOutput{}, {"DISPLAY=:4711"});
   EXPECT_EQ(r.Status, ExitFailed);
   EXPECT_EQ(Text(r.Err), "velmora: cannot open the window: the display DISPLAY=:4711 cannot be reached.\n");
+}
+
+// Exports as the window shows the project: under a German locale in
+// kilometres and euros, and as the user's settings choose.
+TEST_F(ProgramRun, ExportsInTheUnitsOfTheLocaleAndTheSettings) {
+  const std::string project = SavedSample();
+  const std::vector<std::string> german = {"LC_ALL=de_DE.UTF-8"};
+  TResult r = Run({"--export-csv", "-", project}, TStandardOutput{}, german);
+  EXPECT_EQ(r.Status, ExitDone) << Text(r.Err);
+  EXPECT_NE(Text(r.Out).find(",Price,Mileage (km),Tires,"), std::string::npos) << Text(r.Out);
+  r = Run({"--evaluation", project}, TStandardOutput{}, german);
+  EXPECT_NE(Text(r.Out).find("\tPrice\tMileage (km)\tRating\t"), std::string::npos);
+  EXPECT_NE(Text(r.Out).find("\tToyota\tCamry\t2019\t10000.00\u00A0\u20AC\t80467\t"), std::string::npos) << Text(r.Out);
+
+  QTemporaryDir config;
+  QDir().mkpath(config.filePath("velmora"));
+  QFile settings(config.filePath("velmora/quenlo.ini"));
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write("[Display]\nDistance=Miles\nCurrency=\u20B9\n");
+  settings.close();
+  r = Run({"--evaluation", project}, TStandardOutput{},
+          {"LC_ALL=de_DE.UTF-8", "XDG_CONFIG_HOME=" + config.path().toStdString()});
+  EXPECT_NE(Text(r.Out).find("\tPrice\tMileage\tRating\t"), std::string::npos) << Text(r.Out);
+  EXPECT_NE(Text(r.Out).find("\tToyota\tCamry\t2019\t10000.00\u00A0\u20B9\t50000\t"), std::string::npos) << Text(r.Out);
 }
 
 TEST_F(ProgramRun, OptionsTwiceAndHelpWithAnActionAreWrongUsage) {

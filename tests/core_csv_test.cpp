@@ -10,6 +10,7 @@
 #include "core/SystemData.h"
 #include "core/ValueLimits.h"
 #include "support/RecordPrinter.h"
+#include "support/ShownUnits.h"
 
 namespace {
 
@@ -397,6 +398,62 @@ TEST(CsvRoundTrip, HundredRandomVehiclesComeBackTheSame) {
     // Even the sign of a zero survives.
     EXPECT_EQ(std::signbit(back[i].Price), std::signbit(project.Vehicles[i].Price));
   }
+}
+
+// The mileage goes out in the unit shown, which its column names, and comes
+// in from the unit its column names.
+TEST(CsvUnits, TheMileageColumnSaysItsUnit) {
+  const TProject plain = TwoVehicles();
+  const TShownUnits euro(TDistanceUnit::Kilometres, EuroAfter);
+  TProject p = TwoVehicles();
+  p.Vehicles[1].Mileage = MilesFrom(80000, TDistanceUnit::Kilometres);
+  const std::string csv = EncodeCsv(p);
+  EXPECT_TRUE(csv.starts_with(Bom + "#,Description,Make,Model,Year,Price,Mileage (km),Tires,")) << csv;
+  // Amounts are numbers: no symbol in the file.
+  EXPECT_NE(csv.find(",1000000000,80000,"), std::string::npos) << csv;
+  EXPECT_EQ(Import(csv)[1].Mileage, p.Vehicles[1].Mileage);
+  // Miles that no kilometre figure gives exactly come back within a few
+  // units of the last place.
+  EXPECT_DOUBLE_EQ(Import(EncodeCsv(plain))[0].Mileage, plain.Vehicles[0].Mileage);
+
+  struct TCase {
+    const char* Name;
+    double Miles;
+  };
+  const TCase cases[] = {{"Mileage", 50000},
+                         {"mileage (mi)", 50000},
+                         {"Mileage (Miles)", 50000},
+                         {"Mileage (km)", 50000 / KilometresPerMile},
+                         {" MILEAGE  ( KM ) ", 50000 / KilometresPerMile}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(Import(std::string("Description,\"") + c.Name + "\"\na,50000\n")[0].Mileage, c.Miles);
+  }
+}
+
+TEST(CsvUnits, RefusalsNameTheUnitAndTheSymbol) {
+  const TShownUnits euro(TDistanceUnit::Miles, EuroAfter);
+  EXPECT_EQ(Problems("Description,Mileage (km),Price\na,160934401,2e9\nb,160934400,1\n"),
+            "line 2, Mileage (km): '160934401' is not between -160,934,400 km and 160,934,400 km\n"
+            "line 2, Price: '2e9' is not between -1,000,000,000\u00A0\u20AC and 1,000,000,000\u00A0\u20AC");
+  EXPECT_EQ(Problems("Description,Mileage (furlongs)\na,1\n"),
+            "line 1, Mileage (furlongs): 'furlongs' is not a unit an import reads: name the column Mileage (km) "
+            "for kilometres or Mileage (mi) for miles.");
+  EXPECT_EQ(Problems("Mileage,Mileage (km)\n1,2\n"), "line 1, Mileage (km): the column is named twice.");
+}
+
+// Mileages entered in kilometres, as a buyer who counts in kilometres has
+// them, come back to the last bit through a file in kilometres.
+TEST(CsvUnits, KilometresComeBackTheSame) {
+  const TShownUnits km(TDistanceUnit::Kilometres, TMoneyFormat{});
+  TProject project = RandomProject(20261219);
+  std::mt19937 random(7);
+  for (int i = 0; i < MaxVehicles; ++i)
+    project.Vehicles[i].Mileage = MilesFrom(
+        std::uniform_real_distribution<double>(0, 1e6)(random) / std::pow(10.0, i % 4), TDistanceUnit::Kilometres);
+  const std::vector<TVehicleRecord> back = Import(EncodeCsv(project));
+  ASSERT_EQ(back.size(), static_cast<std::size_t>(MaxVehicles));
+  for (int i = 0; i < MaxVehicles; ++i) EXPECT_EQ(back[i], Unrated(project.Vehicles[i])) << i;
 }
 
 }  // namespace

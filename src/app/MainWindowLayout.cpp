@@ -18,8 +18,8 @@
 #include "app/EvalGridSizes.h"
 #include "app/MainWindow.h"
 #include "core/Formatting.h"
-#include "core/MoneyFormat.h"
 #include "core/GridText.h"
+#include "core/MoneyFormat.h"
 #include "core/Rating.h"
 #include "platform/Command.h"
 #include "platform/QtText.h"
@@ -213,8 +213,8 @@ TEvalGridSizes EvalGridSizesFor(const QFont& font) {
     // A currency symbol wider than "$" widens the columns of amounts by
     // the difference; a header that names a unit ("Mileage (km)") may need
     // more room.
-    const int symbolRoom = std::max(0, metrics.horizontalAdvance(FromAnsi(PlaceCurrencySymbol(""))) -
-                                           metrics.horizontalAdvance(QLatin1Char('$')));
+    const int symbolRoom = std::max(
+        0, metrics.horizontalAdvance(FromAnsi(PlaceCurrencySymbol(""))) - metrics.horizontalAdvance(QLatin1Char('$')));
     for (int col = 0; col < EvalGridColCount; ++col) {
       int& width = sizes.ColWidths[static_cast<std::size_t>(col)];
       if (col == 5 || col == 6 || col == 13) width += symbolRoom;
