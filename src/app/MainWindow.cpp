@@ -92,7 +92,8 @@ void TMainWindow::CreateDialogs() {
 
 void TMainWindow::UseUnitSetting(const TSettings& settings) {
   const TDistanceUnit unit = CurrentDistanceUnit();
-  const TMoneyFormat money = CurrentMoneyFormat();
+  // A copy: the settings change the format it is taken from.
+  const TMoneyFormat money = CurrentMoneyFormat();  // NOLINT(performance-unnecessary-copy-initialization)
   const TEvalGridSizes before = EvalGridSizesFor(FEvalGrid->font());
   UseUnitSettings(settings);
   if (CurrentDistanceUnit() != unit || !(CurrentMoneyFormat() == money)) ShowUnits(before);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <cmath>
+#include <limits>
 
 #include "core/Formatting.h"
 
@@ -23,6 +25,16 @@ bool SameLetters(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
+
+double MilesFrom(double distance, TDistanceUnit unit) {
+  if (unit != TDistanceUnit::Kilometres) return distance;
+  const double miles = distance / KilometresPerMile;
+  const double whole = std::round(miles);
+  // A few units in the last place: the division's rounding and the
+  // constant's, never a distance anyone typed. NaN and infinity stay.
+  const bool nearWhole = std::fabs(miles - whole) <= std::fabs(miles) * 8 * std::numeric_limits<double>::epsilon();
+  return std::isfinite(miles) && nearWhole ? whole : miles;
+}
 
 TDistanceUnit CurrentDistanceUnit() { return Current; }
 

@@ -15,19 +15,7 @@ inline constexpr double KilometresPerMile = 1.609344;
 // A distance the user gave in `unit`, as miles. A distance that is a whole
 // number of miles but for the last bits of the division (80467.2 km) is
 // that whole number, so that it rates as the same distance given in miles.
-constexpr double MilesFrom(double distance, TDistanceUnit unit) {
-  if (unit != TDistanceUnit::Kilometres) return distance;
-  const double miles = distance / KilometresPerMile;
-  const double magnitude = miles < 0 ? -miles : miles;
-  // Beyond 2^52 every double is whole; NaN and infinity fail the test.
-  if (!(magnitude < 4'503'599'627'370'496.0)) return miles;
-  const double whole = static_cast<double>(static_cast<long long>(magnitude + 0.5));
-  const double off = magnitude - whole;
-  // A few units in the last place: the division's rounding and the
-  // constant's, never a distance anyone typed.
-  if ((off < 0 ? -off : off) > magnitude * 8 * 2.220446049250313e-16) return miles;
-  return miles < 0 ? -whole : whole;
-}
+double MilesFrom(double distance, TDistanceUnit unit);
 
 // A distance kept in miles, as the user reads it in `unit`.
 constexpr double DistanceIn(double miles, TDistanceUnit unit) {
