@@ -121,15 +121,14 @@ TEST(Money, StandInsBecomeTheSymbolOnlyWhereItNeedsThem) {
   EXPECT_EQ(ShownText("a\x81"
                       "b \x81\x81"),
             "a\u0081b z\u0142");
-  EXPECT_EQ(WithCurrency("Vehicle Price"), "Vehicle Price (\x81\x81)");
-  EXPECT_EQ(ShownText(WithCurrency("Vehicle Price")), "Vehicle Price (z\u0142)");
+  EXPECT_EQ(ShownText(FaultText(TValueFault::OutOfRange, TRatedField::Price)),
+            "is not between -1,000,000,000\u00A0z\u0142 and 1,000,000,000\u00A0z\u0142");
   // A symbol holding the stand-in's own character is spelled by stand-ins.
   SetMoneyFormat({"\u0081", false, false});
   EXPECT_EQ(ShownText(MoneyText(1, 0)),
             "\u0081"
             "1");
   SetMoneyFormat({});
-  EXPECT_EQ(WithCurrency("Vehicle Price"), "Vehicle Price");
 }
 
 TEST(Money, WhatCanBeASymbol) {

@@ -41,7 +41,7 @@ void TMainWindow::CreateDealPane() {
   addDockWidget(Qt::RightDockWidgetArea, FDealPane);
   QAction* toggle = FDealPane->toggleViewAction();
   toggle->setObjectName(QStringLiteral("DealDetailsAction"));
-  toggle->setText(QStringLiteral("&Deal Details"));
+  toggle->setText(tr("&Deal Details"));
   // The desktop's usual key for showing and hiding a side pane.
   toggle->setShortcut(QKeySequence(Qt::Key_F9));
   QMenu* view = menuBar()->findChild<QMenu*>(QStringLiteral("ViewMenu"));

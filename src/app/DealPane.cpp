@@ -147,7 +147,7 @@ void TDealBrowser::ShowLines(std::vector<TDealLine> lines) {
 
 TDealBrowser::TDealBrowser(QWidget* parent) : QTextBrowser(parent) {
   setObjectName(QStringLiteral("DealBrowser"));
-  setAccessibleName(QStringLiteral("Deal details"));
+  setAccessibleName(tr("Deal details"));
   setOpenLinks(false);
   setFocusPolicy(Qt::StrongFocus);
   // Selectable by mouse and keys, as a read-only text is.
@@ -208,10 +208,10 @@ std::unique_ptr<QMenu> TDealBrowser::ContextMenu() {
   // The caller owns the menu alone: no parent that would delete it too.
   auto menu = std::make_unique<QMenu>();
   menu->setObjectName(QStringLiteral("DealMenu"));
-  QAction* copy = menu->addAction(QStringLiteral("&Copy"), this, &TDealBrowser::CopyClick);
+  QAction* copy = menu->addAction(tr("&Copy"), this, &TDealBrowser::CopyClick);
   copy->setObjectName(QStringLiteral("DealCopyAction"));
   copy->setShortcut(QKeySequence::Copy);
-  QAction* all = menu->addAction(QStringLiteral("Select &All"), this, &QTextBrowser::selectAll);
+  QAction* all = menu->addAction(tr("Select &All"), this, &QTextBrowser::selectAll);
   all->setObjectName(QStringLiteral("DealSelectAllAction"));
   all->setShortcut(QKeySequence::SelectAll);
   return menu;
@@ -223,7 +223,7 @@ void TDealBrowser::contextMenuEvent(QContextMenuEvent* event) { ContextMenu()->e
 
 TDealPane::TDealPane(QWidget* parent) : QDockWidget(parent) {
   setObjectName(QStringLiteral("DealPanel"));
-  setWindowTitle(QStringLiteral("Deal Details"));
+  setWindowTitle(tr("Deal Details"));
   FBrowser = new TDealBrowser(this);
   FBrowser->setMinimumWidth(DealPaneMinimumWidth);
   setWidget(FBrowser);

@@ -177,13 +177,13 @@ void TMainWindow::UndoClick() { FDocument->Undo(); }
 void TMainWindow::RedoClick() { FDocument->Redo(); }
 
 void TMainWindow::ShowUndoCommands() {
-  const auto show = [](QAction* action, const QString& caption, bool can, const QString& what) {
+  const auto show = [](QAction* action, const QString& caption, const QString& named, bool can, const QString& what) {
     action->setEnabled(can);
-    action->setText(can ? caption + QLatin1Char(' ') + what : caption);
+    action->setText(can ? named.arg(what) : caption);
   };
   const TProjectHistory& history = FDocument->History();
-  show(FUndoAction, QStringLiteral("&Undo"), history.canUndo(), history.undoText());
-  show(FRedoAction, QStringLiteral("&Redo"), history.canRedo(), history.redoText());
+  show(FUndoAction, tr("&Undo"), tr("&Undo %1"), history.canUndo(), history.undoText());
+  show(FRedoAction, tr("&Redo"), tr("&Redo %1"), history.canRedo(), history.redoText());
 }
 
 void TMainWindow::ShowCurrentVehicle(int vehicle) {
@@ -199,9 +199,7 @@ void TMainWindow::EnableVehicleCommands() {
   for (QWidget* button : FVehicleButtons) button->setEnabled(any);
 }
 
-void TMainWindow::ShowModified(bool modified) {
-  ShowStatus(FModifiedDis, modified ? QStringLiteral("Yes") : QStringLiteral("No"));
-}
+void TMainWindow::ShowModified(bool modified) { ShowStatus(FModifiedDis, modified ? tr("Yes") : tr("No")); }
 
 void TMainWindow::ResetProject() {
   ApplyProjectChange(TProjectChange::NewProject, [](TProject& project) { project.ResetProject(); });
@@ -278,7 +276,7 @@ void TMainWindow::ExitClick() { close(); }
 
 void TMainWindow::AddVehicleClick() {
   if (Project().IsFull()) {
-    MessageDlg(QStringLiteral("This project already holds %1 vehicles, the most a project can hold.").arg(MaxVehicles),
+    MessageDlg(tr("This project already holds %1 vehicles, the most a project can hold.").arg(MaxVehicles),
                TMsgDlgType::mtInformation, mbOK);
     return;
   }
@@ -302,8 +300,8 @@ void TMainWindow::EditVehicleClick() {
 void TMainWindow::DeleteVehicleClick() {
   const int index = SelectedIndex();
   if (!IsValidIndex(index)) return;
-  const QString question = QStringLiteral("Do Really Want To Delete: ") + QChar(10) + QChar(13) +
-                           FromAnsi(Project().Vehicles[index].Description);
+  const QString question =
+      tr("Do Really Want To Delete: ") + QChar(10) + QChar(13) + FromAnsi(Project().Vehicles[index].Description);
   if (MessageDlg(question, TMsgDlgType::mtWarning, mbOK | mbCancel) != mrOk) return;
   ApplyProjectChange(
       TProjectChange::DeleteVehicle, [index](TProject& project) { project.DeleteVehicle(index); }, index);

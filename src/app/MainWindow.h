@@ -4,6 +4,7 @@
 // project document for the whole run and follows it.
 
 #include <QMainWindow>
+#include <QStringList>
 #include <memory>
 
 #include "app/EvalGridSizes.h"
@@ -220,7 +221,7 @@ class TMainWindow : public QMainWindow {
     QLabel* Value;
     int Left;
     int Width;
-    QString WidestValue;  // empty: the widest rating
+    QStringList WidestValues;  // the values it has room for; none: the widest rating
   };
   QList<TStatusBox> FStatusBoxes;  // Cars, Best, Worst, Modified
   QList<TBandLegend*> FLegend;     // Best, Average, Worst

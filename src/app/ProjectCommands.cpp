@@ -77,17 +77,16 @@ bool TMainWindow::OpenProject() {
   if (!QuerySaveChanges()) return false;
   // No folder given: the dialog opens in the current folder, the one the
   // last reopened project lies in.
-  const std::optional<QString> path =
-      ExecFileDialog(ProjectFileDialog(TFileDialogKind::Open, QStringLiteral("Open Car Rating File"),
-                                       QStringLiteral("Car Rating Files|*.car|All Files|*.*")));
+  const std::optional<QString> path = ExecFileDialog(
+      ProjectFileDialog(TFileDialogKind::Open, tr("Open Car Rating File"), tr("Car Rating Files|*.car|All Files|*.*")));
   if (!path) return false;
   LoadProject(*path);
   return true;
 }
 
 bool TMainWindow::SaveProjectAs() {
-  TFileDialogRequest request = ProjectFileDialog(TFileDialogKind::Save, QStringLiteral("Save Car Rating As"),
-                                                 QStringLiteral("Car Rating Files|*.car"));
+  TFileDialogRequest request =
+      ProjectFileDialog(TFileDialogKind::Save, tr("Save Car Rating As"), tr("Car Rating Files|*.car"));
   // No default extension: a name typed without one is used as typed.
   request.OverwritePrompt = true;
   const std::optional<QString> path = ExecFileDialog(request);
@@ -104,9 +103,8 @@ bool TMainWindow::SaveCurrentProject() {
 
 bool TMainWindow::QuerySaveChanges() {
   if (!FDocument->IsModified()) return true;
-  const QString question = FDocument->FileName().empty()
-                               ? QStringLiteral("Save Changes?")
-                               : QStringLiteral("Save Changes To ") + ProjectFileTitle(Project()) + QLatin1Char('?');
+  const QString question =
+      FDocument->FileName().empty() ? tr("Save Changes?") : tr("Save Changes To %1?").arg(ProjectFileTitle(Project()));
   switch (MessageDlg(question, TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel)) {
     case mrYes: {
       // Nothing is discarded unless it was saved: a cancelled Save As or a

@@ -23,13 +23,13 @@ constexpr int ChartWidth = 560;
 }  // namespace
 
 TRatingChartDock::TRatingChartDock(const TProject& project, QWidget* parent)
-    : QDockWidget(QStringLiteral("Rating Chart"), parent), FProject(project) {
+    : QDockWidget(tr("Rating Chart"), parent), FProject(project) {
   setObjectName(QStringLiteral("RatingChartDock"));
   auto* body = new QWidget(this);
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(4, 4, 4, 4);
   auto* buttons = new QHBoxLayout;
-  auto* save = new QPushButton(QStringLiteral("Save Chart As..."), body);
+  auto* save = new QPushButton(tr("Save Chart As..."), body);
   save->setObjectName(QStringLiteral("SaveChartBtn"));
   connect(save, &QPushButton::clicked, this, Command(this, &TRatingChartDock::SaveChartAsClick));
   buttons->addWidget(save);
@@ -76,14 +76,14 @@ void TRatingChartDock::ShowChart(QDockWidget* companion) {
 void TRatingChartDock::SaveChartAsClick() {
   TFileDialogRequest request;
   request.Kind = TFileDialogKind::Save;
-  request.Title = QStringLiteral("Save Chart As");
-  request.Filter = QStringLiteral("PNG Images|*.png|SVG Images|*.svg");
+  request.Title = tr("Save Chart As");
+  request.Filter = tr("PNG Images|*.png|SVG Images|*.svg");
   request.DefaultExt = QStringLiteral("png");
   request.OverwritePrompt = true;
   const std::string project = ExtractFileName(FProject.ProjectFileName);
-  request.FileName = project.empty()
-                         ? QStringLiteral("*.png")
-                         : QString::fromStdString(project.substr(0, project.rfind('.'))) + QStringLiteral(" chart.png");
+  request.FileName = project.empty() ? QStringLiteral("*.png")
+                                     : QString::fromStdString(project.substr(0, project.rfind('.'))) +
+                                           tr(" chart.png", "file name after the project's");
   const std::optional<QString> path = ExecFileDialog(request);
   if (!path) return;
   SaveChartImage(*path, FProject, std::max(LeastImageWidth, FChart->width()));

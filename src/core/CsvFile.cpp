@@ -12,6 +12,7 @@
 #include "core/Formatting.h"
 #include "core/GridText.h"
 #include "core/MoneyFormat.h"
+#include "core/Texts.h"
 #include "core/Units.h"
 #include "core/ValueLimits.h"
 #include "core/Win1252.h"
@@ -332,17 +333,22 @@ bool IsUtf8(std::string_view s) {
   return true;
 }
 
+// What a whole number must be, for the messages.
+enum class TWhole { Year, Code };
+
 // "'12345' is not a year from 1900 to 2050"
-std::string OutOfRange(const std::string& quoted, const char* what, int low, int high) {
-  return quoted + " is not " + what + " from " + std::to_string(low) + " to " + std::to_string(high);
+std::string OutOfRange(const std::string& quoted, TWhole what, int low, int high) {
+  const std::string text = what == TWhole::Year ? CoreText("CsvFile", "%1 is not a year from %2 to %3")
+                                                : CoreText("CsvFile", "%1 is not a code from %2 to %3");
+  return FillIn(text, quoted, std::to_string(low), std::to_string(high));
 }
 
 std::string ControlName(unsigned char c) {
   switch (c) {
     case 0: return "NUL";
-    case '\t': return "tab";
-    case '\n': return "line feed";
-    case '\r': return "carriage return";
+    case '\t': return CoreText("CsvFile", "tab");
+    case '\n': return CoreText("CsvFile", "line feed");
+    case '\r': return CoreText("CsvFile", "carriage return");
     case 0x7F: return "DEL";
     default: {
       static constexpr char Hex[] = "0123456789ABCDEF";
@@ -421,12 +427,16 @@ class TCsvImport {
       if (record.Unclosed) break;
     }
     if (count > static_cast<std::size_t>(std::max(room, 0)))
-      FProblems.AddFirst("it holds " + std::to_string(count) + (count == 1 ? " vehicle" : " vehicles") +
-                         ", but the project has room for " +
-                         (room > 0 ? "only " + std::to_string(room) + " more" : std::string("no more")) +
-                         ": a project holds at most " + std::to_string(MaxVehicles) + ".");
+      FProblems.AddFirst(FillIn(
+          count == 1
+              ? CoreText("CsvFile", "it holds %1 vehicle, but the project has room for %2: a project holds at most %3.")
+              : CoreText("CsvFile",
+                         "it holds %1 vehicles, but the project has room for %2: a project holds at most %3."),
+          std::to_string(count),
+          room > 0 ? FillIn(CoreText("CsvFile", "only %1 more"), std::to_string(room)) : CoreText("CsvFile", "no more"),
+          std::to_string(MaxVehicles)));
     else if (count == 0 && !FProblems.Any())
-      FProblems.Add(0, "", "it holds no vehicles, only the line that names the columns.");
+      FProblems.Add(0, "", CoreText("CsvFile", "it holds no vehicles, only the line that names the columns."));
     if (FProblems.Any()) FProblems.Throw();
     return vehicles;
   }
@@ -457,7 +467,9 @@ class TCsvImport {
   }
 
   std::string ColumnName(std::size_t cell) const {
-    return cell < FNames.size() && !FNames[cell].empty() ? FNames[cell] : "column " + std::to_string(cell + 1);
+    return cell < FNames.size() && !FNames[cell].empty()
+               ? FNames[cell]
+               : FillIn(CoreText("CsvFile", "column %1"), std::to_string(cell + 1));
   }
 
   bool ReadHeader() {
@@ -465,7 +477,7 @@ class TCsvImport {
     while (FReader.Next(record))
       if (!IsBlank(record)) break;
     if (record.Cells.empty() || IsBlank(record)) {
-      FProblems.Add(0, "", "it holds no vehicles: it is empty.");
+      FProblems.Add(0, "", CoreText("CsvFile", "it holds no vehicles: it is empty."));
       return false;
     }
     FColumnAt.fill(-1);
@@ -477,24 +489,28 @@ class TCsvImport {
       for (std::size_t c = 0; c < ColumnCount; ++c) {
         if (!(mileage ? static_cast<TCol>(c) == TCol::Mileage : SameName(name, ColumnNames[c]))) continue;
         if (FColumnAt[c] >= 0)
-          FProblems.Add(record.Line, FNames.back(), "the column is named twice.");
+          FProblems.Add(record.Line, FNames.back(), CoreText("CsvFile", "the column is named twice."));
         else
           FColumnAt[c] = static_cast<int>(i);
         any = any || IsImported(static_cast<TCol>(c));
       }
     }
     if (record.Unclosed) {
-      FProblems.Add(record.Line, "", "a quoted name is not closed before the end of the file.");
+      FProblems.Add(record.Line, "", CoreText("CsvFile", "a quoted name is not closed before the end of the file."));
       return false;
     }
     if (!any) {
       if (NamesColumnsBySemicolons(FReader.RecordText()))
-        FProblems.Add(record.Line, "",
-                      "its cells are separated by ';', as spreadsheets write CSV where the comma is the decimal "
-                      "mark; save it with ',' between cells and '.' in numbers, and import it again.");
+        FProblems.Add(
+            record.Line, "",
+            CoreText("CsvFile",
+                     "its cells are separated by ';', as spreadsheets write CSV where the comma is the decimal "
+                     "mark; save it with ',' between cells and '.' in numbers, and import it again."));
       else
-        FProblems.Add(record.Line, "",
-                      "this line names none of the columns of a Velmora CSV file, such as Description, Year or Price.");
+        FProblems.Add(
+            record.Line, "",
+            CoreText("CsvFile",
+                     "this line names none of the columns of a Velmora CSV file, such as Description, Year or Price."));
       return false;
     }
     return !FProblems.Any();
@@ -513,9 +529,10 @@ class TCsvImport {
       FMileageUnit = *named;
     else
       FProblems.Add(line, Shown(name),
-                    Quote(unit) +
-                        " is not a unit an import reads: name the column Mileage (km) for kilometres "
-                        "or Mileage (mi) for miles.");
+                    FillIn(CoreText("CsvFile",
+                                    "%1 is not a unit an import reads: name the column Mileage (km) for "
+                                    "kilometres or Mileage (mi) for miles."),
+                           Quote(unit)));
     return true;
   }
 
@@ -560,8 +577,8 @@ class TCsvImport {
                                       [](char c) { return IsControlCharacter(static_cast<unsigned char>(c)); });
     if (control != cell.end())
       return Problem(record, col, [&] {
-        return Quote(cell) + " holds a control character (" + ControlName(static_cast<unsigned char>(*control)) +
-               "), which a text may not hold";
+        return FillIn(CoreText("CsvFile", "%1 holds a control character (%2), which a text may not hold"), Quote(cell),
+                      ControlName(static_cast<unsigned char>(*control)));
       });
     field = ShortText(TextOf(cell), capacity);
   }
@@ -570,21 +587,24 @@ class TCsvImport {
     const std::string* cell = Cell(record, col);
     if (!cell) return;
     const std::optional<double> number = ReadNumber(*cell);
-    if (!number) return Problem(record, col, [&] { return Quote(*cell) + " is not a number"; });
+    if (!number)
+      return Problem(record, col, [&] { return FillIn(CoreText("CsvFile", "%1 is not a number"), Quote(*cell)); });
     // A mileage is kept in miles, whatever unit the file gives it in.
     const double value = kind == TRatedField::Mileage ? MilesFrom(*number, FMileageUnit) : *number;
+    // The fault is the program's text, its currency symbol made whole here.
     if (const auto fault = ValueFault(value, kind))
-      return Problem(record, col,
-                     [&] { return Quote(*cell) + " " + ShownText(FaultText(*fault, kind, FMileageUnit)); });
+      return Problem(record, col, [&] {
+        return FillIn(CoreText("CsvFile", "%1 %2"), Quote(*cell), ShownText(FaultText(*fault, kind, FMileageUnit)));
+      });
     field = value;
   }
 
   // A whole number from `low` to `high`, or nothing (with the problem noted).
-  std::optional<std::int32_t> ReadWhole(const TCsvRecord& record, TCol col, int low, int high, const char* what) {
+  std::optional<std::int32_t> ReadWhole(const TCsvRecord& record, TCol col, int low, int high, TWhole what) {
     const std::string& cell = *Cell(record, col);
     const std::optional<double> value = ReadNumber(cell);
     if (!value) {
-      Problem(record, col, [&] { return Quote(cell) + " is not a number"; });
+      Problem(record, col, [&] { return FillIn(CoreText("CsvFile", "%1 is not a number"), Quote(cell)); });
       return std::nullopt;
     }
     if (!(*value >= low && *value <= high) || *value != std::trunc(*value)) {
@@ -597,7 +617,7 @@ class TCsvImport {
   void ReadCondition(const TCsvRecord& record, const TConditionColumns& c, TVehicleRecord& vehicle) {
     std::optional<std::int32_t> code;
     if (Cell(record, c.Code)) {
-      code = ReadWhole(record, c.Code, MinConditionCode, MaxConditionCode, "a code");
+      code = ReadWhole(record, c.Code, MinConditionCode, MaxConditionCode, TWhole::Code);
       if (!code) return;
     }
     if (const std::string* cell = Cell(record, c.Word)) {
@@ -607,11 +627,14 @@ class TCsvImport {
         if (SameName(Trimmed(*cell), c.WordOf(k))) named = k;
         words += (k > MinConditionCode ? ", " : "") + c.WordOf(k);
       }
-      if (!named) return Problem(record, c.Word, [&] { return Quote(*cell) + " is not one of " + words; });
+      if (!named)
+        return Problem(record, c.Word,
+                       [&] { return FillIn(CoreText("CsvFile", "%1 is not one of %2"), Quote(*cell), words); });
       // Both given: the code stands, but a word that was changed alone must not be lost unseen.
       if (code && *code != *named)
         return Problem(record, c.Word, [&] {
-          return Quote(*cell) + " does not match the code " + std::to_string(*code) + " in " + NameOf(c.Code);
+          return FillIn(CoreText("CsvFile", "%1 does not match the code %2 in %3"), Quote(*cell), std::to_string(*code),
+                        NameOf(c.Code));
         });
       code = named;
     }
@@ -621,24 +644,25 @@ class TCsvImport {
   TVehicleRecord ReadVehicle(const TCsvRecord& record) {
     TVehicleRecord vehicle = NewVehicle();
     for (std::size_t i = 0; i < record.Cells.size(); ++i)
-      if (record.Cells[i].TextAfterQuote) FProblems.Add(record.Line, ColumnName(i), "text follows the closing quote");
+      if (record.Cells[i].TextAfterQuote)
+        FProblems.Add(record.Line, ColumnName(i), CoreText("CsvFile", "text follows the closing quote"));
     if (record.Unclosed) {
       FProblems.Add(record.Line, ColumnName(record.Cells.size() - 1),
-                    "a quoted cell is not closed before the end of the file");
+                    CoreText("CsvFile", "a quoted cell is not closed before the end of the file"));
       return vehicle;
     }
     for (std::size_t i = FNames.size(); i < record.Cells.size(); ++i)
       if (!Trimmed(record.Cells[i].Text).empty()) {
         FProblems.Add(record.Line, "",
-                      "it has " + std::to_string(record.Cells.size()) + " cells, but the first line names only " +
-                          std::to_string(FNames.size()) + " columns");
+                      FillIn(CoreText("CsvFile", "it has %1 cells, but the first line names only %2 columns"),
+                             std::to_string(record.Cells.size()), std::to_string(FNames.size())));
         break;
       }
     ReadText(record, TCol::Description, vehicle.Description, DescriptionCapacity);
     ReadText(record, TCol::Make, vehicle.Make, MakeCapacity);
     ReadText(record, TCol::Model, vehicle.Model, ModelCapacity);
     if (Cell(record, TCol::Year))
-      if (const auto year = ReadWhole(record, TCol::Year, MinYear, MaxYear, "a year")) vehicle.Year = *year;
+      if (const auto year = ReadWhole(record, TCol::Year, MinYear, MaxYear, TWhole::Year)) vehicle.Year = *year;
     ReadAmount(record, TCol::Price, TRatedField::Price, vehicle.Price);
     ReadAmount(record, TCol::Mileage, TRatedField::Mileage, vehicle.Mileage);
     for (const TConditionColumns& c : Conditions) ReadCondition(record, c, vehicle);
@@ -662,14 +686,17 @@ class TCsvImport {
 
 std::string ProblemLine(const TCsvProblem& p) {
   std::string line;
-  if (p.Line > 0) line = "line " + std::to_string(p.Line) + (p.Column.empty() ? ": " : ", " + p.Column + ": ");
+  if (p.Line > 0)
+    line = p.Column.empty() ? FillIn(CoreText("CsvFile", "line %1: "), std::to_string(p.Line))
+                            : FillIn(CoreText("CsvFile", "line %1, %2: "), std::to_string(p.Line), p.Column);
   return line + p.Text;
 }
 
 std::string ProblemLines(const std::vector<TCsvProblem>& listed, std::size_t count) {
   std::string text;
   for (const TCsvProblem& p : listed) text += (text.empty() ? "" : "\n") + ProblemLine(p);
-  if (count > listed.size()) text += "\n... and " + std::to_string(count - listed.size()) + " more.";
+  if (count > listed.size())
+    text += "\n" + FillIn(CoreText("CsvFile", "... and %1 more."), std::to_string(count - listed.size()));
   return text;
 }
 
@@ -677,13 +704,13 @@ std::string ProblemLines(const std::vector<TCsvProblem>& listed, std::size_t cou
 // messages; empty when it would take the vehicle back as it is.
 std::string ImportRefusal(const TVehicleRecord& r) {
   std::vector<std::string> faults;
-  auto check = [&](std::int32_t value, const std::string& column, const char* what, int low, int high) {
+  auto check = [&](std::int32_t value, const std::string& column, TWhole what, int low, int high) {
     if (value < low || value > high)
       faults.push_back(column + " " + OutOfRange("'" + std::to_string(value) + "'", what, low, high));
   };
-  check(r.Year, ColumnNames[static_cast<std::size_t>(TCol::Year)], "a year", MinYear, MaxYear);
+  check(r.Year, ColumnNames[static_cast<std::size_t>(TCol::Year)], TWhole::Year, MinYear, MaxYear);
   for (const TConditionColumns& c : Conditions)
-    check(r.*c.Field, ColumnNames[static_cast<std::size_t>(c.Code)], "a code", MinConditionCode, MaxConditionCode);
+    check(r.*c.Field, ColumnNames[static_cast<std::size_t>(c.Code)], TWhole::Code, MinConditionCode, MaxConditionCode);
   std::string text;
   for (const std::string& fault : faults) text += (text.empty() ? "" : "; ") + fault;
   return text;
@@ -692,7 +719,8 @@ std::string ImportRefusal(const TVehicleRecord& r) {
 }  // namespace
 
 ECsvFileError::ECsvFileError(std::vector<TCsvProblem> listed, std::size_t count)
-    : std::runtime_error("cannot be imported, so nothing was added:\n" + ProblemLines(listed, count)),
+    : std::runtime_error(CoreText("CsvFile", "cannot be imported, so nothing was added:") + "\n" +
+                         ProblemLines(listed, count)),
       FProblems(std::move(listed)),
       FCount(count) {}
 
@@ -730,8 +758,10 @@ std::string EncodeCsv(const TProject& project) {
 
 ECsvFileError CsvFileTooLarge() {
   return ECsvFileError({{0, "",
-                         "the file is larger than " + std::to_string(MaxCsvFileBytes / (1024 * 1024)) +
-                             " MB, far more than the vehicles of a project need."}},
+                         FillIn(CoreText("CsvFile",
+                                         "the file is larger than %1 MB, far more than the vehicles of a "
+                                         "project need."),
+                                std::to_string(MaxCsvFileBytes / (1024 * 1024)))}},
                        1);
 }
 
@@ -743,8 +773,9 @@ std::vector<TVehicleRecord> DecodeCsv(std::string_view bytes, int room) {
   CheckCsvFileSize(bytes.size());
   if (LooksLikeUtf16(bytes))
     throw ECsvFileError({{0, "",
-                          "it is saved as UTF-16 text, which an import does not read; save it as CSV in UTF-8 "
-                          "and import it again."}},
+                          CoreText("CsvFile",
+                                   "it is saved as UTF-16 text, which an import does not read; save it "
+                                   "as CSV in UTF-8 and import it again.")}},
                         1);
   if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
   return TCsvImport(bytes, IsUtf8(bytes)).Run(room);

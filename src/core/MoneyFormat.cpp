@@ -43,12 +43,6 @@ std::string PlaceCurrencySymbol(std::string_view number) {
   return money.Spelling + space + std::string(number);
 }
 
-std::string WithCurrency(std::string_view caption) {
-  std::string text(caption);
-  if (Current().Format.Symbol != "$") text += " (" + Current().Spelling + ")";
-  return text;
-}
-
 std::string ShownText(std::string_view bytes) {
   const TCurrentMoney& money = Current();
   if (!money.StandsIn) return Win1252ToUtf8(bytes);

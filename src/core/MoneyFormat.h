@@ -33,10 +33,6 @@ inline constexpr char CurrencyStandIn = '\x81';
 // where the format puts it: "$-12.50" (the sign after a symbol that comes
 // first), "-12,50 €".
 std::string PlaceCurrencySymbol(std::string_view number);
-// A caption of amounts that says their currency: "Vehicle Price (€)". With
-// "$" it stays as it always read, since the program wrote "$" before it
-// offered another symbol.
-std::string WithCurrency(std::string_view caption);
 // A text of the program (Windows-1252) as UTF-8, the symbol in the place of
 // its stand-ins.
 std::string ShownText(std::string_view bytes);

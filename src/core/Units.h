@@ -34,8 +34,17 @@ std::string DistanceText(double miles, int decimals = 0);
 std::string DistanceUnitName(TDistanceUnit unit);
 // A caption of distances that says their unit: "Mileage (km)". In miles it
 // stays as it always read ("Mileage"), since the program counted in miles
-// before it offered another unit.
+// before it offered another unit. For the English captions of files (the
+// CSV's column); a caption a person reads is a text of its own in each
+// unit, ForDistanceUnit.
 std::string WithDistanceUnit(std::string_view caption, TDistanceUnit unit = CurrentDistanceUnit());
+// Of two texts, the one for `unit`: a text a person reads that names the
+// unit is whole in each, so that every language words it as it writes it
+// (CoreAnsi("GridText", "Mileage"), CoreAnsi("GridText", "Mileage (km)")).
+template <typename TText>
+TText ForDistanceUnit(TText inMiles, TText inKilometres, TDistanceUnit unit = CurrentDistanceUnit()) {
+  return unit == TDistanceUnit::Kilometres ? inKilometres : inMiles;
+}
 // The unit a text names ("km", "Kilometres", "mi", "miles"; letter case and
 // blanks around it aside); nothing for any other text.
 std::optional<TDistanceUnit> DistanceUnitNamed(std::string_view name);

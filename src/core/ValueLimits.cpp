@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/MoneyFormat.h"
+#include "core/Texts.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ std::string GroupedWhole(double value) {
 std::string LimitText(TRatedField field, double limit, TDistanceUnit unit) {
   if (field != TRatedField::Mileage) return PlaceCurrencySymbol(GroupedWhole(limit));
   const std::string number = GroupedWhole(DistanceIn(limit, unit));
-  return unit == TDistanceUnit::Miles ? number : number + " " + DistanceUnitName(unit);
+  return unit == TDistanceUnit::Miles ? number : FillIn(CoreAnsi("ValueLimits", "%1 km"), number);
 }
 
 }  // namespace
@@ -35,9 +36,10 @@ std::optional<TValueFault> ValueFault(double value, TRatedField field) {
 
 std::string FaultText(TValueFault fault, TRatedField field, TDistanceUnit unit) {
   switch (fault) {
-    case TValueFault::NotANumber: return "is not a number";
-    case TValueFault::NotFinite: return "is not a finite number";
-    case TValueFault::OutOfRange: return "is not between " + AllowedRangeText(field, unit);
+    case TValueFault::NotANumber: return CoreAnsi("ValueLimits", "is not a number");
+    case TValueFault::NotFinite: return CoreAnsi("ValueLimits", "is not a finite number");
+    case TValueFault::OutOfRange:
+      return FillIn(CoreAnsi("ValueLimits", "is not between %1"), AllowedRangeText(field, unit));
   }
   return "";
 }
@@ -56,7 +58,8 @@ double LowestAllowed(TRatedField field) { return field == TRatedField::Mileage ?
 double HighestAllowed(TRatedField field) { return field == TRatedField::Mileage ? MaxMileage : MaxAmount; }
 
 std::string AllowedRangeText(TRatedField field, TDistanceUnit unit) {
-  return LimitText(field, LowestAllowed(field), unit) + " and " + LimitText(field, HighestAllowed(field), unit);
+  return FillIn(CoreAnsi("ValueLimits", "%1 and %2"), LimitText(field, LowestAllowed(field), unit),
+                LimitText(field, HighestAllowed(field), unit));
 }
 
 std::optional<TUnratableValue> FindUnratableValue(const TVehicleRecord& record) {

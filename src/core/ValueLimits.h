@@ -40,16 +40,19 @@ struct TUnratableValue {
 
 double LowestAllowed(TRatedField field);
 double HighestAllowed(TRatedField field);
-// The range a field must lie in, as a message says it, in the program's
-// texts (Windows-1252): "$-1,000,000,000 and $1,000,000,000", with the
-// current currency symbol; a mileage in `unit`, named where it is not miles
-// ("-160,934,400 km and 160,934,400 km"). The limits themselves are miles.
+// The range a field must lie in, as a message says it, in the user's
+// language and the program's texts (Windows-1252, as MoneyText is, so that
+// every currency symbol comes through: show it with ShownText or FromAnsi):
+// "$-1,000,000,000 and $1,000,000,000", with the current currency symbol; a
+// mileage in `unit`, named where it is not miles ("-160,934,400 km and
+// 160,934,400 km"). The limits themselves are miles.
 std::string AllowedRangeText(TRatedField field, TDistanceUnit unit = CurrentDistanceUnit());
 
 // What keeps one value from being rated; nothing when it is within its limits.
 std::optional<TValueFault> ValueFault(double value, TRatedField field);
-// The fault as a message goes on after the value: "is not a number", "is
-// not a finite number", "is not between $-1,000,000,000 and $1,000,000,000".
+// The fault as a message goes on after the value, in the user's language
+// and the program's texts, as AllowedRangeText: "is not a number", "is not
+// a finite number", "is not between $-1,000,000,000 and $1,000,000,000".
 std::string FaultText(TValueFault fault, TRatedField field, TDistanceUnit unit = CurrentDistanceUnit());
 
 // The first value, in record order, that keeps the vehicle from being

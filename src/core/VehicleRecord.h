@@ -53,9 +53,14 @@ TVehicleRecord ReadRecord(std::span<const std::uint8_t, RecordSize> in);
 // almost never give.
 bool HasRecordShape(std::span<const std::uint8_t, RecordSize> in);
 
-// Words for condition codes 0..4 (4 best); any other code gives "".
+// Words for condition codes 0..4 (4 best); any other code gives "". These
+// are the English words that files hold (the CSV file's word columns).
 std::string ConditionWord(std::int32_t code);
 std::string ReliabilityWord(std::int32_t code);
+// The same words as a person reads them, in the user's language, as
+// Windows-1252 text (core/Texts.h); "" for any other code.
+std::string ShownConditionWord(std::int32_t code);
+std::string ShownReliabilityWord(std::int32_t code);
 
 double AccessoriesTotal(const TVehicleRecord& record);
 bool HasNamedAccessory(const TVehicleRecord& record);

@@ -24,7 +24,7 @@
 #include "widgets/RealSpinEdit.h"
 
 TCarEditDlg::TCarEditDlg(QWidget* parent) : QDialog(parent) {
-  SetUpFixedDialog(*this, "CarEditDlg", QStringLiteral("Vehicle Entry Wizard"), 344, 333);
+  SetUpFixedDialog(*this, "CarEditDlg", tr("Vehicle Entry Wizard"), 344, 333);
 
   FPages = new QStackedWidget(this);
   FPages->setObjectName(QStringLiteral("Notebook1"));
@@ -83,7 +83,7 @@ void TCarEditDlg::SetWizardPage(int page) {
   const int current = FPages->currentIndex();
   FBackBtn->setEnabled(current > 0);
   const bool last = current >= FPages->count() - 1;
-  FNextBtn->setText(last ? QStringLiteral("Finish") : QStringLiteral("Next >>"));
+  FNextBtn->setText(last ? tr("Finish") : tr("Next >>"));
   FNextBtn->setProperty("tag", last ? 1 : 0);
 }
 
@@ -159,11 +159,11 @@ void TCarEditDlg::NextBtnClick() {
 namespace {
 QString ValueWords(const TUnratableValue& value) {
   switch (value.Field) {
-    case TRatedField::Price: return QStringLiteral("the price");
-    case TRatedField::Mileage: return QStringLiteral("the mileage");
+    case TRatedField::Price: return TCarEditDlg::tr("the price");
+    case TRatedField::Mileage: return TCarEditDlg::tr("the mileage");
     case TRatedField::AccessoryValue: break;
   }
-  return QStringLiteral("the value of accessory %1").arg(value.Accessory + 1);
+  return TCarEditDlg::tr("the value of accessory %1").arg(value.Accessory + 1);
 }
 }  // namespace
 
@@ -177,7 +177,7 @@ void TCarEditDlg::accept() {
   }
   TRealSpin* box = ValueBox(*bad);
   const int page = PageOf(box);
-  MessageDlg(QStringLiteral("This vehicle cannot be rated: %1 on the page \"%2\" must be between %3.")
+  MessageDlg(tr("This vehicle cannot be rated: %1 on the page \"%2\" must be between %3.")
                  .arg(ValueWords(*bad), PageCaption(page), FromAnsi(AllowedRangeText(bad->Field, FMileUnit))),
              TMsgDlgType::mtWarning, mbOK);
   // The user's entries stay; the wrong one is shown, ready to be typed over.
@@ -380,14 +380,16 @@ void TCarEditDlg::ModelListClick() {
 void TCarEditDlg::ModelBtnClick() {
   const QString wanted = FModelEdit->text();
   if (wanted.isEmpty()) {
-    MessageDlg(QStringLiteral("No Model Specified\n\rEnter name to search for in\n\rthe \"Model Name\" box."),
+    // The box's line breaks are the earlier version's "\n\r".
+    MessageDlg(tr("No Model Specified\nEnter name to search for in\nthe \"Model Name\" box.")
+                   .replace(QLatin1Char('\n'), QStringLiteral("\n\r")),
                TMsgDlgType::mtInformation, mbOK);
     return;
   }
   QString make;
   QString model;
   if (!FindMakeByModel(wanted, make, model)) {
-    MessageDlg(QStringLiteral("Matches Not Found"), TMsgDlgType::mtInformation, mbOK);
+    MessageDlg(tr("Matches Not Found"), TMsgDlgType::mtInformation, mbOK);
     return;
   }
   // Emptied first so both change handlers run even for the texts they hold.

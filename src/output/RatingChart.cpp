@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -21,8 +22,10 @@
 
 namespace {
 
-// Room above the bars for the band limits' labels, and below the last bar.
-constexpr int TopMargin = ChartRowHeight;
+// Room above the bars for the band limits' labels, a row each, so that they
+// never run into each other however close the limits or narrow the chart;
+// and room below the last bar.
+constexpr int TopMargin = 2 * ChartRowHeight;
 constexpr int BottomMargin = 6;
 // Between a bar and the edges of its row.
 constexpr int BarInset = 4;
@@ -69,26 +72,43 @@ TChartGeometry Geometry(const QRect& area, const TProject& project, const std::v
   return g;
 }
 
+}  // namespace
+
+TChartLimitLabels ChartLimitLabels(const QRect& area, const TProject& project, int bestX, int worstX,
+                                   const QFontMetrics& metrics) {
+  TChartLimitLabels labels;
+  labels.BestText =
+      QCoreApplication::translate("TRatingChart", "Best up to %1").arg(RatingMoney(project.BestBandLimit));
+  labels.WorstText =
+      QCoreApplication::translate("TRatingChart", "Worst from %1").arg(RatingMoney(project.WorstBandLimit));
+  // The best limit's label ends just left of its line, the worst's starts
+  // just right of its own; each is kept inside the chart, on a row of its own.
+  // A pixel to spare: text measured to the pixel may still be elided.
+  const int bestWidth = std::min(area.width(), metrics.horizontalAdvance(labels.BestText) + 1);
+  const int worstWidth = std::min(area.width(), metrics.horizontalAdvance(labels.WorstText) + 1);
+  const int bestLeft = std::clamp(bestX - TextGap - bestWidth, area.left(), area.right() + 1 - bestWidth);
+  const int worstLeft = std::clamp(worstX + TextGap, area.left(), area.right() + 1 - worstWidth);
+  labels.Best = QRect(bestLeft, area.top(), bestWidth, ChartRowHeight - 2);
+  labels.Worst = QRect(worstLeft, area.top() + ChartRowHeight, worstWidth, ChartRowHeight - 2);
+  return labels;
+}
+
+namespace {
+
 void DrawBandLimits(QPainter& painter, const QRect& area, const TProject& project, const TChartGeometry& g,
                     int barCount, const QColor& text) {
-  const int top = area.top() + TopMargin - 2;
-  const int bottom = area.top() + TopMargin + barCount * ChartRowHeight;
-  QPen pen(text, 1, Qt::DashLine);
-  painter.setPen(pen);
-  const QFontMetrics fm(painter.font());
-  const QString bestText = QStringLiteral("Best up to ") + RatingMoney(project.BestBandLimit);
-  const QString worstText = QStringLiteral("Worst from ") + RatingMoney(project.WorstBandLimit);
   const int bestX = g.X(project.BestBandLimit), worstX = g.X(project.WorstBandLimit);
+  const int bottom = area.top() + TopMargin + barCount * ChartRowHeight;
+  painter.setPen(QPen(text, 1, Qt::DashLine));
+  const int top = area.top() + TopMargin - 2;
   painter.drawLine(bestX, top, bestX, bottom);
   painter.drawLine(worstX, top, worstX, bottom);
-  // The best limit's label left of its line, the worst's right of its own,
-  // both inside the chart; where the lines are close the best one gives way.
-  const int bestWidth = fm.horizontalAdvance(bestText), worstWidth = fm.horizontalAdvance(worstText);
-  const int worstLeft = std::max(area.left(), std::min(worstX + TextGap, area.right() - worstWidth));
-  const int bestLeft = std::max(area.left(), std::min(bestX - TextGap, worstLeft - TextGap) - bestWidth);
-  painter.drawText(QRect(bestLeft, area.top(), bestWidth, TopMargin - 2), Qt::AlignLeft | Qt::AlignVCenter, bestText);
-  painter.drawText(QRect(worstLeft, area.top(), worstWidth, TopMargin - 2), Qt::AlignLeft | Qt::AlignVCenter,
-                   worstText);
+  const QFontMetrics fm(painter.font());
+  const TChartLimitLabels labels = ChartLimitLabels(area, project, bestX, worstX, fm);
+  painter.drawText(labels.Best, Qt::AlignLeft | Qt::AlignVCenter,
+                   fm.elidedText(labels.BestText, Qt::ElideRight, labels.Best.width()));
+  painter.drawText(labels.Worst, Qt::AlignLeft | Qt::AlignVCenter,
+                   fm.elidedText(labels.WorstText, Qt::ElideRight, labels.Worst.width()));
 }
 
 void DrawBar(QPainter& painter, const QRect& row, const TProject& project, const TChartBar& bar,
@@ -137,11 +157,11 @@ QString ChartBarLabel(const TProject& project, const TChartBar& bar) {
 }
 
 QString ChartBarSpeech(const TProject& project, const TChartBar& bar) {
-  QString text = QString::number(bar.Index + 1) + QStringLiteral(", ") +
-                 FromAnsi(project.Vehicles[static_cast<std::size_t>(bar.Index)].Description) + QStringLiteral(", ") +
-                 RatingMoney(bar.Rating) + QStringLiteral(" per unit, ") + QString::fromStdString(BandName(bar.Band)) +
-                 QStringLiteral(" band");
-  if (bar.BestBuy) text += QStringLiteral(", best buy");
+  QString text = QCoreApplication::translate("TRatingChart", "%1, %2, %3 per unit, %4 band")
+                     .arg(QString::number(bar.Index + 1),
+                          FromAnsi(project.Vehicles[static_cast<std::size_t>(bar.Index)].Description),
+                          RatingMoney(bar.Rating), QString::fromStdString(ShownBandName(bar.Band)));
+  if (bar.BestBuy) text += QCoreApplication::translate("TRatingChart", ", best buy");
   return text;
 }
 
@@ -169,7 +189,7 @@ void DrawRatingChart(QPainter& painter, const QRect& area, const TProject& proje
   painter.setPen(text);
   const std::vector<TChartBar> bars = ChartBars(project);
   if (bars.empty()) {
-    painter.drawText(area, Qt::AlignCenter, QStringLiteral("No vehicles to chart yet."));
+    painter.drawText(area, Qt::AlignCenter, QCoreApplication::translate("TRatingChart", "No vehicles to chart yet."));
     painter.restore();
     return;
   }
@@ -199,7 +219,7 @@ void SaveChartImage(const QString& path, const TProject& project, int width) {
     svg.setOutputDevice(&buffer);
     svg.setSize(area.size());
     svg.setViewBox(area);
-    svg.setTitle(QStringLiteral("Rating chart"));
+    svg.setTitle(QCoreApplication::translate("TRatingChart", "Rating chart"));
     QPainter painter(&svg);
     DrawRatingChart(painter, area, project);
   } else {
@@ -319,8 +339,8 @@ TRatingChart::TRatingChart(const TProject& project, QWidget* parent) : QWidget(p
   static const bool factoryInstalled = (QAccessible::installFactory(ChartAccessibleFactory), true);
   (void)factoryInstalled;
   setObjectName(QStringLiteral("RatingChart"));
-  setAccessibleName(QStringLiteral("Rating chart"));
-  setAccessibleDescription(QStringLiteral("One bar per vehicle, the best rating first"));
+  setAccessibleName(tr("Rating chart"));
+  setAccessibleDescription(tr("One bar per vehicle, the best rating first"));
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   ProjectChanged();

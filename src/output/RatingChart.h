@@ -5,6 +5,8 @@
 // limits as lines, the best buy marked. It draws the project's own ratings
 // and bands: nothing is rated here.
 
+#include <QFontMetrics>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -30,6 +32,17 @@ QString ChartBarLabel(const TProject& project, const TChartBar& bar);
 // What a screen reader says of a bar: "3, Old estate, $1628.48 per unit,
 // Worst band, best buy".
 QString ChartBarSpeech(const TProject& project, const TChartBar& bar);
+
+// Where the band limits' labels go above the bars of a chart drawn in
+// `area`, the limits' lines being at x = bestX and worstX: the best's on the
+// first row, ending left of its line, the worst's on the second, starting
+// right of its own; both inside the chart.
+struct TChartLimitLabels {
+  QString BestText, WorstText;
+  QRect Best, Worst;
+};
+TChartLimitLabels ChartLimitLabels(const QRect& area, const TProject& project, int bestX, int worstX,
+                                   const QFontMetrics& metrics);
 
 // Height of one bar's row, as the grid's rows.
 inline constexpr int ChartRowHeight = 22;

@@ -14,7 +14,10 @@
 
 namespace {
 
-[[noreturn]] void Fail(const char* message) { throw EInOutError(message, EIO); }
+// `message` is marked with QT_TRANSLATE_NOOP and translated here.
+[[noreturn]] void Fail(const char* message) {
+  throw EInOutError(QCoreApplication::translate("TPrinterChannel", message).toStdString(), EIO);
+}
 
 // The character boundaries of a text (after each character, combining marks
 // and surrogate pairs kept with their base), so a split never cuts one.
@@ -65,8 +68,9 @@ TPrinterChannel::TPrinterChannel() = default;
 TPrinterChannel::~TPrinterChannel() { CloseQuietly(); }
 
 void TPrinterChannel::Open(QPaintDevice* device) {
-  if (IsOpen()) Fail("The printer is already printing");
-  if (device == nullptr || !FPainter.begin(device)) Fail("The print job could not be started");
+  if (IsOpen()) Fail(QT_TRANSLATE_NOOP("TPrinterChannel", "The printer is already printing"));
+  if (device == nullptr || !FPainter.begin(device))
+    Fail(QT_TRANSLATE_NOOP("TPrinterChannel", "The print job could not be started"));
   FDevice = device;
   FX = FY = FHeight = FPage = 0;
   FDrawn.clear();
@@ -74,7 +78,7 @@ void TPrinterChannel::Open(QPaintDevice* device) {
 }
 
 void TPrinterChannel::RequireOpen() const {
-  if (!IsOpen()) Fail("The printer is not printing");
+  if (!IsOpen()) Fail(QT_TRANSLATE_NOOP("TPrinterChannel", "The printer is not printing"));
 }
 
 QFontMetrics TPrinterChannel::Metrics() const {
@@ -141,16 +145,16 @@ void TPrinterChannel::EndLine() {
 
 void TPrinterChannel::NewPage() {
   if (auto* paged = dynamic_cast<QPagedPaintDevice*>(FDevice)) {
-    if (!paged->newPage()) Fail("The printer could not start a new page");
+    if (!paged->newPage()) Fail(QT_TRANSLATE_NOOP("TPrinterChannel", "The printer could not start a new page"));
   }
   ++FPage;
   FY = 0;
 }
 
 void TPrinterChannel::CheckOutput() const {
-  if (!FPainter.isActive()) Fail("The printer stopped printing");
+  if (!FPainter.isActive()) Fail(QT_TRANSLATE_NOOP("TPrinterChannel", "The printer stopped printing"));
   if (auto* printer = dynamic_cast<QPrinter*>(FDevice); printer && printer->printerState() == QPrinter::Error)
-    Fail("The printer reported an error");
+    Fail(QT_TRANSLATE_NOOP("TPrinterChannel", "The printer reported an error"));
 }
 
 namespace {
@@ -168,8 +172,11 @@ bool ForPrintSystem(const QPrinter& printer, const QPainter& painter) {
 
 void CheckHandedOver(const QPrinter& printer) {
   if (cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE) return;
-  const std::string message = "The report could not be handed to the printer \"" + printer.printerName().toStdString() +
-                              "\": " + cupsLastErrorString() + ". Nothing was printed.";
+  const std::string message =
+      QCoreApplication::translate("TPrinterChannel",
+                                  "The report could not be handed to the printer \"%1\": %2. Nothing was printed.")
+          .arg(printer.printerName(), QString::fromUtf8(cupsLastErrorString()))
+          .toStdString();
   throw EInOutError(message, EIO);
 }
 
@@ -181,7 +188,8 @@ void TPrinterChannel::Close() {
   const bool toPrintSystem = printer && ForPrintSystem(*printer, FPainter);
   FDevice = nullptr;
   const bool ended = FPainter.end();
-  if (!ended || (printer && printer->printerState() == QPrinter::Error)) Fail("The print job could not be finished");
+  if (!ended || (printer && printer->printerState() == QPrinter::Error))
+    Fail(QT_TRANSLATE_NOOP("TPrinterChannel", "The print job could not be finished"));
   if (toPrintSystem) CheckHandedOver(*printer);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ProjectFiles.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -56,12 +57,18 @@ void CheckExportTarget(const std::string& path, const std::string& projectPath) 
   if (!target.Exists) return;
   TFileIdentity project;
   if (FileIdentity(projectPath, project) && project == target.Identity)
-    throw EInOutError::Refusal(path, EEXIST, "is the project itself; an export never replaces a project file");
+    throw EInOutError::Refusal(
+        path, EEXIST,
+        QCoreApplication::translate("ProjectFiles", "is the project itself; an export never replaces a project file")
+            .toStdString());
   // An open file (standard output) is judged by what it holds: the shell
   // has already emptied one it was asked to replace.
   const bool open = target.Kind == TOutputTarget::TKind::Descriptor;
   if (target.Regular && HoldsProject(target.Path, open ? std::string() : path))
-    throw EInOutError::Refusal(path, EEXIST, "holds a Velmora project; an export never replaces a project file");
+    throw EInOutError::Refusal(
+        path, EEXIST,
+        QCoreApplication::translate("ProjectFiles", "holds a Velmora project; an export never replaces a project file")
+            .toStdString());
 }
 
 void WriteExportFile(const std::string& path, std::span<const std::uint8_t> bytes, const std::string& projectPath) {

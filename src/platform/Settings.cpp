@@ -19,6 +19,7 @@ const QString HighContrastKey = QStringLiteral("HighContrast");
 const QString ColorsKey = QStringLiteral("Colors");
 const QString DistanceKey = QStringLiteral("Distance");
 const QString CurrencyKey = QStringLiteral("Currency");
+const QString LanguageKey = QStringLiteral("Language");
 const QString WindowPositionKey = QStringLiteral("Position");
 const QString ColumnWidthsKey = QStringLiteral("ColumnWidths");
 
@@ -150,3 +151,7 @@ QString TSettings::CurrencySymbol() const {
 }
 
 void TSettings::SetCurrencySymbol(const QString& symbol) { FIni.WriteString(DisplaySection, CurrencyKey, symbol); }
+
+QString TSettings::Language() const { return FIni.ReadString(DisplaySection, LanguageKey, QString()).trimmed(); }
+
+void TSettings::SetLanguage(const QString& language) { FIni.WriteString(DisplaySection, LanguageKey, language); }

@@ -41,6 +41,11 @@ class TSettings {
   // so that an earlier version reading the file keeps its high contrast.
   TColorSet ColorSet() const;
   void SetColorSet(TColorSet set);
+  // The language chosen in Options ("de", "en", ...), kept as "Language" in
+  // [Display]; empty, the default, follows the desktop's language
+  // (platform/Translations.h).
+  QString Language() const;
+  void SetLanguage(const QString& language);
 
   // The unit distances are shown and entered in: the locale's
   // (DefaultDistanceUnit, platform/UnitSettings.h) until another is chosen.

@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ModalDialogs.h"
 #include "platform/Settings.h"
+#include "platform/Translations.h"
 #include "platform/UnitSettings.h"
 #include "welcome/DialogPictures.h"
 #include "welcome/WelcomeHelp.h"
@@ -22,14 +24,14 @@
 TCarOptionsDlg::TCarOptionsDlg(QWidget* parent) : QDialog(parent) {
   // Taller than the welcome switch alone needs: the colour sets below it,
   // and the units below them.
-  SetUpFixedDialog(*this, "CarOptionsDlg", QStringLiteral("Options"), 307, 317);
+  SetUpFixedDialog(*this, "CarOptionsDlg", tr("Options"), 307, 317);
 
-  FApplyBtn = MakeButton(this, "ApplyBtn", QStringLiteral("Apply"), QRect(220, 8, 77, 27));
+  FApplyBtn = MakeButton(this, "ApplyBtn", tr("Apply"), QRect(220, 8, 77, 27));
   FApplyBtn->setDefault(true);
   connect(FApplyBtn, &QPushButton::clicked, this, Command(this, &TCarOptionsDlg::ApplyBtnClick));
-  FCancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("&Close"), QRect(220, 40, 77, 27));
+  FCancelBtn = MakeButton(this, "CancelBtn", tr("&Close"), QRect(220, 40, 77, 27));
   connect(FCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  FHelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"), QRect(220, 72, 77, 27));
+  FHelpBtn = MakeButton(this, "HelpBtn", tr("&Help"), QRect(220, 72, 77, 27));
   connect(FHelpBtn, &QPushButton::clicked, this, Command(this, &TCarOptionsDlg::HelpBtnClick));
   BindHelpKey(*this, *FHelpBtn);
 
@@ -38,13 +40,22 @@ TCarOptionsDlg::TCarOptionsDlg(QWidget* parent) : QDialog(parent) {
   FWelcomeFrame->setObjectName(QStringLiteral("Bevel1"));
   FWelcomeFrame->setGeometry(8, 8, 193, 89);
   FWelcomeFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
-  FWelcomeChk = new QCheckBox(QStringLiteral("Show Welcome Wizard"), this);
+  FWelcomeChk = new QCheckBox(tr("Show Welcome Wizard"), this);
   FWelcomeChk->setObjectName(QStringLiteral("WelcomeChk"));
   FWelcomeChk->setGeometry(16, 24, 169, 17);
-  FColorsGroup = new TRadioGroup(QStringLiteral("Colours"),
-                                 {QStringLiteral("&Standard colours"), QStringLiteral("C&lassic colours"),
-                                  QStringLiteral("High-co&ntrast colours")},
-                                 1, this);
+  // The language, in the frame below the tick box: the desktop's unless
+  // another is chosen, each named in its own words.
+  FLanguageLabel = new QLabel(tr("&Language:"), this);
+  FLanguageLabel->setObjectName(QStringLiteral("LanguageLabel"));
+  FLanguageLabel->setGeometry(16, 46, 169, 17);
+  FLanguageCombo = new QComboBox(this);
+  FLanguageCombo->setObjectName(QStringLiteral("LanguageCombo"));
+  FLanguageCombo->setGeometry(16, 64, 177, 25);
+  FLanguageCombo->addItem(tr("The desktop's language"), QString());
+  for (const QString& language : ProgramLanguages()) FLanguageCombo->addItem(LanguageName(language), language);
+  FLanguageLabel->setBuddy(FLanguageCombo);
+  FColorsGroup = new TRadioGroup(
+      tr("Colours"), {tr("&Standard colours"), tr("C&lassic colours"), tr("High-co&ntrast colours")}, 1, this);
   FColorsGroup->setObjectName(QStringLiteral("ColorsGroup"));
   // Below the buttons, across the dialog: room for the longest caption.
   FColorsGroup->setGeometry(8, 105, 291, 116);
@@ -55,18 +66,17 @@ TCarOptionsDlg::TCarOptionsDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void TCarOptionsDlg::CreateUnitChoices() {
-  FDistanceGroup =
-      new TRadioGroup(QStringLiteral("Distance"), {QStringLiteral("&Miles"), QStringLiteral("&Kilometres")}, 1, this);
+  FDistanceGroup = new TRadioGroup(tr("Distance"), {tr("&Miles"), tr("&Kilometres")}, 1, this);
   FDistanceGroup->setObjectName(QStringLiteral("DistanceGroup"));
   FDistanceGroup->setGeometry(8, 229, 141, 80);
   FDistanceGroup->Button(0)->setObjectName(QStringLiteral("MilesRadio"));
   FDistanceGroup->Button(1)->setObjectName(QStringLiteral("KilometresRadio"));
-  auto* currency = new QGroupBox(QStringLiteral("Currenc&y symbol"), this);
+  auto* currency = new QGroupBox(tr("Currenc&y symbol"), this);
   currency->setObjectName(QStringLiteral("CurrencyGroup"));
   currency->setGeometry(158, 229, 141, 80);
   FCurrencyCombo = new QComboBox(currency);
   FCurrencyCombo->setObjectName(QStringLiteral("CurrencyCombo"));
-  FCurrencyCombo->setAccessibleName(QStringLiteral("Currency symbol"));
+  FCurrencyCombo->setAccessibleName(tr("Currency symbol"));
   FCurrencyCombo->setEditable(true);
   FCurrencyCombo->setInsertPolicy(QComboBox::NoInsert);
   FCurrencyCombo->setGeometry(10, 26, 121, 24);
@@ -87,6 +97,7 @@ void TCarOptionsDlg::LoadOptions() {
   const TSettings settings;
   FWelcomeChk->setChecked(settings.ShowWelcome());
   FColorsGroup->SetItemIndex(static_cast<int>(settings.ColorSet()));
+  FLanguageCombo->setCurrentIndex(std::max(0, FLanguageCombo->findData(settings.Language())));
   FShownUnit = settings.DistanceUnit();
   FDistanceGroup->SetItemIndex(FShownUnit == TDistanceUnit::Kilometres ? 1 : 0);
   FShownSymbol = settings.CurrencySymbol();
@@ -102,8 +113,8 @@ void TCarOptionsDlg::LoadOptions() {
 bool TCarOptionsDlg::SaveOptions() {
   const QString symbol = FCurrencyCombo->currentText().trimmed();
   if (!IsCurrencySymbol(symbol.toStdString())) {
-    MessageDlg(QStringLiteral("\"%1\" cannot be a currency symbol: a symbol has one to eight characters, none of "
-                              "them a digit.")
+    MessageDlg(tr("\"%1\" cannot be a currency symbol: a symbol has one to eight characters, none of "
+                  "them a digit.")
                    .arg(symbol),
                TMsgDlgType::mtWarning, mbOK);
     FCurrencyCombo->setFocus(Qt::OtherFocusReason);
@@ -117,6 +128,12 @@ bool TCarOptionsDlg::SaveOptions() {
   if (symbol != FShownSymbol) settings.SetCurrencySymbol(symbol);
   FShownUnit = unit;
   FShownSymbol = symbol;
+  const QString language = FLanguageCombo->currentData().toString();
+  if (language == settings.Language()) return true;
+  settings.SetLanguage(language);
+  // The windows are made in their language at start.
+  if (ProgramLanguage(language) != CurrentLanguage())
+    MessageDlg(tr("Velmora speaks the language you chose when it starts again."), TMsgDlgType::mtInformation, mbOK);
   return true;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The program options dialog: whether the welcome dialog opens at start, the
-// colour set of the rating bands (standard, classic or high contrast), the
-// unit of distances and the currency symbol.
+// language (the desktop's unless another is chosen; it changes at the next
+// start), the colour set of the rating bands (standard, classic or high
+// contrast), the unit of distances and the currency symbol.
 
 #include <QDialog>
 #include <QString>
@@ -11,6 +12,7 @@
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class QLabel;
 class QPushButton;
 class TRadioGroup;
 
@@ -24,11 +26,12 @@ class TCarOptionsDlg : public QDialog {
   void ShowOptionsDialog();
   // Ticks the boxes from the settings file.
   void LoadOptions();
-  // Stores each box as "1" or "0"; throws EIniFileException when the file
-  // cannot be written. The unit and the symbol are stored once they differ
-  // from what the dialog showed: one never changed follows the locale. A
-  // symbol that cannot be one (IsCurrencySymbol) is refused with a message,
-  // and nothing is stored: false.
+  // Stores each box as "1" or "0" and the language chosen; throws
+  // EIniFileException when the file cannot be written. A new language is
+  // said to come at the next start. The unit and the symbol are stored once
+  // they differ from what the dialog showed: one never changed follows the
+  // locale. A symbol that cannot be one (IsCurrencySymbol) is refused with a
+  // message, and nothing is stored: false.
   bool SaveOptions();
   // Stores the boxes and announces it; the dialog stays open.
   void ApplyBtnClick();
@@ -52,6 +55,9 @@ class TCarOptionsDlg : public QDialog {
   QPushButton* FHelpBtn = nullptr;
   QFrame* FWelcomeFrame = nullptr;
   QCheckBox* FWelcomeChk = nullptr;
+  QLabel* FLanguageLabel = nullptr;
+  // "The desktop's language" (no code), then each language by its code.
+  QComboBox* FLanguageCombo = nullptr;
   // One item per colour set, in the order of TColorSet.
   TRadioGroup* FColorsGroup = nullptr;
   // Miles, then kilometres.

@@ -1,0 +1,2482 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>BandColors</name>
+    <message>
+        <location filename="../src/core/BandColors.cpp" line="+92" />
+        <source>best buy</source>
+        <translation>meilleur achat</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>average</source>
+        <translation>moyen</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>worst</source>
+        <translation>pire</translation>
+    </message>
+</context>
+<context>
+    <name>CarClipboard</name>
+    <message>
+        <location filename="../src/output/CarClipboard.cpp" line="+47" />
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Make</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Mileage</source>
+        <translation>Kilométrage</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Rating</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Tires</source>
+        <translation>Pneus</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Body</source>
+        <translation>Carrosserie</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Engine</source>
+        <translation>Moteur</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>DriveTrain</source>
+        <translation>Transmission</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Overall</source>
+        <translation>Fiabilité</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Accessories</source>
+        <translation>Accessoires</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Cannot open clipboard</source>
+        <translation>Impossible d'ouvrir le presse-papiers</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>VELMORA EVALUATION INFORMATION</source>
+        <translation>RAPPORT D'ÉVALUATION VELMORA</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Project: </source>
+        <translation>Projet : </translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Date: </source>
+        <translation>Date : </translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>None</source>
+        <translation>Aucun</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/app/CommandLine.cpp" line="+38" />
+        <source>standard output</source>
+        <translation>la sortie standard</translation>
+    </message>
+    <message>
+        <location line="+88" />
+        <source>Unknown option '%1'.</source>
+        <translation>Option inconnue « %1 ».</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 is given twice.</source>
+        <translation>%1 est donnée deux fois.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1 takes no value.</source>
+        <translation>%1 n'accepte pas de valeur.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>%1 needs a file name.</source>
+        <translation>%1 demande un nom de fichier.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1 needs a file name, not the option '%2'.</source>
+        <translation>%1 demande un nom de fichier, pas l'option « %2 ».</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Name the file that %1 reads.</source>
+        <translation>Indiquez le fichier que %1 lit.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Name the file that %1 writes.</source>
+        <translation>Indiquez le fichier que %1 écrit.</translation>
+    </message>
+    <message>
+        <location line="+60" />
+        <source>%1: written, but an import would refuse these vehicles in it:</source>
+        <translation>%1 : écrit, mais une importation en refuserait ces véhicules :</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>--export-csv and --export-pdf both name %1; give each its own file.</source>
+        <translation>--export-csv et --export-pdf désignent tous deux %1 ; donnez à chacune son propre fichier.</translation>
+    </message>
+    <message>
+        <location line="+31" />
+        <source>%1 cannot be imported, so nothing was written:</source>
+        <translation>%1 ne peut pas être importé, rien n'a donc été écrit :</translation>
+    </message>
+    <message>
+        <location line="+31" />
+        <source>cannot open the window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set). The options of 'velmora --help' work without one.</source>
+        <translation>impossible d'ouvrir la fenêtre : il n'y a pas d'affichage (ni DISPLAY ni WAYLAND_DISPLAY n'est défini). Les options de « velmora --help » fonctionnent sans affichage.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>cannot open the window: the display%1 cannot be reached.</source>
+        <translation>impossible d'ouvrir la fenêtre : l'affichage%1 est injoignable.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>cannot start the platform QT_QPA_PLATFORM=%1; unset it to work without a display.</source>
+        <translation>impossible de démarrer la plateforme QT_QPA_PLATFORM=%1 ; supprimez cette variable pour travailler sans affichage.</translation>
+    </message>
+    <message>
+        <location line="+87" />
+        <source>%1 cannot go with %2.</source>
+        <translation>%1 ne peut pas s'employer avec %2.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>%1 cannot go with the file %2.</source>
+        <translation>%1 ne peut pas s'employer avec le fichier %2.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Name one project only.</source>
+        <translation>Indiquez un seul projet.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>--import-csv makes a new project; it cannot go with %1. Export the project once it is made.</source>
+        <translation>--import-csv crée un nouveau projet ; l'option ne peut pas s'employer avec %1. Exportez le projet une fois créé.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>--import-csv reads a CSV file, not standard input: name the file.</source>
+        <translation>--import-csv lit un fichier CSV, pas l'entrée standard : indiquez le fichier.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Name the project that --import-csv makes.</source>
+        <translation>Indiquez le projet que crée --import-csv.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>--import-csv writes a project file, not standard output: name the file.</source>
+        <translation>--import-csv écrit un fichier de projet, pas la sortie standard : indiquez le fichier.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Name the project to export.</source>
+        <translation>Indiquez le projet à exporter.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>'-' cannot be the project, which must be a file: name it.</source>
+        <translation>« - » ne peut pas être le projet, qui doit être un fichier : indiquez-le.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Only one of --export-csv -, --export-pdf - and --evaluation can write to standard output.</source>
+        <translation>Une seule des options --export-csv -, --export-pdf - et --evaluation peut écrire sur la sortie standard.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>'-' stands for standard output, where --export-csv and --export-pdf may write; name a project.</source>
+        <translation>« - » désigne la sortie standard, où --export-csv et --export-pdf peuvent écrire ; indiquez un projet.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Usage: velmora [PROJECT]
+  or:  velmora [--export-csv FILE] [--export-pdf FILE] [--evaluation] PROJECT
+  or:  velmora --import-csv CSV PROJECT
+  or:  velmora --help | --version
+</source>
+        <translation>Utilisation : velmora [PROJET]
+         ou : velmora [--export-csv FICHIER] [--export-pdf FICHIER] [--evaluation] PROJET
+         ou : velmora --import-csv CSV PROJET
+         ou : velmora --help | --version
+</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>
+Velmora rates used cars in dollars per unit of remaining value: the lower the
+rating, the better the buy. Without an option it opens its window, with
+PROJECT (a .car file) if one is named. With an option it works without a
+window and needs no display.
+
+Options:
+  --export-csv FILE  Write every car of PROJECT to FILE as CSV (UTF-8, ','
+                     between cells, '.' in numbers), the file that File &gt;
+                     Export as CSV writes. FILE '-' is standard output.
+                       velmora --export-csv family.csv family.car
+                       velmora --export-csv - family.car | column -s, -t
+  --export-pdf FILE  Write the printed report of PROJECT to FILE as PDF.
+                     FILE '-' is standard output.
+                       velmora --export-pdf family.pdf family.car
+                       velmora --export-pdf - family.car | lp
+  --evaluation       Write the evaluation of PROJECT to standard output as
+                     tab-separated text, the text Copy puts on the clipboard,
+                     with lines ending in LF.
+                       velmora --evaluation family.car | cut -f 2,8
+  --import-csv CSV   Make the new project PROJECT from the cars in the CSV
+                     file, checked as File &gt; Import from CSV checks them. An
+                     existing file is never replaced.
+                       velmora --import-csv cars.csv family.car
+  -h, --help         Show this help.
+                       velmora --help
+  -v, --version      Show the version.
+                       velmora --version
+  --                 Take what follows as a file's name, even one that
+                     begins with '-'.
+                       velmora --evaluation -- -old.car
+
+The export options may be combined; each is carried out once PROJECT has
+been read. No output ever replaces a project file.
+
+Exit status: 0 done, 1 an error (told on standard error), 2 wrong usage.
+'man velmora' tells more.
+</source>
+        <translation>
+Velmora note les voitures d'occasion en dollars par unité de valeur restante :
+plus la note est basse, meilleur est l'achat. Sans option, il ouvre sa
+fenêtre, avec PROJET (un fichier .car) s'il est indiqué. Avec une option, il
+fonctionne sans fenêtre et n'a besoin d'aucun affichage.
+
+Options :
+  --export-csv FICHIER  Écrit chaque voiture de PROJET dans FICHIER en CSV
+                        (UTF-8, « , » entre les cellules, « . » dans les
+                        nombres), le fichier qu'écrit Fichier &gt; Exporter en
+                        CSV. FICHIER « - » est la sortie standard.
+                          velmora --export-csv famille.csv famille.car
+                          velmora --export-csv - famille.car | column -s, -t
+  --export-pdf FICHIER  Écrit le rapport imprimé de PROJET dans FICHIER en PDF.
+                        FICHIER « - » est la sortie standard.
+                          velmora --export-pdf famille.pdf famille.car
+                          velmora --export-pdf - famille.car | lp
+  --evaluation          Écrit l'évaluation de PROJET sur la sortie standard en
+                        texte séparé par des tabulations, le texte que Copier
+                        place dans le presse-papiers, avec des en-têtes en
+                        anglais et des fins de ligne LF.
+                          velmora --evaluation famille.car | cut -f 2,8
+  --import-csv CSV      Crée le nouveau projet PROJET à partir des voitures du
+                        fichier CSV, vérifiées comme le fait Fichier &gt; Importer
+                        depuis un CSV. Un fichier existant n'est jamais
+                        remplacé.
+                          velmora --import-csv voitures.csv famille.car
+  -h, --help            Affiche cette aide.
+                          velmora --help
+  -v, --version         Affiche la version.
+                          velmora --version
+  --                    Prend ce qui suit comme nom de fichier, même s'il
+                        commence par « - ».
+                          velmora --evaluation -- -ancien.car
+
+Les options d'export peuvent se combiner ; chacune est exécutée une fois PROJET
+lu. Aucune sortie ne remplace jamais un fichier de projet.
+
+Code de sortie : 0 terminé, 1 une erreur (signalée sur la sortie d'erreur),
+2 mauvaise utilisation.
+« man velmora » (en anglais) en dit plus.
+</translation>
+    </message>
+    <message>
+        <location line="+45" />
+        <source>file not found</source>
+        <translation>fichier introuvable</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>folder not found</source>
+        <translation>dossier introuvable</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>a name in the path is not a folder</source>
+        <translation>un nom du chemin n'est pas un dossier</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>is a folder</source>
+        <translation>est un dossier</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>name too long</source>
+        <translation>nom trop long</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>too many levels of links</source>
+        <translation>trop de niveaux de liens</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>access denied</source>
+        <translation>accès refusé</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>read-only file system</source>
+        <translation>système de fichiers en lecture seule</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>file busy</source>
+        <translation>fichier occupé</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>disk full</source>
+        <translation>disque plein</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>file too large</source>
+        <translation>fichier trop volumineux</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>already exists</source>
+        <translation>existe déjà</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>is closed</source>
+        <translation>est fermé</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>the program reading it has stopped</source>
+        <translation>le programme qui le lit s'est arrêté</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>error %1</source>
+        <translation>erreur %1</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Try 'velmora --help' for more information.
+</source>
+        <translation>Essayez « velmora --help » pour en savoir plus.
+</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>%1: already exists; --import-csv makes a new project and never replaces a file.</source>
+        <translation>%1 : existe déjà ; --import-csv crée un nouveau projet et ne remplace jamais un fichier.</translation>
+    </message>
+</context>
+<context>
+    <name>CsvFile</name>
+    <message>
+        <location filename="../src/core/CsvFile.cpp" line="+317" />
+        <source>%1 is not a year from %2 to %3</source>
+        <translation>%1 n'est pas une année de %2 à %3</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 is not a code from %2 to %3</source>
+        <translation>%1 n'est pas un code de %2 à %3</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>tab</source>
+        <translation>tabulation</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>line feed</source>
+        <translation>saut de ligne</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>carriage return</source>
+        <translation>retour chariot</translation>
+    </message>
+    <message>
+        <location line="+81" />
+        <source>it holds %1 vehicle, but the project has room for %2: a project holds at most %3.</source>
+        <translation>il contient %1 véhicule, mais le projet a de la place pour %2 : un projet contient au plus %3 véhicules.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>it holds %1 vehicles, but the project has room for %2: a project holds at most %3.</source>
+        <translation>il contient %1 véhicules, mais le projet a de la place pour %2 : un projet contient au plus %3 véhicules.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>only %1 more</source>
+        <translation>%1 de plus seulement</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>no more</source>
+        <translation>aucun de plus</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>it holds no vehicles, only the line that names the columns.</source>
+        <translation>il ne contient aucun véhicule, seulement la ligne qui nomme les colonnes.</translation>
+    </message>
+    <message>
+        <location line="+33" />
+        <source>column %1</source>
+        <translation>colonne %1</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>it holds no vehicles: it is empty.</source>
+        <translation>il ne contient aucun véhicule : il est vide.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>the column is named twice.</source>
+        <translation>la colonne est nommée deux fois.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>a quoted name is not closed before the end of the file.</source>
+        <translation>un nom entre guillemets n'est pas fermé avant la fin du fichier.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>its cells are separated by ';', as spreadsheets write CSV where the comma is the decimal mark; save it with ',' between cells and '.' in numbers, and import it again.</source>
+        <translation>ses cellules sont séparées par « ; », comme les tableurs écrivent le CSV là où la virgule sert de séparateur décimal ; enregistrez-le avec « , » entre les cellules et « . » dans les nombres, puis importez-le de nouveau.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>this line names none of the columns of a Velmora CSV file, such as Description, Year or Price.</source>
+        <translation>cette ligne ne nomme aucune des colonnes d'un fichier CSV de Velmora, comme Description, Year ou Price.</translation>
+    </message>
+    <message>
+        <location line="+48" />
+        <source>%1 holds a control character (%2), which a text may not hold</source>
+        <translation>%1 contient un caractère de contrôle (%2), interdit dans un texte</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <location line="+12" />
+        <source>%1 is not a number</source>
+        <translation>%1 n'est pas un nombre</translation>
+    </message>
+    <message>
+        <location line="-9" />
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <location line="+34" />
+        <source>%1 is not one of %2</source>
+        <translation>%1 n'est pas l'un de %2</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1 does not match the code %2 in %3</source>
+        <translation>%1 ne correspond pas au code %2 de %3</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>text follows the closing quote</source>
+        <translation>du texte suit le guillemet fermant</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>a quoted cell is not closed before the end of the file</source>
+        <translation>une cellule entre guillemets n'est pas fermée avant la fin du fichier</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>it has %1 cells, but the first line names only %2 columns</source>
+        <translation>elle a %1 cellules, mais la première ligne ne nomme que %2 colonnes</translation>
+    </message>
+    <message>
+        <location line="+32" />
+        <source>line %1: </source>
+        <translation>ligne %1 : </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>line %1, %2: </source>
+        <translation>ligne %1, %2 : </translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>... and %1 more.</source>
+        <translation>... et %1 de plus.</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <source>cannot be imported, so nothing was added:</source>
+        <translation>ne peut pas être importé, rien n'a donc été ajouté :</translation>
+    </message>
+    <message>
+        <location line="+34" />
+        <source>the file is larger than %1 MB, far more than the vehicles of a project need.</source>
+        <translation>le fichier dépasse %1 Mo, bien plus qu'il n'en faut pour les véhicules d'un projet.</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>it is saved as UTF-16 text, which an import does not read; save it as CSV in UTF-8 and import it again.</source>
+        <translation>il est enregistré en texte UTF-16, qu'une importation ne lit pas ; enregistrez-le en CSV UTF-8 et importez-le de nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>DealText</name>
+    <message>
+        <location filename="../src/core/DealText.cpp" line="+76" />
+        <source>%1 units</source>
+        <translation>%1 unités</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>, factor %1</source>
+        <translation>, facteur %1</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>%1st</source>
+        <comment>the first place</comment>
+        <translation>%1er</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1th</source>
+        <comment>the 11th, 12th, 13th, 111th... place</comment>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1st</source>
+        <comment>the 21st, 31st... place</comment>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1nd</source>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1rd</source>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1th</source>
+        <translation>%1e</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>%1 of %2</source>
+        <translation>%1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>, tied with %1 other</source>
+        <translation>, à égalité avec %1 autre</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>, tied with %1 others</source>
+        <translation>, à égalité avec %1 autres</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>: a best buy</source>
+        <translation> : un meilleur achat</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>: the best buy</source>
+        <translation> : le meilleur achat</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>unknown code %1, rated as Poor</source>
+        <translation>code inconnu %1, noté Mauvais</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>%1% left</source>
+        <translation>%1 % restants</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>a %1 model, rated as new</source>
+        <translation>modèle %1, noté comme neuf</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>this year's model</source>
+        <translation>modèle de l'année</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 year</source>
+        <translation>%1 an</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>%1 years</source>
+        <translation>%1 ans</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Age: %1</source>
+        <translation>Âge : %1</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>, rated as unused</source>
+        <translation>, noté comme inutilisé</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Mileage: %1</source>
+        <translation>Kilométrage : %1</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>How the rating is made</source>
+        <translation>Comment la note est calculée</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Units of value left</source>
+        <translation>Unités de valeur restantes</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Asking price</source>
+        <translation>Prix demandé</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Tires: %1</source>
+        <translation>Pneus : %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Body: %1</source>
+        <translation>Carrosserie : %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Engine: %1</source>
+        <translation>Moteur : %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Drivetrain: %1</source>
+        <translation>Transmission : %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Reliability: %1</source>
+        <translation>Fiabilité : %1</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>, %1 %2 %3 of age</source>
+        <translation>, %1 %2 %3 d'âge</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Accessories (credit)</source>
+        <translation>Accessoires (crédit)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Effective cost</source>
+        <translation>Coût effectif</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Rating: %1 %2 %3</source>
+        <translation>Note : %1 %2 %3</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>save %1</source>
+        <translation>économie de %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 to spare</source>
+        <translation>%1 de marge</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>What to offer</source>
+        <translation>Que proposer</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>It is the only car of the project, so it is the best buy at any price. Add the other cars you are looking at to compare them.</source>
+        <translation>C'est la seule voiture du projet, donc le meilleur achat à tout prix. Ajoutez les autres voitures que vous envisagez pour les comparer.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Best buy at %1 or less</source>
+        <translation>Meilleur achat à %1 ou moins</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Stays the best buy up to %1</source>
+        <translation>Reste le meilleur achat jusqu'à %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Stays the best buy at any price.</source>
+        <translation>Reste le meilleur achat à tout prix.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Even free, it would not be the best buy: %1.</source>
+        <translation>Même gratuite, elle ne serait pas le meilleur achat : %1.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>its penalties less accessories, %1, over its %2 of value still rate it %3, above the best of the others, %4</source>
+        <translation>ses pénalités moins les accessoires, %1, sur ses %2 de valeur lui donnent encore %3, au-dessus de la meilleure des autres, %4</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Best third at %1 or less</source>
+        <translation>Meilleur tiers à %1 ou moins</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Stays in the best third up to %1</source>
+        <translation>Reste dans le meilleur tiers jusqu'à %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Stays in the best third at any price.</source>
+        <translation>Reste dans le meilleur tiers à tout prix.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Even free, it would not reach the best third: %1.</source>
+        <translation>Même gratuite, elle n'atteindrait pas le meilleur tiers : %1.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>it would rate %1, above the best third's limit of %2</source>
+        <translation>elle serait notée %1, au-dessus de la limite du meilleur tiers, %2</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Best third</source>
+        <translation>Meilleur tiers</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Average (middle third)</source>
+        <translation>Moyenne (tiers du milieu)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Worst third</source>
+        <translation>Pire tiers</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>No car on this row</source>
+        <translation>Aucune voiture sur cette ligne</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Click Add Vehicle to enter the first car you are looking at. This pane then shows how its rating is made and what to offer for it.</source>
+        <translation>Cliquez sur « Ajouter » pour saisir la première voiture que vous envisagez. Ce volet montre alors comment sa note est calculée et quel prix en proposer.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Click a car in the list to see how its rating is made and what to offer for it, or click Add Vehicle to enter another.</source>
+        <translation>Cliquez sur une voiture de la liste pour voir comment sa note est calculée et quel prix en proposer, ou cliquez sur « Ajouter » pour en saisir une autre.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Car in row %1</source>
+        <translation>Voiture de la ligne %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Rating</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>%1 a unit</source>
+        <translation>%1 l'unité</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Band</source>
+        <translation>Tranche</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Place</source>
+        <translation>Rang</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <location filename="../src/platform/Command.cpp" line="+16" />
+        <source>Unknown error</source>
+        <translation>Erreur inconnue</translation>
+    </message>
+    <message>
+        <location filename="../src/platform/Dialogs.cpp" line="+60" />
+        <source>Warning</source>
+        <translation>Avertissement</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Error</source>
+        <translation>Erreur</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Confirm</source>
+        <translation>Confirmation</translation>
+    </message>
+</context>
+<context>
+    <name>EInOutError</name>
+    <message>
+        <location filename="../src/platform/InOutError.cpp" line="+17" />
+        <source>File not found</source>
+        <translation>Fichier introuvable</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>File access denied</source>
+        <translation>Accès au fichier refusé</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Disk full</source>
+        <translation>Disque plein</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>I/O error %1</source>
+        <translation>Erreur d'E/S %1</translation>
+    </message>
+</context>
+<context>
+    <name>GridText</name>
+    <message>
+        <location filename="../src/core/GridText.cpp" line="+14" />
+        <source>Description</source>
+        <translation>Description</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Make</source>
+        <translation>Marque</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Model</source>
+        <translation>Modèle</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Year</source>
+        <translation>Année</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Rating (cost/unit)</source>
+        <translation>Note (coût/unité)</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Price</source>
+        <translation>Prix</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Mileage</source>
+        <translation>Kilométrage</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Tires</source>
+        <translation>Pneus</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Body</source>
+        <translation>Carrosserie</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Engine</source>
+        <translation>Moteur</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Drivetrn.</source>
+        <translation>Transm.</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Reliabilty</source>
+        <translation>Fiabilité</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Access.</source>
+        <translation>Access.</translation>
+    </message>
+    <message>
+        <location line="+95" />
+        <source>Best</source>
+        <translation>Meilleure</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Worst</source>
+        <translation>Pire</translation>
+    </message>
+</context>
+<context>
+    <name>PrintedReport</name>
+    <message>
+        <location filename="../src/output/PrintedReport.cpp" line="+59" />
+        <source>No printer is set up on this computer, so the report is saved as a PDF file. To print on paper, add a printer in the desktop's printer settings.</source>
+        <translation>Aucune imprimante n'est configurée sur cet ordinateur : le rapport est donc enregistré en fichier PDF. Pour imprimer sur papier, ajoutez une imprimante dans les réglages d'impression du bureau.</translation>
+    </message>
+    <message>
+        <location line="+97" />
+        <source>Print Preview</source>
+        <translation>Aperçu avant impression</translation>
+    </message>
+    <message>
+        <location line="+39" />
+        <source>Vehicle #: </source>
+        <translation>Véhicule n° : </translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>VELMORA EVALUATION INFORMATION</source>
+        <translation>RAPPORT D'ÉVALUATION VELMORA</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Project: </source>
+        <translation>Projet : </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>  Date: </source>
+        <translation>  Date : </translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Description: </source>
+        <translation>Description : </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Make: </source>
+        <translation>Marque : </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>  Model: </source>
+        <translation>  Modèle : </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>  Year: </source>
+        <translation>  Année : </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Price: </source>
+        <translation>Prix : </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>    Mileage: </source>
+        <translation>    Kilométrage : </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>    Rating: </source>
+        <translation>    Note : </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Tires: </source>
+        <translation>Pneus : </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source> Body: </source>
+        <translation> Carrosserie : </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source> Engine: </source>
+        <translation> Moteur : </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source> DriveTrain: </source>
+        <translation> Transmission : </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source> Overall: </source>
+        <translation> Fiabilité : </translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Accessories: </source>
+        <translation>Accessoires : </translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source> None</source>
+        <translation> Aucun</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Total:</source>
+        <translation>Total :</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <location filename="../src/core/ProjectFile.cpp" line="+12" />
+        <source>price</source>
+        <translation>prix</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>mileage</source>
+        <translation>kilométrage</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>accessory value</source>
+        <translation>valeur d'accessoire</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>has a damaged vehicle %1: its %2 %3.</source>
+        <translation>contient un véhicule endommagé %1 : son %2 %3.</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>holds %1 vehicles; a project holds at most %2.</source>
+        <translation>contient %1 véhicules ; un projet en contient au plus %2.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFiles</name>
+    <message>
+        <location filename="../src/platform/ProjectFiles.cpp" line="+62" />
+        <source>is the project itself; an export never replaces a project file</source>
+        <translation>est le projet lui-même ; un export ne remplace jamais un fichier de projet</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>holds a Velmora project; an export never replaces a project file</source>
+        <translation>contient un projet Velmora ; un export ne remplace jamais un fichier de projet</translation>
+    </message>
+</context>
+<context>
+    <name>QLineEdit</name>
+    <message>
+        <location filename="../src/widgets/SpinButtons.cpp" line="+400" />
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Copy</source>
+        <translation>Cop&amp;ier</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Paste</source>
+        <translation>Co&amp;ller</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Select All</source>
+        <translation>Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>ReportTexts</name>
+    <message>
+        <location filename="../src/output/ReportTexts.cpp" line="+14" />
+        <source>Velmora evaluation</source>
+        <translation>Évaluation Velmora</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>%1/Unit</source>
+        <translation>%1/unité</translation>
+    </message>
+</context>
+<context>
+    <name>TCarAboutDlg</name>
+    <message>
+        <location filename="../src/app/AboutDialog.cpp" line="+27" />
+        <source>About Velmora</source>
+        <translation>À propos de Velmora</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>Velmora program icon</source>
+        <translation>Icône du programme Velmora</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Version: %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Velmora Project</source>
+        <translation>Projet Velmora</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Free software for people shopping for a used car, rating every candidate by what it costs for the value it has left</source>
+        <translation>Logiciel libre pour qui cherche une voiture d'occasion : il note chaque candidate selon ce qu'elle coûte pour la valeur qui lui reste</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>The help is in English.</source>
+        <translation>L'aide est en anglais.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TCarEditDlg</name>
+    <message>
+        <location filename="../src/entry/VehicleWizard.cpp" line="+27" />
+        <source>Vehicle Entry Wizard</source>
+        <translation>Assistant de saisie du véhicule</translation>
+    </message>
+    <message>
+        <location line="+58" />
+        <source>Finish</source>
+        <translation>Terminer</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <location filename="../src/entry/VehicleWizardLayout.cpp" line="+80" />
+        <source>Next &gt;&gt;</source>
+        <translation>Suivant &gt;&gt;</translation>
+    </message>
+    <message>
+        <location line="+76" />
+        <source>the price</source>
+        <translation>le prix</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>the mileage</source>
+        <translation>le kilométrage</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>the value of accessory %1</source>
+        <translation>la valeur de l'accessoire %1</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>This vehicle cannot be rated: %1 on the page "%2" must be between %3.</source>
+        <translation>Ce véhicule ne peut pas être noté : %1 de la page « %2 » doit être compris entre %3.</translation>
+    </message>
+    <message>
+        <location line="+201" />
+        <source>No Model Specified
+Enter name to search for in
+the "Model Name" box.</source>
+        <translation>Aucun modèle indiqué
+Saisissez le nom à rechercher
+dans la zone « Nom du modèle ».</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Matches Not Found</source>
+        <translation>Aucune correspondance trouvée</translation>
+    </message>
+    <message>
+        <location filename="../src/entry/VehicleWizardLayout.cpp" line="+1" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&lt;&lt; Back</source>
+        <translation>&lt;&lt; Précédent</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <source>Vechicle Description</source>
+        <translation>Description du véhicule</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Enter a short description of the vehicle. Just enter a few words to help you remember the vehicle.</source>
+        <translation>Saisissez une courte description du véhicule. Quelques mots suffisent pour vous en souvenir.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Makes and Models</source>
+        <translation>Marques et modèles</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Select the Make and Model of the vehicle. You can select them from the lists. If they are not in the list, click on the box and type in the correct Make and Model.</source>
+        <translation>Choisissez la marque et le modèle du véhicule dans les listes. S'ils n'y figurent pas, cliquez dans la zone et saisissez la marque et le modèle exacts.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <location line="+7" />
+        <source>Make Name</source>
+        <translation>Nom de la marque</translation>
+    </message>
+    <message>
+        <location line="-6" />
+        <location line="+8" />
+        <source>List of Makes</source>
+        <translation>Liste des marques</translation>
+    </message>
+    <message>
+        <location line="-7" />
+        <location line="+9" />
+        <source>Model Name</source>
+        <translation>Nom du modèle</translation>
+    </message>
+    <message>
+        <location line="-8" />
+        <location line="+10" />
+        <source>List of Models</source>
+        <translation>Liste des modèles</translation>
+    </message>
+    <message>
+        <location line="-9" />
+        <source>Search By Model</source>
+        <translation>Chercher par modèle</translation>
+    </message>
+    <message>
+        <location line="+36" />
+        <source>Vehicle Year</source>
+        <translation>Année du véhicule</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter vehicle date. You can use the up and down arrows to change the date.</source>
+        <translation>Saisissez l'année du véhicule. Les flèches haut et bas permettent de la changer.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Vehicle Price</source>
+        <translation>Prix du véhicule</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter the asking price of the vehicle. The up and down arrows will change the price in $500 increments.</source>
+        <translation>Saisissez le prix demandé pour le véhicule. Les flèches haut et bas changent le prix par pas de 500 $.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Vehicle Mileage</source>
+        <translation>Kilométrage du véhicule</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter vehicle mileage. The up and down arrow buttons will change the mileage increments of 500</source>
+        <translation>Saisissez le kilométrage du véhicule. Les flèches haut et bas le changent par pas de 500.</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Good</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Average</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Fair</source>
+        <translation>Passable</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Poor</source>
+        <translation>Mauvais</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Tire Wear</source>
+        <translation>Usure des pneus</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Select remaining tire life. If you don't have an estimate, select 50%.</source>
+        <translation>Choisissez la durée de vie restante des pneus. Sans estimation, choisissez 50 %.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Remaining Life</source>
+        <translation>Durée de vie restante</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>100% - New</source>
+        <translation>100 % – Neufs</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>  75% - Remaining</source>
+        <translation>  75 % – Restants</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>  50% - Remaining</source>
+        <translation>  50 % – Restants</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>  25% - Remaining</source>
+        <translation>  25 % – Restants</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>    0% - Worn out</source>
+        <translation>    0 % – Usés</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Body Condition</source>
+        <translation>État de la carrosserie</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Select a body condition. If you don't have an estimate, select "average."</source>
+        <translation>Choisissez l'état de la carrosserie. Sans estimation, choisissez « Moyen ».</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location line="+5" />
+        <location line="+5" />
+        <source>Condition</source>
+        <translation>État</translation>
+    </message>
+    <message>
+        <location line="-10" />
+        <source>New/Restored</source>
+        <translation>Neuve/Restaurée</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Engine Condition</source>
+        <translation>État du moteur</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Select the engine condition. A mechanic should be able to estimate the condition. If you don't have an estimate, select "average." </source>
+        <translation>Choisissez l'état du moteur. Un mécanicien devrait pouvoir l'estimer. Sans estimation, choisissez « Moyen ». </translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <location line="+5" />
+        <source>New/Rebuilt</source>
+        <translation>Neuf/Refait</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <source>Drivetrain Condition</source>
+        <translation>État de la transmission</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Select a condition for the transmission and drivetrain. A mechanic can give you an estimate. If you don't have an estimate, select "Average." </source>
+        <translation>Choisissez l'état de la boîte de vitesses et de la transmission. Un mécanicien peut vous l'estimer. Sans estimation, choisissez « Moyen ». </translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Reliability Rating</source>
+        <translation>Note de fiabilité</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Select a reliability rating. Use the consumer ratings from magazines and web sites. If you don't have an estimate, select "Average."</source>
+        <translation>Choisissez une note de fiabilité, d'après les avis de consommateurs des magazines et des sites web. Sans estimation, choisissez « Moyen ».</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Rating</source>
+        <translation>Note</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Excellent</source>
+        <translation>Excellent</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Accessories</source>
+        <translation>Accessoires</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Enter information about accessories that add to the value of the vehicle. </source>
+        <translation>Indiquez les accessoires qui ajoutent à la valeur du véhicule. </translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Items</source>
+        <translation>Éléments</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Accessory</source>
+        <translation>Accessoire</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Accessory %1</source>
+        <translation>Accessoire %1</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Value %1</source>
+        <translation>Valeur %1</translation>
+    </message>
+</context>
+<context>
+    <name>TCarOptionsDlg</name>
+    <message>
+        <location filename="../src/welcome/OptionsDialog.cpp" line="+23" />
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Show Welcome Wizard</source>
+        <translation>Afficher l'assistant de bienvenue</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>&amp;Language:</source>
+        <translation>&amp;Langue :</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>The desktop's language</source>
+        <translation>Langue du bureau</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Colours</source>
+        <translation>Couleurs</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&amp;Standard colours</source>
+        <translation>Couleurs &amp;standard</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>C&amp;lassic colours</source>
+        <translation>Couleurs &amp;classiques</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>High-co&amp;ntrast colours</source>
+        <translation>Contraste éle&amp;vé</translation>
+    </message>
+    <message>
+        <location line="+36" />
+        <source>Velmora speaks the language you chose when it starts again.</source>
+        <translation>Velmora utilisera la langue choisie à son prochain démarrage.</translation>
+    </message>
+</context>
+<context>
+    <name>TDealBrowser</name>
+    <message>
+        <location filename="../src/app/DealPane.cpp" line="+150" />
+        <source>Deal details</source>
+        <translation>Détails de l'achat</translation>
+    </message>
+    <message>
+        <location line="+61" />
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+</context>
+<context>
+    <name>TDealPane</name>
+    <message>
+        <location line="+12" />
+        <source>Deal Details</source>
+        <translation>Détails de l'achat</translation>
+    </message>
+</context>
+<context>
+    <name>THelpBrowser</name>
+    <message>
+        <location filename="../src/help/HelpBrowser.cpp" line="+20" />
+        <source>&lt;html&gt;&lt;body&gt;&lt;h2&gt;This page is not in the help file&lt;/h2&gt;&lt;p&gt;The help file has no page named &lt;i&gt;%1&lt;/i&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</source>
+        <translation>&lt;html&gt;&lt;body&gt;&lt;h2&gt;Cette page n'est pas dans le fichier d'aide&lt;/h2&gt;&lt;p&gt;Le fichier d'aide n'a pas de page nommée &lt;i&gt;%1&lt;/i&gt;.&lt;/p&gt;&lt;/body&gt;&lt;/html&gt;</translation>
+    </message>
+</context>
+<context>
+    <name>THelpWindow</name>
+    <message>
+        <location filename="../src/help/HelpWindow.cpp" line="+70" />
+        <source>Contents</source>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Index</source>
+        <translation>Index</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Search</source>
+        <translation>Recherche</translation>
+    </message>
+    <message>
+        <location line="+54" />
+        <source>&amp;Type in the keyword to find:</source>
+        <translation>&amp;Tapez le mot-clé à trouver :</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>&amp;Display</source>
+        <translation>&amp;Afficher</translation>
+    </message>
+    <message>
+        <location line="+14" />
+        <source>Type in the &amp;word(s) to search for:</source>
+        <translation>Tapez le ou les &amp;mots à rechercher :</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;List Topics</source>
+        <translation>&amp;Lister les rubriques</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>Navigation</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Forward</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Home</source>
+        <translation>Accueil</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Print...</source>
+        <translation>Imprimer...</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+118" />
+        <source>1 topic found</source>
+        <translation>1 rubrique trouvée</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>%1 topics found</source>
+        <translation>%1 rubriques trouvées</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Print Topic</source>
+        <translation>Imprimer la rubrique</translation>
+    </message>
+</context>
+<context>
+    <name>TIniFile</name>
+    <message>
+        <location filename="../src/platform/IniFile.cpp" line="+74" />
+        <source>Unable to write to %1</source>
+        <translation>Impossible d'écrire dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>TMainWindow</name>
+    <message>
+        <location filename="../src/app/CsvCommands.cpp" line="+20" />
+        <source>CSV Files|*.csv|All Files|*.*</source>
+        <translation>Fichiers CSV|*.csv|Tous les fichiers|*.*</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>%1 was written, but an import of it would refuse these vehicles:</source>
+        <translation>%1 a été écrit, mais son importation refuserait ces véhicules :</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>Export as CSV</source>
+        <translation>Exporter en CSV</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Import from CSV</source>
+        <translation>Importer depuis un CSV</translation>
+    </message>
+    <message>
+        <location filename="../src/app/DealCommands.cpp" line="+44" />
+        <source>&amp;Deal Details</source>
+        <translation>&amp;Détails de l'achat</translation>
+    </message>
+    <message>
+        <location filename="../src/app/MainWindow.cpp" line="+151" />
+        <location filename="../src/app/MainWindowLayout.cpp" line="+133" />
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&amp;Undo %1</source>
+        <translation>&amp;Annuler : %1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <location filename="../src/app/MainWindowLayout.cpp" line="+1" />
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&amp;Redo %1</source>
+        <translation>&amp;Rétablir : %1</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <location filename="../src/app/MainWindowLayout.cpp" line="+187" />
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <location filename="../src/app/MainWindowLayout.cpp" line="+0" />
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <location line="+77" />
+        <source>This project already holds %1 vehicles, the most a project can hold.</source>
+        <translation>Ce projet contient déjà %1 véhicules, le maximum pour un projet.</translation>
+    </message>
+    <message>
+        <location line="+25" />
+        <source>Do Really Want To Delete: </source>
+        <translation>Voulez-vous vraiment supprimer : </translation>
+    </message>
+    <message>
+        <location filename="../src/app/MainWindowLayout.cpp" line="-266" />
+        <source>Add Vehicle</source>
+        <translation>Ajouter</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Edit Vehicle</source>
+        <translation>Modifier</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Delete Vehicle</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Sort Ratings</source>
+        <translation>Trier</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Save Ratings</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Print Ratings</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>Best</source>
+        <translation>Meilleure</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Average</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Worst</source>
+        <translation>Pire</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>&amp;New Project</source>
+        <translation>&amp;Nouveau projet</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Open Project...</source>
+        <translation>&amp;Ouvrir un projet...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Reopen Project</source>
+        <translation>&amp;Rouvrir un projet</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Save Project</source>
+        <translation>&amp;Enregistrer le projet</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Save Project &amp;As...</source>
+        <translation>Enregistrer le projet &amp;sous...</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>&amp;Export as CSV...</source>
+        <translation>E&amp;xporter en CSV...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Import from CSV...</source>
+        <translation>&amp;Importer depuis un CSV...</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>P&amp;rint Setup...</source>
+        <translation>&amp;Configuration de l'impression...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Print...</source>
+        <translation>Im&amp;primer...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Print Pre&amp;view...</source>
+        <translation>&amp;Aperçu avant impression...</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Welcome Wizard...</source>
+        <translation>Assistant de &amp;bienvenue...</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>E&amp;xit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>&amp;Add New Vehicle...</source>
+        <translation>A&amp;jouter un véhicule...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Edit Vehilce...</source>
+        <translation>&amp;Modifier le véhicule...</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Delete Vechile</source>
+        <translation>&amp;Supprimer le véhicule</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Sort Ratings</source>
+        <translation>&amp;Trier les notes</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Rating &amp;Chart</source>
+        <translation>&amp;Graphique des notes</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>&amp;Program Options...</source>
+        <translation>&amp;Options du programme...</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Search for Help On...</source>
+        <translation>&amp;Rechercher dans l'aide...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;How to Use Help</source>
+        <translation>&amp;Utiliser l'aide</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;View</source>
+        <translation>Aff&amp;ichage</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <location line="+80" />
+        <source>Vehicle ratings</source>
+        <translation>Notes des véhicules</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source> Cars:</source>
+        <translation> Voitures :</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Number of vehicles</source>
+        <translation>Nombre de véhicules</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source> Best:</source>
+        <translation> Meilleure :</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Best rating</source>
+        <translation>Meilleure note</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>  Worst:</source>
+        <translation>  Pire :</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Worst rating</source>
+        <translation>Pire note</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source> Modified:</source>
+        <translation> Modifié :</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Unsaved changes</source>
+        <translation>Modifications non enregistrées</translation>
+    </message>
+    <message>
+        <location filename="../src/app/ProjectCommands.cpp" line="+81" />
+        <source>Open Car Rating File</source>
+        <translation>Ouvrir un fichier de notes</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Car Rating Files|*.car|All Files|*.*</source>
+        <translation>Fichiers de notes|*.car|Tous les fichiers|*.*</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Save Car Rating As</source>
+        <translation>Enregistrer les notes sous</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Car Rating Files|*.car</source>
+        <translation>Fichiers de notes|*.car</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>Save Changes?</source>
+        <translation>Enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Save Changes To %1?</source>
+        <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintSetupDlg</name>
+    <message>
+        <location filename="../src/platform/PrinterSetup.cpp" line="+40" />
+        <source> mm</source>
+        <translation> mm</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>Print Setup</source>
+        <translation>Configuration de l'impression</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>%1 (default)</source>
+        <translation>%1 (par défaut)</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>No printer is set up on this computer. The report can be saved as a PDF file; to print on paper, add a printer in the desktop's printer settings.</source>
+        <translation>Aucune imprimante n'est configurée sur cet ordinateur. Le rapport peut être enregistré en fichier PDF ; pour imprimer sur papier, ajoutez une imprimante dans les réglages d'impression du bureau.</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Orientation</source>
+        <translation>Orientation</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>P&amp;ortrait</source>
+        <translation>Portrai&amp;t</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>L&amp;andscape</source>
+        <translation>Pa&amp;ysage</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>Margins</source>
+        <translation>Marges</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>&amp;Left:</source>
+        <translation>&amp;Gauche :</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Top:</source>
+        <translation>&amp;Haut :</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Right:</source>
+        <translation>&amp;Droite :</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>&amp;Bottom:</source>
+        <translation>&amp;Bas :</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>&amp;Printer:</source>
+        <translation>&amp;Imprimante :</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Pa&amp;per:</source>
+        <translation>&amp;Papier :</translation>
+    </message>
+</context>
+<context>
+    <name>TPrinterChannel</name>
+    <message>
+        <location filename="../src/platform/PrinterChannel.cpp" line="+71" />
+        <source>The printer is already printing</source>
+        <translation>L'imprimante imprime déjà</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The print job could not be started</source>
+        <translation>La tâche d'impression n'a pas pu démarrer</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>The printer is not printing</source>
+        <translation>L'imprimante n'imprime pas</translation>
+    </message>
+    <message>
+        <location line="+67" />
+        <source>The printer could not start a new page</source>
+        <translation>L'imprimante n'a pas pu commencer une nouvelle page</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The printer stopped printing</source>
+        <translation>L'imprimante a cessé d'imprimer</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The printer reported an error</source>
+        <translation>L'imprimante a signalé une erreur</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>The report could not be handed to the printer "%1": %2. Nothing was printed.</source>
+        <translation>Le rapport n'a pas pu être transmis à l'imprimante « %1 » : %2. Rien n'a été imprimé.</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>The print job could not be finished</source>
+        <translation>La tâche d'impression n'a pas pu s'achever</translation>
+    </message>
+</context>
+<context>
+    <name>TProjectDocument</name>
+    <message>
+        <location filename="../src/document/ProjectDocument.cpp" line="+8" />
+        <source>Add Vehicle</source>
+        <translation>Ajouter un véhicule</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Edit Vehicle</source>
+        <translation>Modifier le véhicule</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Delete Vehicle</source>
+        <translation>Supprimer le véhicule</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Sort Ratings</source>
+        <translation>Trier les notes</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open Project</source>
+        <translation>Ouvrir un projet</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>New Project</source>
+        <translation>Nouveau projet</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Import from CSV</source>
+        <translation>Importer depuis un CSV</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>Undo %1</source>
+        <translation>Annuler : %1</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Redo %1</source>
+        <translation>Rétablir : %1</translation>
+    </message>
+</context>
+<context>
+    <name>TRatingChart</name>
+    <message>
+        <location filename="../src/output/RatingChart.cpp" line="+81" />
+        <source>Best up to %1</source>
+        <translation>Meilleure jusqu'à %1</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Worst from %1</source>
+        <translation>Pire à partir de %1</translation>
+    </message>
+    <message>
+        <location line="+60" />
+        <source>%1, %2, %3 per unit, %4 band</source>
+        <translation>%1, %2, %3 l'unité, tranche %4</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>, best buy</source>
+        <translation>, meilleur achat</translation>
+    </message>
+    <message>
+        <location line="+28" />
+        <source>No vehicles to chart yet.</source>
+        <translation>Aucun véhicule à représenter pour le moment.</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <location line="+120" />
+        <source>Rating chart</source>
+        <translation>Graphique des notes</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>One bar per vehicle, the best rating first</source>
+        <translation>Une barre par véhicule, la meilleure note en premier</translation>
+    </message>
+</context>
+<context>
+    <name>TRatingChartDock</name>
+    <message>
+        <location filename="../src/app/RatingChartDock.cpp" line="+26" />
+        <source>Rating Chart</source>
+        <translation>Graphique des notes</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>Save Chart As...</source>
+        <translation>Enregistrer le graphique sous...</translation>
+    </message>
+    <message>
+        <location line="+47" />
+        <source>Save Chart As</source>
+        <translation>Enregistrer le graphique sous</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>PNG Images|*.png|SVG Images|*.svg</source>
+        <translation>Images PNG|*.png|Images SVG|*.svg</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source> chart.png</source>
+        <comment>file name after the project's</comment>
+        <translation> graphique.png</translation>
+    </message>
+</context>
+<context>
+    <name>TRecentFilesMenu</name>
+    <message>
+        <location filename="../src/widgets/RecentFilesMenu.cpp" line="+115" />
+        <source>Unable to access: %1
+You may not permission to access the Windows folder</source>
+        <translation>Impossible d'accéder à %1
+Vous n'avez peut-être pas l'autorisation d'accéder à ce dossier</translation>
+    </message>
+</context>
+<context>
+    <name>TWelcomeDlg</name>
+    <message>
+        <location filename="../src/welcome/WelcomeDialog.cpp" line="+30" />
+        <source>Welcome To Velmora</source>
+        <translation>Bienvenue dans Velmora</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Open Your Last Project</source>
+        <translation>Ouvrir votre dernier projet</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Create New Project</source>
+        <translation>Créer un nouveau projet</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open An Existing Project</source>
+        <translation>Ouvrir un projet existant</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Don't Show This Screen Again</source>
+        <translation>Ne plus afficher cet écran</translation>
+    </message>
+</context>
+<context>
+    <name>ValueLimits</name>
+    <message>
+        <location filename="../src/core/ValueLimits.cpp" line="+39" />
+        <source>is not a number</source>
+        <translation>n'est pas un nombre</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>is not a finite number</source>
+        <translation>n'est pas un nombre fini</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>is not between %1</source>
+        <translation>n'est pas compris entre %1</translation>
+    </message>
+    <message>
+        <location line="+19" />
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+</context>
+<context>
+    <name>VehicleRecord</name>
+    <message>
+        <location filename="../src/core/VehicleRecord.cpp" line="+60" />
+        <location line="+4" />
+        <source>Poor</source>
+        <translation>Mauvais</translation>
+    </message>
+    <message>
+        <location line="-4" />
+        <location line="+4" />
+        <source>Fair</source>
+        <translation>Passable</translation>
+    </message>
+    <message>
+        <location line="-3" />
+        <location line="+4" />
+        <source>Average</source>
+        <translation>Moyen</translation>
+    </message>
+    <message>
+        <location line="-3" />
+        <location line="+3" />
+        <source>Good</source>
+        <translation>Bon</translation>
+    </message>
+    <message>
+        <location line="-3" />
+        <source>New</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Excellent</source>
+        <translation>Excellent</translation>
+    </message>
+</context>
+<context>
+    <name>WholeFile</name>
+    <message>
+        <location filename="../src/platform/WholeFile.cpp" line="+62" />
+        <source>a folder</source>
+        <translation>un dossier</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>a pipe</source>
+        <translation>un tube</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>a socket</source>
+        <translation>une socket</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>a device</source>
+        <translation>un périphérique</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>not a regular file</source>
+        <translation>pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <location line="+29" />
+        <source>is %1, not a file</source>
+        <translation>est %1, pas un fichier</translation>
+    </message>
+    <message>
+        <location line="+189" />
+        <source>is a named pipe that no program reads from</source>
+        <translation>est un tube nommé dont aucun programme ne lit</translation>
+    </message>
+    <message>
+        <location line="+73" />
+        <location line="+20" />
+        <source>is a link to %1, which does not exist</source>
+        <translation>est un lien vers %1, qui n'existe pas</translation>
+    </message>
+</context>
+</TS>
