@@ -85,10 +85,10 @@ TEST_F(Units, AGermanBuyerEntersKilometresAndEurosAndTheFileKeepsMiles) {
     Key(Qt::Key_Return);
     ASSERT_EQ(Page(), 4);
     EXPECT_EQ(Spin("MileSpin")->accessibleName(), "Vehicle Mileage (km)");
-    // A new car's 50000 miles, and steps of 1000 km.
-    EXPECT_EQ(Spin("MileSpin")->text(), "80467.2");
+    // A new car starts at a round 80000 km, and steps of 1000 km.
+    EXPECT_EQ(Spin("MileSpin")->text(), "80000");
     Key(Qt::Key_Up);
-    EXPECT_EQ(Spin("MileSpin")->text(), "81467.2");
+    EXPECT_EQ(Spin("MileSpin")->text(), "81000");
     Type("80000");
     for (int page = 5; page <= 11; ++page) Key(Qt::Key_Return);
   });
@@ -152,6 +152,32 @@ TEST_F(Units, TheWizardsLimitsHoldInMiles) {
   ASSERT_TRUE(car);
   EXPECT_EQ(car->Mileage, MaxMileage);
   EXPECT_TRUE(Answers.Asked.empty());
+}
+
+// A new car starts at a round number of the unit shown, as a person types
+// it: 50000 miles, or 80000 km, which is stored as its miles.
+TEST_F(Units, ANewCarStartsAtARoundMileageInEitherUnit) {
+  struct TCase {
+    TDistanceUnit Unit;
+    const char* Shown;
+    double Miles;
+  };
+  for (const TCase& c : {TCase{TDistanceUnit::Miles, "50000", 50000},
+                         TCase{TDistanceUnit::Kilometres, "80000", 80000 / KilometresPerMile}}) {
+    SCOPED_TRACE(c.Shown);
+    const TShownUnits units(c.Unit, TMoneyFormat{});
+    TCarEditDlg wizard;
+    Dlg = &wizard;
+    Drive([this, &c] {
+      EXPECT_EQ(Spin("MileSpin")->text(), c.Shown);
+      Dlg->SetWizardPage(10);
+      Child<QPushButton>(Dlg, "NextBtn")->click();
+    });
+    const std::optional<TVehicleRecord> car = wizard.AddVehicleWizard();
+    ASSERT_TRUE(car);
+    EXPECT_EQ(car->Mileage, c.Miles);
+  }
+  EXPECT_EQ(Opened, 2);
 }
 
 // The pages with amounts and the mileage name the currency and the unit;

@@ -53,6 +53,10 @@ TVehicleRecord NewVehicle() {
   return r;
 }
 
+double NewVehicleDistance(TDistanceUnit unit) {
+  return unit == TDistanceUnit::Kilometres ? 80000 : NewVehicle().Mileage;
+}
+
 double LowestAllowed(TRatedField field) { return field == TRatedField::Mileage ? -MaxMileage : -MaxAmount; }
 
 double HighestAllowed(TRatedField field) { return field == TRatedField::Mileage ? MaxMileage : MaxAmount; }

@@ -27,6 +27,10 @@ inline constexpr int MaxConditionCode = 4;
 // A vehicle as the wizard starts a new one: year 1990, price 10000,
 // mileage 50000, every condition in the middle, no accessories, no texts.
 TVehicleRecord NewVehicle();
+// The mileage the wizard starts a new vehicle at, in `unit`: a round number
+// a person types, the new vehicle's 50000 in miles and 80000 in kilometres
+// (49,709.7 miles); a starting value need not be the same distance in both.
+double NewVehicleDistance(TDistanceUnit unit);
 
 enum class TRatedField { Price, Mileage, AccessoryValue };
 enum class TValueFault { NotANumber, NotFinite, OutOfRange };

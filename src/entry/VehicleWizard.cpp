@@ -291,7 +291,7 @@ void TCarEditDlg::ResetWizard() {
   const TVehicleRecord fresh = NewVehicle();
   FYearSpin->setValue(fresh.Year);
   FPriceSpin->AssignValue(fresh.Price);
-  FMileSpin->AssignValue(DistanceIn(fresh.Mileage, FMileUnit));
+  FMileSpin->AssignValue(NewVehicleDistance(FMileUnit));
   for (TRadioGroup* radio : RadioGroups()) radio->SetItemIndex(MaxConditionCode - fresh.Tires);
   FAccessEdit1->clear();
   FAccessSpin1->AssignValue(0);
