@@ -19,17 +19,23 @@
 #include <memory>
 
 #include "app/MainWindow.h"
+#include "core/CsvFile.h"
 #include "core/DealText.h"
 #include "core/GridText.h"
+#include "core/ProjectFile.h"
 #include "core/Texts.h"
+#include "core/ValueLimits.h"
 #include "core/Win1252.h"
 #include "entry/VehicleWizard.h"
+#include "output/CarClipboard.h"
 #include "platform/QtText.h"
 #include "platform/Settings.h"
 #include "platform/Translations.h"
 #include "support/EvalSample.h"
+#include "support/LocaleEnvironment.h"
 #include "support/MainWindowParts.h"
 #include "support/MessageAnswers.h"
+#include "support/ShownUnits.h"
 #include "support/Widgets.h"
 #include "welcome/OptionsDialog.h"
 #include "welcome/WelcomeDialog.h"
@@ -160,6 +166,34 @@ TEST(Languages, CoreTextsFitWindows1252AndAboutBoxSaysTheHelpIsEnglish) {
   }
 }
 
+// Messages and texts with amounts in another language, with a symbol that
+// Windows-1252 cannot hold: the translated words and the symbol both whole.
+TEST(Languages, AmountsInTranslatedTextsKeepTheirSymbol) {
+  const TLanguage language(QStringLiteral("de"));
+  ASSERT_TRUE(language.Loaded);
+  const TShownUnits zloty(TDistanceUnit::Kilometres, ZlotyAfter);
+  const std::string range = "liegt nicht zwischen -1,000,000,000\u00A0z\u0142 und 1,000,000,000\u00A0z\u0142";
+  EXPECT_EQ(ShownText(FaultText(TValueFault::OutOfRange, TRatedField::Price)), range);
+  try {
+    DecodeCsv("Price,Mileage (km)\n2e9,1000\n", MaxVehicles);
+    ADD_FAILURE() << "imported";
+  } catch (const ECsvFileError& e) {
+    EXPECT_EQ(e.ProblemList(), "Zeile 2, Price: '2e9' " + range);
+  }
+  TProject project;
+  TVehicleRecord dear = NewVehicle();
+  dear.Price = 2e9;
+  project.AppendVehicle(dear);
+  try {
+    DecodeProject(EncodeProject(project));
+    ADD_FAILURE() << "opened";
+  } catch (const EProjectFileError& e) {
+    EXPECT_EQ(ShownText(e.what()), "enth\u00e4lt ein besch\u00e4digtes Fahrzeug #1: der Preis " + range + ".");
+  }
+  FillSampleProject(project);
+  EXPECT_NE(BuildEvaluationText(project, SampleToday()).find("\u00A0z\u0142/Einheit\t"), std::string::npos);
+}
+
 // Marks every text it is asked for, so that a text without the marks came
 // through no translation. The marks fit Windows-1252, as core's texts do.
 class TMarkingTranslator : public QTranslator {
@@ -196,11 +230,15 @@ QString Unmarked(QString text, const QStringList& data) {
   return words.join(QLatin1Char(' '));
 }
 
+// In miles and dollars, and in kilometres and euros, whose captions and
+// texts are their own.
 TEST(Marks, EveryTextAPersonReadsIsTranslated) {
   TMarkingTranslator translator;
   QCoreApplication::installTranslator(&translator);
   SetCoreTranslator(MarkingCore);
-  {
+  for (const char* locale : {"C.UTF-8", "de_DE.UTF-8"}) {
+    SCOPED_TRACE(locale);
+    const TLocaleEnvironment environment({.All = locale});
     TMainWindow window;
     window.ApplyProjectChange(TProjectChange::OpenProject, FillSampleProject);
     QStringList data;
@@ -234,7 +272,11 @@ TEST(Marks, EveryTextAPersonReadsIsTranslated) {
       check(&window, FromAnsi(EvalGridCellText(window.Project(), col, 0)));
     for (int i = -1; i < window.Project().VehicleCount; ++i)
       for (const TDealLine& line : DealLines(window.Project(), i)) check(&window, FromAnsi(line.Label + line.Value));
+    for (TRatedField field : {TRatedField::Price, TRatedField::Mileage, TRatedField::AccessoryValue})
+      check(&window, FromAnsi(FaultText(TValueFault::OutOfRange, field)));
     EXPECT_TRUE(faults.isEmpty()) << faults.join(QLatin1Char('\n')).toStdString();
+    SetDistanceUnit(TDistanceUnit::Miles);
+    SetMoneyFormat(TMoneyFormat{});
   }
   SetCoreTranslator(nullptr);
   QCoreApplication::removeTranslator(&translator);
