@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
@@ -21,6 +22,9 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
@@ -34,6 +38,7 @@
 #include "platform/PrinterChannel.h"
 #include "platform/PrinterSetup.h"
 #include "platform/QtText.h"
+#include "platform/Translations.h"
 #include "support/DialogDriver.h"
 #include "support/MainWindowParts.h"
 #include "support/ProgramTest.h"
@@ -69,6 +74,15 @@ QStringList CutCaptions(const QWidget* root) {
                                           : fm.horizontalAdvance(Shown(label->text())) <= room.width() &&
                                                 fm.height() <= room.height();
       if (!fits) cut << Describe(w, label->text());
+    } else if (const auto* list = qobject_cast<const QComboBox*>(w)) {
+      // Every choice whole in the box's field.
+      QStyleOptionComboBox option;
+      option.initFrom(list);
+      const QRect field =
+          list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+      for (int i = 0; i < list->count(); ++i)
+        if (list->fontMetrics().horizontalAdvance(list->itemText(i)) > field.width())
+          cut << Describe(w, list->itemText(i));
     } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
       if (QFontMetrics(box->font()).horizontalAdvance(Shown(box->title())) + 16 > box->width())
         cut << Describe(w, box->title());
@@ -91,6 +105,33 @@ QStringList CutCaptions(const QWidget* root) {
   return cut;
 }
 
+// Every part inside `root` that reaches beyond its parent, or lies over a
+// part beside it: only a frame or a page may hold others.
+QStringList CrowdedParts(const QWidget* root) {
+  QStringList crowded;
+  const auto holds = [](const QWidget* w) {
+    return w->metaObject() == &QFrame::staticMetaObject || qobject_cast<const QGroupBox*>(w) ||
+           qobject_cast<const QStackedWidget*>(w);
+  };
+  const auto ours = [root](const QWidget* w) {
+    return !w->isWindow() && w->isVisibleTo(root) && !w->objectName().startsWith(QLatin1String("qt_"));
+  };
+  for (const QWidget* w : root->findChildren<QWidget*>()) {
+    if (!ours(w) || (!ours(w->parentWidget()) && w->parentWidget() != root)) continue;
+    // Inside a control, its own parts (a spin box's arrows) are its business.
+    if (!holds(w->parentWidget()) && w->parentWidget() != root && w->parentWidget()->layout() == nullptr) continue;
+    if (!w->parentWidget()->rect().contains(w->geometry()))
+      crowded << QStringLiteral("%1 beyond %2").arg(w->objectName(), w->parentWidget()->objectName());
+    for (const QWidget* other : w->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (other <= w || !ours(other) || !w->geometry().intersects(other->geometry())) continue;
+      const bool held = (holds(w) && w->geometry().contains(other->geometry())) ||
+                        (holds(other) && other->geometry().contains(w->geometry()));
+      if (!held) crowded << QStringLiteral("%1 over %2").arg(w->objectName(), other->objectName());
+    }
+  }
+  return crowded;
+}
+
 class Readability : public TProgramTest, public TDialogDriver {
  protected:
   void SetUp() override {
@@ -111,7 +152,7 @@ class Readability : public TProgramTest, public TDialogDriver {
   static QStringList CutCaptionsShown(QWidget* dialog) {
     dialog->show();
     QCoreApplication::processEvents();
-    QStringList cut = CutCaptions(dialog);
+    QStringList cut = CutCaptions(dialog) + CrowdedParts(dialog);
     dialog->hide();
     return cut;
   }
@@ -123,17 +164,34 @@ class Readability : public TProgramTest, public TDialogDriver {
   }
 };
 
-TEST_F(Readability, NoCaptionIsCutInTheDialogsTheWizardsPagesOrTheWindow) {
+// The same desktops in every language: German's captions are usually the
+// longest, but not every one.
+class ReadabilityIn : public Readability, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(UseLanguage(QLatin1String(GetParam()), QStringLiteral(VELMORA_TRANSLATIONS)));
+    Readability::SetUp();
+  }
+  void TearDown() override {
+    Readability::TearDown();
+    UseLanguage(EnglishLanguage);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReadabilityIn, ::testing::Values("en", "de", "fr", "es", "pt_BR"));
+
+TEST_P(ReadabilityIn, NoCaptionIsCutInTheDialogsTheWizardsPagesOrTheWindow) {
   FillSample();
   ShowWindow();
-  EXPECT_EQ(CutCaptions(Child<QWidget>(Window, "Panel1")), QStringList()) << "tool buttons";
-  EXPECT_EQ(CutCaptions(Child<QWidget>(Window, "Panel2")), QStringList()) << "status panel";
+  for (const char* panel : {"Panel1", "Panel2"})
+    EXPECT_EQ(CutCaptions(Child<QWidget>(Window, panel)) + CrowdedParts(Child<QWidget>(Window, panel)), QStringList())
+        << panel;
   auto* wizard = Child<TCarEditDlg>(Window);
   wizard->show();
   for (int page = 0; page < Child<QStackedWidget>(wizard, "Notebook1")->count(); ++page) {
     wizard->SetWizardPage(page);
     QCoreApplication::processEvents();
-    EXPECT_EQ(CutCaptions(wizard), QStringList()) << "wizard page " << page + 1;
+    EXPECT_EQ(CutCaptions(wizard) + CrowdedParts(wizard), QStringList()) << "wizard page " << page + 1;
   }
   wizard->hide();
   for (QDialog* dialog : std::initializer_list<QDialog*>{Child<TWelcomeDlg>(Window), Child<TCarOptionsDlg>(Window),
@@ -143,9 +201,20 @@ TEST_F(Readability, NoCaptionIsCutInTheDialogsTheWizardsPagesOrTheWindow) {
   }
   TPrintSetupDlg setup(Printer(), Window);
   EXPECT_EQ(CutCaptionsShown(&setup), QStringList()) << "Print Setup";
+  // The help window, beside the main window, every tab's page shown.
+  HtmlHelpA(Window, TApplication::Instance()->HelpFile, HH_DISPLAY_TOC, 0);
+  ASSERT_EQ(HelpWindows().size(), 1);
+  THelpWindow* help = HelpWindows().first();
+  auto* tabs = help->findChild<QTabWidget*>();
+  for (int tab = 0; tab < tabs->count(); ++tab) {
+    tabs->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CutCaptions(help), QStringList()) << "help, tab " << tab;
+  }
+  EXPECT_LE(tabs->tabBar()->sizeHint().width(), tabs->tabBar()->width()) << "the help's tabs";
 }
 
-TEST_F(Readability, GridColumnsHoldTheirValuesAtAnyFont) {
+TEST_P(ReadabilityIn, GridColumnsHoldTheirValuesAtAnyFont) {
   FillSample();
   // A price as people see them.
   Window->ApplyProjectChange(TProjectChange::EditVehicle, [](TProject& project) { project.Vehicles[0].Price = 40990; });
@@ -157,16 +226,23 @@ TEST_F(Readability, GridColumnsHoldTheirValuesAtAnyFont) {
     return EvalGridTextLeft(col) + metrics.horizontalAdvance(FromAnsi(text)) <= widths[col];
   };
   // The earlier version's font was 13 pixels high: at that size or smaller,
-  // its widths; larger, every value within the limits.
+  // its widths, or wider where another language's header needs it; larger,
+  // every value within the limits.
   const bool earlierFont = QFontInfo(grid->font()).pixelSize() <= 13;
-  if (earlierFont) EXPECT_EQ(widths, QList<int>(EvalGridColWidths.begin(), EvalGridColWidths.end()));
+  if (earlierFont && CurrentLanguage() == EnglishLanguage) {
+    EXPECT_EQ(widths, QList<int>(EvalGridColWidths.begin(), EvalGridColWidths.end()));
+  }
+  for (int col = 0; col < EvalGridColCount; ++col) {
+    EXPECT_GE(widths[col], EvalGridColWidths[col]);
+    EXPECT_TRUE(fits(col, EvalGridHeader(col))) << EvalGridHeader(col);
+  }
   for (int col = 4; col < EvalGridColCount; ++col) {
     for (int row = 0; row <= Window->Project().VehicleCount; ++row)
       EXPECT_TRUE(fits(col, EvalGridCellText(Window->Project(), col, row))) << "col " << col << " row " << row;
-    if (!earlierFont)
+    if (!earlierFont) {
       for (const std::string& text : EvalGridWidestTexts(col)) EXPECT_TRUE(fits(col, text)) << text;
+    }
   }
-  for (int col = 0; col < 4; ++col) EXPECT_GE(widths[col], EvalGridColWidths[col]);
   EXPECT_GE(grid->verticalHeader()->defaultSectionSize() - 1, EvalGridTextTop + metrics.height());
 }
 
@@ -198,7 +274,7 @@ TEST_F(Readability, ColumnsResizeByDragOrDoubleClickAndTheWidthsAreKept) {
   EXPECT_EQ(Grid(Window)->ColWidths(), widths);
 }
 
-TEST_F(Readability, TheMainWindowStartsInsideTheScreensFreeArea) {
+TEST_P(ReadabilityIn, TheMainWindowStartsInsideTheScreensFreeArea) {
   FillSample();
   ShowWindow();
   EXPECT_TRUE(Area().contains(Window->frameGeometry()))

@@ -16,7 +16,7 @@
     <message>
         <location line="+1" />
         <source>worst</source>
-        <translation>schlechteste</translation>
+        <translation>schlechtester Kauf</translation>
     </message>
 </context>
 <context>
@@ -141,22 +141,22 @@
     <message>
         <location line="+8" />
         <source>%1 needs a file name.</source>
-        <translation>%1 braucht einen Dateinamen.</translation>
+        <translation>%1 erwartet einen Dateinamen.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>%1 needs a file name, not the option '%2'.</source>
-        <translation>%1 braucht einen Dateinamen, nicht die Option „%2“.</translation>
+        <translation>%1 erwartet einen Dateinamen, nicht die Option „%2“.</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Name the file that %1 reads.</source>
-        <translation>Nennen Sie die Datei, die %1 liest.</translation>
+        <translation>Geben Sie die Datei an, die %1 lesen soll.</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Name the file that %1 writes.</source>
-        <translation>Nennen Sie die Datei, die %1 schreibt.</translation>
+        <translation>Geben Sie die Datei an, in die %1 schreiben soll.</translation>
     </message>
     <message>
         <location line="+60" />
@@ -191,47 +191,47 @@
     <message>
         <location line="+87" />
         <source>%1 cannot go with %2.</source>
-        <translation>%1 lässt sich nicht mit %2 verbinden.</translation>
+        <translation>%1 lässt sich nicht mit %2 kombinieren.</translation>
     </message>
     <message>
         <location line="+3" />
         <source>%1 cannot go with the file %2.</source>
-        <translation>%1 lässt sich nicht mit der Datei %2 verbinden.</translation>
+        <translation>%1 lässt sich nicht mit der Datei %2 kombinieren.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Name one project only.</source>
-        <translation>Nennen Sie nur ein Projekt.</translation>
+        <translation>Geben Sie nur ein Projekt an.</translation>
     </message>
     <message>
         <location line="+11" />
         <source>--import-csv makes a new project; it cannot go with %1. Export the project once it is made.</source>
-        <translation>--import-csv legt ein neues Projekt an und lässt sich nicht mit %1 verbinden. Exportieren Sie das Projekt, sobald es angelegt ist.</translation>
+        <translation>--import-csv legt ein neues Projekt an und lässt sich nicht mit %1 kombinieren. Exportieren Sie das Projekt, sobald es angelegt ist.</translation>
     </message>
     <message>
         <location line="+5" />
         <source>--import-csv reads a CSV file, not standard input: name the file.</source>
-        <translation>--import-csv liest eine CSV-Datei, nicht die Standardeingabe: Nennen Sie die Datei.</translation>
+        <translation>--import-csv liest eine CSV-Datei, nicht die Standardeingabe: Geben Sie die Datei an.</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Name the project that --import-csv makes.</source>
-        <translation>Nennen Sie das Projekt, das --import-csv anlegt.</translation>
+        <translation>Geben Sie das Projekt an, das --import-csv anlegen soll.</translation>
     </message>
     <message>
         <location line="+3" />
         <source>--import-csv writes a project file, not standard output: name the file.</source>
-        <translation>--import-csv schreibt eine Projektdatei, nicht die Standardausgabe: Nennen Sie die Datei.</translation>
+        <translation>--import-csv schreibt eine Projektdatei, nicht in die Standardausgabe: Geben Sie die Datei an.</translation>
     </message>
     <message>
         <location line="+5" />
         <source>Name the project to export.</source>
-        <translation>Nennen Sie das zu exportierende Projekt.</translation>
+        <translation>Geben Sie das zu exportierende Projekt an.</translation>
     </message>
     <message>
         <location line="+2" />
         <source>'-' cannot be the project, which must be a file: name it.</source>
-        <translation>„-“ kann nicht das Projekt sein, das eine Datei sein muss: Nennen Sie sie.</translation>
+        <translation>„-“ kann kein Projekt sein, denn ein Projekt ist eine Datei: Geben Sie sie an.</translation>
     </message>
     <message>
         <location line="+4" />
@@ -241,7 +241,7 @@
     <message>
         <location line="+7" />
         <source>'-' stands for standard output, where --export-csv and --export-pdf may write; name a project.</source>
-        <translation>„-“ steht für die Standardausgabe, in die --export-csv und --export-pdf schreiben können; nennen Sie ein Projekt.</translation>
+        <translation>„-“ steht für die Standardausgabe, in die --export-csv und --export-pdf schreiben können; geben Sie ein Projekt an.</translation>
     </message>
     <message>
         <location line="+6" />
@@ -304,8 +304,8 @@ Option arbeitet es ohne Fenster und braucht keine Anzeige.
 
 Optionen:
   --export-csv DATEI  Schreibt jedes Auto von PROJEKT als CSV in DATEI (UTF-8,
-                      „,“ zwischen den Zellen, „.“ in Zahlen), die Datei, die
-                      Datei &gt; Als CSV exportieren schreibt. DATEI „-“ ist die
+                      „,“ zwischen den Zellen, „.“ in Zahlen), dieselbe Datei
+                      wie Datei &gt; Als CSV exportieren. DATEI „-“ ist die
                       Standardausgabe.
                         velmora --export-csv familie.csv familie.car
                         velmora --export-csv - familie.car | column -s, -t
@@ -330,7 +330,7 @@ Optionen:
                       „-“ beginnt.
                         velmora --evaluation -- -alt.car
 
-Die Exportoptionen lassen sich verbinden; jede wird ausgeführt, sobald PROJEKT
+Die Exportoptionen lassen sich kombinieren; jede wird ausgeführt, sobald PROJEKT
 gelesen ist. Keine Ausgabe ersetzt je eine Projektdatei.
 
 Rückgabewert: 0 erledigt, 1 ein Fehler (in der Standardfehlerausgabe
@@ -417,7 +417,7 @@ gemeldet), 2 falscher Aufruf.
         <location line="+15" />
         <source>Try 'velmora --help' for more information.
 </source>
-        <translation>„velmora --help“ gibt weitere Auskunft.
+        <translation>„velmora --help“ liefert weitere Informationen.
 </translation>
     </message>
     <message>
@@ -647,7 +647,7 @@ gemeldet), 2 falscher Aufruf.
     <message>
         <location line="+2" />
         <source>: a best buy</source>
-        <translation>: ein bester Kauf</translation>
+        <translation>: einer der besten Käufe</translation>
     </message>
     <message>
         <location line="+0" />
@@ -657,7 +657,7 @@ gemeldet), 2 falscher Aufruf.
     <message>
         <location line="+6" />
         <source>unknown code %1, rated as Poor</source>
-        <translation>unbekannter Code %1, bewertet als Schlecht</translation>
+        <translation>unbekannter Code %1, als „Schlecht“ bewertet</translation>
     </message>
     <message>
         <location line="+6" />
@@ -667,12 +667,12 @@ gemeldet), 2 falscher Aufruf.
     <message>
         <location line="+6" />
         <source>a %1 model, rated as new</source>
-        <translation>Modell %1, bewertet als neu</translation>
+        <translation>Modelljahr %1, als neu bewertet</translation>
     </message>
     <message>
         <location line="+2" />
         <source>this year's model</source>
-        <translation>Modell dieses Jahres</translation>
+        <translation>aktuelles Modelljahr</translation>
     </message>
     <message>
         <location line="+2" />
@@ -692,7 +692,7 @@ gemeldet), 2 falscher Aufruf.
     <message>
         <location line="+4" />
         <source>, rated as unused</source>
-        <translation>, bewertet als unbenutzt</translation>
+        <translation>, als unbenutzt bewertet</translation>
     </message>
     <message>
         <location line="+1" />
@@ -742,7 +742,7 @@ gemeldet), 2 falscher Aufruf.
     <message>
         <location line="+4" />
         <source>, %1 %2 %3 of age</source>
-        <translation>, %1 %2 %3 aus dem Alter</translation>
+        <translation>, %1 %2 %3 nach Alter</translation>
     </message>
     <message>
         <location line="+3" />
@@ -802,7 +802,7 @@ gemeldet), 2 falscher Aufruf.
     <message>
         <location line="+3" />
         <source>its penalties less accessories, %1, over its %2 of value still rate it %3, above the best of the others, %4</source>
-        <translation>seine Abzüge abzüglich Zubehör, %1, auf seine %2 Wert ergeben noch %3, mehr als das beste der anderen, %4</translation>
+        <translation>seine Zuschläge abzüglich des Zubehörs, %1, ergeben auf %2 Wert noch eine Bewertung von %3, mehr als die beste der anderen, %4</translation>
     </message>
     <message>
         <location line="+5" />
@@ -827,7 +827,7 @@ gemeldet), 2 falscher Aufruf.
     <message>
         <location line="+2" />
         <source>it would rate %1, above the best third's limit of %2</source>
-        <translation>es käme auf %1, über der Grenze des besten Drittels von %2</translation>
+        <translation>seine Bewertung läge bei %1, über der Grenze des besten Drittels von %2</translation>
     </message>
     <message>
         <location line="+8" />
@@ -852,12 +852,12 @@ gemeldet), 2 falscher Aufruf.
     <message>
         <location line="+2" />
         <source>Click Add Vehicle to enter the first car you are looking at. This pane then shows how its rating is made and what to offer for it.</source>
-        <translation>Klicken Sie auf „Fahrzeug hinzufügen“, um das erste Auto einzugeben, das Sie sich ansehen. Dieser Bereich zeigt dann, wie seine Bewertung entsteht und was Sie dafür bieten können.</translation>
+        <translation>Klicken Sie auf „Hinzufügen“, um das erste Auto einzugeben, das Sie sich ansehen. Dieser Bereich zeigt dann, wie seine Bewertung entsteht und was Sie dafür bieten können.</translation>
     </message>
     <message>
         <location line="+4" />
         <source>Click a car in the list to see how its rating is made and what to offer for it, or click Add Vehicle to enter another.</source>
-        <translation>Klicken Sie auf ein Auto in der Liste, um zu sehen, wie seine Bewertung entsteht und was Sie dafür bieten können, oder klicken Sie auf „Fahrzeug hinzufügen“, um ein weiteres einzugeben.</translation>
+        <translation>Klicken Sie auf ein Auto in der Liste, um zu sehen, wie seine Bewertung entsteht und was Sie dafür bieten können, oder klicken Sie auf „Hinzufügen“, um ein weiteres einzugeben.</translation>
     </message>
     <message>
         <location line="+8" />
@@ -877,7 +877,7 @@ gemeldet), 2 falscher Aufruf.
     <message>
         <location line="+2" />
         <source>Band</source>
-        <translation>Band</translation>
+        <translation>Bereich</translation>
     </message>
     <message>
         <location line="+1" />
@@ -965,7 +965,7 @@ gemeldet), 2 falscher Aufruf.
     <message>
         <location line="+0" />
         <source>Rating (cost/unit)</source>
-        <translation>Wert (Kosten/Einh.)</translation>
+        <translation>Bewertung (Kosten/Einheit)</translation>
     </message>
     <message>
         <location line="+0" />
@@ -1010,7 +1010,7 @@ gemeldet), 2 falscher Aufruf.
     <message>
         <location line="+95" />
         <source>Best</source>
-        <translation>Beste</translation>
+        <translation>Gut</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1020,7 +1020,7 @@ gemeldet), 2 falscher Aufruf.
     <message>
         <location line="+1" />
         <source>Worst</source>
-        <translation>Schlechteste</translation>
+        <translation>Schlecht</translation>
     </message>
     <message>
         <source>Mileage (km)</source>
@@ -1032,12 +1032,12 @@ gemeldet), 2 falscher Aufruf.
     <message>
         <location filename="../src/output/PrintedReport.cpp" line="+59" />
         <source>No printer is set up on this computer, so the report is saved as a PDF file. To print on paper, add a printer in the desktop's printer settings.</source>
-        <translation>Auf diesem Computer ist kein Drucker eingerichtet, daher wird der Bericht als PDF-Datei gespeichert. Um auf Papier zu drucken, fügen Sie in den Druckereinstellungen des Desktops einen Drucker hinzu.</translation>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet, daher wird der Bericht als PDF-Datei gespeichert. Um auf Papier zu drucken, fügen Sie in den Druckereinstellungen des Systems einen Drucker hinzu.</translation>
     </message>
     <message>
         <location line="+97" />
         <source>Print Preview</source>
-        <translation>Seitenansicht</translation>
+        <translation>Druckvorschau</translation>
     </message>
     <message>
         <location line="+39" />
@@ -1159,7 +1159,7 @@ gemeldet), 2 falscher Aufruf.
     <message>
         <location line="+15" />
         <source>has a damaged vehicle %1: its %2 %3.</source>
-        <translation>enthält ein beschädigtes Fahrzeug %1: %2 %3.</translation>
+        <translation>enthält einen fehlerhaften Eintrag für Fahrzeug %1: %2 %3.</translation>
     </message>
     <message>
         <location line="+17" />
@@ -1251,7 +1251,7 @@ gemeldet), 2 falscher Aufruf.
     <message>
         <location line="+2" />
         <source>Velmora Project</source>
-        <translation>Projekt Velmora</translation>
+        <translation>Das Velmora-Projekt</translation>
     </message>
     <message>
         <location line="+3" />
@@ -1274,7 +1274,7 @@ gemeldet), 2 falscher Aufruf.
     <message>
         <location filename="../src/entry/VehicleWizard.cpp" line="+27" />
         <source>Vehicle Entry Wizard</source>
-        <translation>Assistent für die Fahrzeugeingabe</translation>
+        <translation>Assistent zur Fahrzeugeingabe</translation>
     </message>
     <message>
         <location line="+58" />
@@ -1314,7 +1314,7 @@ Enter name to search for in
 the "Model Name" box.</source>
         <translation>Kein Modell angegeben
 Geben Sie den zu suchenden Namen
-im Feld „Modellname“ ein.</translation>
+im Feld „Modell“ ein.</translation>
     </message>
     <message>
         <location line="+8" />
@@ -1377,7 +1377,7 @@ im Feld „Modellname“ ein.</translation>
         <location line="-7" />
         <location line="+9" />
         <source>Model Name</source>
-        <translation>Modellname</translation>
+        <translation>Modell</translation>
     </message>
     <message>
         <location line="-8" />
@@ -1459,42 +1459,42 @@ im Feld „Modellname“ ein.</translation>
     <message>
         <location line="+14" />
         <source>Tire Wear</source>
-        <translation>Reifenverschleiß</translation>
+        <translation>Zustand der Reifen</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Select remaining tire life. If you don't have an estimate, select 50%.</source>
-        <translation>Wählen Sie die verbleibende Lebensdauer der Reifen. Haben Sie keine Schätzung, wählen Sie 50 %.</translation>
+        <translation>Wählen Sie, wie viel Profil die Reifen noch haben. Ohne Einschätzung wählen Sie 50 %.</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Remaining Life</source>
-        <translation>Verbleibende Lebensdauer</translation>
+        <translation>Restprofil</translation>
     </message>
     <message>
         <location line="+1" />
         <source>100% - New</source>
-        <translation>100 % – Neu</translation>
+        <translation>100 % – neu</translation>
     </message>
     <message>
         <location line="+0" />
         <source>  75% - Remaining</source>
-        <translation>  75 % – Verbleibend</translation>
+        <translation>  75 % übrig</translation>
     </message>
     <message>
         <location line="+0" />
         <source>  50% - Remaining</source>
-        <translation>  50 % – Verbleibend</translation>
+        <translation>  50 % übrig</translation>
     </message>
     <message>
         <location line="+0" />
         <source>  25% - Remaining</source>
-        <translation>  25 % – Verbleibend</translation>
+        <translation>  25 % übrig</translation>
     </message>
     <message>
         <location line="+1" />
         <source>    0% - Worn out</source>
-        <translation>    0 % – Abgefahren</translation>
+        <translation>    0 % – abgefahren</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1504,7 +1504,7 @@ im Feld „Modellname“ ein.</translation>
     <message>
         <location line="+1" />
         <source>Select a body condition. If you don't have an estimate, select "average."</source>
-        <translation>Wählen Sie den Zustand der Karosserie. Haben Sie keine Schätzung, wählen Sie „Mittel“.</translation>
+        <translation>Wählen Sie den Zustand der Karosserie. Ohne Einschätzung wählen Sie „Mittel“.</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1526,7 +1526,7 @@ im Feld „Modellname“ ein.</translation>
     <message>
         <location line="+1" />
         <source>Select the engine condition. A mechanic should be able to estimate the condition. If you don't have an estimate, select "average." </source>
-        <translation>Wählen Sie den Zustand des Motors. Eine Werkstatt sollte ihn einschätzen können. Haben Sie keine Schätzung, wählen Sie „Mittel“. </translation>
+        <translation>Wählen Sie den Zustand des Motors. Eine Werkstatt sollte ihn einschätzen können. Ohne Einschätzung wählen Sie „Mittel“. </translation>
     </message>
     <message>
         <location line="+3" />
@@ -1542,7 +1542,7 @@ im Feld „Modellname“ ein.</translation>
     <message>
         <location line="+1" />
         <source>Select a condition for the transmission and drivetrain. A mechanic can give you an estimate. If you don't have an estimate, select "Average." </source>
-        <translation>Wählen Sie den Zustand von Getriebe und Antrieb. Eine Werkstatt kann ihn einschätzen. Haben Sie keine Schätzung, wählen Sie „Mittel“. </translation>
+        <translation>Wählen Sie den Zustand von Getriebe und Antriebsstrang. Eine Werkstatt kann ihn einschätzen. Ohne Einschätzung wählen Sie „Mittel“. </translation>
     </message>
     <message>
         <location line="+4" />
@@ -1552,12 +1552,12 @@ im Feld „Modellname“ ein.</translation>
     <message>
         <location line="+1" />
         <source>Select a reliability rating. Use the consumer ratings from magazines and web sites. If you don't have an estimate, select "Average."</source>
-        <translation>Wählen Sie eine Zuverlässigkeitsstufe. Nutzen Sie Verbraucherbewertungen aus Zeitschriften und von Websites. Haben Sie keine Schätzung, wählen Sie „Mittel“.</translation>
+        <translation>Wählen Sie, wie zuverlässig das Modell ist. Nutzen Sie Pannenstatistiken und Testberichte aus Zeitschriften und dem Internet. Ohne Einschätzung wählen Sie „Mittel“.</translation>
     </message>
     <message>
         <location line="+3" />
         <source>Rating</source>
-        <translation>Bewertung</translation>
+        <translation>Einstufung</translation>
     </message>
     <message>
         <location line="+0" />
@@ -1577,7 +1577,7 @@ im Feld „Modellname“ ein.</translation>
     <message>
         <location line="+1" />
         <source>Items</source>
-        <translation>Teile</translation>
+        <translation>Einträge</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1629,7 +1629,7 @@ im Feld „Modellname“ ein.</translation>
     <message>
         <location line="+9" />
         <source>Show Welcome Wizard</source>
-        <translation>Willkommens-Assistent zeigen</translation>
+        <translation>Willkommens-Assistenten anzeigen</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1639,7 +1639,7 @@ im Feld „Modellname“ ein.</translation>
     <message>
         <location line="+6" />
         <source>The desktop's language</source>
-        <translation>Sprache des Desktops</translation>
+        <translation>Systemsprache</translation>
     </message>
     <message>
         <location line="+4" />
@@ -1664,7 +1664,7 @@ im Feld „Modellname“ ein.</translation>
     <message>
         <location line="+36" />
         <source>Velmora speaks the language you chose when it starts again.</source>
-        <translation>Velmora spricht die gewählte Sprache beim nächsten Start.</translation>
+        <translation>Die gewählte Sprache gilt ab dem nächsten Start von Velmora.</translation>
     </message>
     <message>
         <source>Distance</source>
@@ -1745,7 +1745,7 @@ im Feld „Modellname“ ein.</translation>
     <message>
         <location line="+54" />
         <source>&amp;Type in the keyword to find:</source>
-        <translation>&amp;Geben Sie das gesuchte Stichwort ein:</translation>
+        <translation>Gesuchtes &amp;Stichwort:</translation>
     </message>
     <message>
         <location line="+6" />
@@ -1755,7 +1755,7 @@ im Feld „Modellname“ ein.</translation>
     <message>
         <location line="+14" />
         <source>Type in the &amp;word(s) to search for:</source>
-        <translation>Geben Sie die gesuchten &amp;Wörter ein:</translation>
+        <translation>Such&amp;begriffe:</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1775,7 +1775,7 @@ im Feld „Modellname“ ein.</translation>
     <message>
         <location line="+4" />
         <source>Forward</source>
-        <translation>Vor</translation>
+        <translation>Vorwärts</translation>
     </message>
     <message>
         <location line="+3" />
@@ -1813,7 +1813,7 @@ im Feld „Modellname“ ein.</translation>
     <message>
         <location filename="../src/platform/IniFile.cpp" line="+74" />
         <source>Unable to write to %1</source>
-        <translation>%1 lässt sich nicht schreiben</translation>
+        <translation>In %1 lässt sich nicht schreiben</translation>
     </message>
 </context>
 <context>
@@ -1920,7 +1920,7 @@ im Feld „Modellname“ ein.</translation>
     <message>
         <location line="+28" />
         <source>Best</source>
-        <translation>Beste</translation>
+        <translation>Gut</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1930,7 +1930,7 @@ im Feld „Modellname“ ein.</translation>
     <message>
         <location line="+1" />
         <source>Worst</source>
-        <translation>Schlechteste</translation>
+        <translation>Schlecht</translation>
     </message>
     <message>
         <location line="+18" />
@@ -1980,7 +1980,7 @@ im Feld „Modellname“ ein.</translation>
     <message>
         <location line="+1" />
         <source>Print Pre&amp;view...</source>
-        <translation>Seiten&amp;ansicht...</translation>
+        <translation>Druck&amp;vorschau...</translation>
     </message>
     <message>
         <location line="+2" />
@@ -2156,7 +2156,12 @@ im Feld „Modellname“ ein.</translation>
         <translation> mm</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+7" />
+        <source>Print to File (PDF)</source>
+        <translation>In PDF-Datei drucken</translation>
+    </message>
+    <message>
+        <location line="+4" />
         <source>Print Setup</source>
         <translation>Druckereinrichtung</translation>
     </message>
@@ -2168,7 +2173,7 @@ im Feld „Modellname“ ein.</translation>
     <message>
         <location line="+6" />
         <source>No printer is set up on this computer. The report can be saved as a PDF file; to print on paper, add a printer in the desktop's printer settings.</source>
-        <translation>Auf diesem Computer ist kein Drucker eingerichtet. Der Bericht lässt sich als PDF-Datei speichern; um auf Papier zu drucken, fügen Sie in den Druckereinstellungen des Desktops einen Drucker hinzu.</translation>
+        <translation>Auf diesem Computer ist kein Drucker eingerichtet. Der Bericht lässt sich als PDF-Datei speichern; um auf Papier zu drucken, fügen Sie in den Druckereinstellungen des Systems einen Drucker hinzu.</translation>
     </message>
     <message>
         <location line="+10" />
@@ -2317,17 +2322,17 @@ im Feld „Modellname“ ein.</translation>
     <message>
         <location filename="../src/output/RatingChart.cpp" line="+81" />
         <source>Best up to %1</source>
-        <translation>Beste bis %1</translation>
+        <translation>Gut bis %1</translation>
     </message>
     <message>
         <location line="+2" />
         <source>Worst from %1</source>
-        <translation>Schlechteste ab %1</translation>
+        <translation>Schlecht ab %1</translation>
     </message>
     <message>
         <location line="+60" />
         <source>%1, %2, %3 per unit, %4 band</source>
-        <translation>%1, %2, %3 je Einheit, Band %4</translation>
+        <translation>%1, %2, %3 je Einheit, Bereich %4</translation>
     </message>
     <message>
         <location line="+4" />

@@ -181,7 +181,7 @@
     <message>
         <location line="+6" />
         <source>cannot open the window: the display%1 cannot be reached.</source>
-        <translation>no se puede abrir la ventana: no se alcanza la pantalla%1.</translation>
+        <translation>no se puede abrir la ventana: no se puede conectar con la pantalla%1.</translation>
     </message>
     <message>
         <location line="+6" />
@@ -648,7 +648,7 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
     <message>
         <location line="+2" />
         <source>: a best buy</source>
-        <translation>: una mejor compra</translation>
+        <translation>: una de las mejores compras</translation>
     </message>
     <message>
         <location line="+0" />
@@ -763,7 +763,7 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
     <message>
         <location line="+19" />
         <source>save %1</source>
-        <translation>ahorra %1</translation>
+        <translation>ahorro de %1</translation>
     </message>
     <message>
         <location line="+2" />
@@ -966,7 +966,7 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
     <message>
         <location line="+0" />
         <source>Rating (cost/unit)</source>
-        <translation>Valor (coste/ud.)</translation>
+        <translation>Valoración (coste/ud.)</translation>
     </message>
     <message>
         <location line="+0" />
@@ -1033,7 +1033,7 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
     <message>
         <location filename="../src/output/PrintedReport.cpp" line="+59" />
         <source>No printer is set up on this computer, so the report is saved as a PDF file. To print on paper, add a printer in the desktop's printer settings.</source>
-        <translation>No hay ninguna impresora configurada en este equipo, así que el informe se guarda como archivo PDF. Para imprimir en papel, añada una impresora en la configuración de impresoras del escritorio.</translation>
+        <translation>No hay ninguna impresora configurada en este equipo, así que el informe se guarda como archivo PDF. Para imprimir en papel, añada una impresora en la configuración de impresoras del sistema.</translation>
     </message>
     <message>
         <location line="+97" />
@@ -1160,7 +1160,7 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
     <message>
         <location line="+15" />
         <source>has a damaged vehicle %1: its %2 %3.</source>
-        <translation>contiene un vehículo dañado %1: %2 %3.</translation>
+        <translation>contiene un registro dañado, el del vehículo %1: %2 %3.</translation>
     </message>
     <message>
         <location line="+17" />
@@ -1275,7 +1275,7 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
     <message>
         <location filename="../src/entry/VehicleWizard.cpp" line="+27" />
         <source>Vehicle Entry Wizard</source>
-        <translation>Asistente de alta de vehículos</translation>
+        <translation>Asistente de datos del vehículo</translation>
     </message>
     <message>
         <location line="+58" />
@@ -1640,7 +1640,7 @@ el cuadro «Nombre del modelo».</translation>
     <message>
         <location line="+6" />
         <source>The desktop's language</source>
-        <translation>El idioma del escritorio</translation>
+        <translation>Idioma del sistema</translation>
     </message>
     <message>
         <location line="+4" />
@@ -2157,7 +2157,12 @@ el cuadro «Nombre del modelo».</translation>
         <translation> mm</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+7" />
+        <source>Print to File (PDF)</source>
+        <translation>Imprimir a archivo (PDF)</translation>
+    </message>
+    <message>
+        <location line="+4" />
         <source>Print Setup</source>
         <translation>Configurar impresión</translation>
     </message>
@@ -2169,7 +2174,7 @@ el cuadro «Nombre del modelo».</translation>
     <message>
         <location line="+6" />
         <source>No printer is set up on this computer. The report can be saved as a PDF file; to print on paper, add a printer in the desktop's printer settings.</source>
-        <translation>No hay ninguna impresora configurada en este equipo. El informe puede guardarse como archivo PDF; para imprimir en papel, añada una impresora en la configuración de impresoras del escritorio.</translation>
+        <translation>No hay ninguna impresora configurada en este equipo. El informe puede guardarse como archivo PDF; para imprimir en papel, añada una impresora en la configuración de impresoras del sistema.</translation>
     </message>
     <message>
         <location line="+10" />

@@ -131,7 +131,7 @@
     <message>
         <location line="+2" />
         <source>%1 is given twice.</source>
-        <translation>%1 est donnée deux fois.</translation>
+        <translation>%1 est indiquée deux fois.</translation>
     </message>
     <message>
         <location line="+3" />
@@ -648,7 +648,7 @@ Code de sortie : 0 terminé, 1 une erreur (signalée sur la sortie d'erreur),
     <message>
         <location line="+2" />
         <source>: a best buy</source>
-        <translation> : un meilleur achat</translation>
+        <translation> : l'un des meilleurs achats</translation>
     </message>
     <message>
         <location line="+0" />
@@ -658,7 +658,7 @@ Code de sortie : 0 terminé, 1 une erreur (signalée sur la sortie d'erreur),
     <message>
         <location line="+6" />
         <source>unknown code %1, rated as Poor</source>
-        <translation>code inconnu %1, noté Mauvais</translation>
+        <translation>code inconnu %1, noté « Mauvais »</translation>
     </message>
     <message>
         <location line="+6" />
@@ -748,7 +748,7 @@ Code de sortie : 0 terminé, 1 une erreur (signalée sur la sortie d'erreur),
     <message>
         <location line="+3" />
         <source>Accessories (credit)</source>
-        <translation>Accessoires (crédit)</translation>
+        <translation>Accessoires (déduits)</translation>
     </message>
     <message>
         <location line="+1" />
@@ -838,12 +838,12 @@ Code de sortie : 0 terminé, 1 une erreur (signalée sur la sortie d'erreur),
     <message>
         <location line="+1" />
         <source>Average (middle third)</source>
-        <translation>Moyenne (tiers du milieu)</translation>
+        <translation>Moyenne (tiers central)</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Worst third</source>
-        <translation>Pire tiers</translation>
+        <translation>Dernier tiers</translation>
     </message>
     <message>
         <location line="+8" />
@@ -1033,7 +1033,7 @@ Code de sortie : 0 terminé, 1 une erreur (signalée sur la sortie d'erreur),
     <message>
         <location filename="../src/output/PrintedReport.cpp" line="+59" />
         <source>No printer is set up on this computer, so the report is saved as a PDF file. To print on paper, add a printer in the desktop's printer settings.</source>
-        <translation>Aucune imprimante n'est configurée sur cet ordinateur : le rapport est donc enregistré en fichier PDF. Pour imprimer sur papier, ajoutez une imprimante dans les réglages d'impression du bureau.</translation>
+        <translation>Aucune imprimante n'est configurée sur cet ordinateur : le rapport est donc enregistré en fichier PDF. Pour imprimer sur papier, ajoutez une imprimante dans les réglages d'impression du système.</translation>
     </message>
     <message>
         <location line="+97" />
@@ -1145,22 +1145,22 @@ Code de sortie : 0 terminé, 1 une erreur (signalée sur la sortie d'erreur),
     <message>
         <location filename="../src/core/ProjectFile.cpp" line="+12" />
         <source>price</source>
-        <translation>prix</translation>
+        <translation>le prix</translation>
     </message>
     <message>
         <location line="+1" />
         <source>mileage</source>
-        <translation>kilométrage</translation>
+        <translation>le kilométrage</translation>
     </message>
     <message>
         <location line="+1" />
         <source>accessory value</source>
-        <translation>valeur d'accessoire</translation>
+        <translation>la valeur d'un accessoire</translation>
     </message>
     <message>
         <location line="+15" />
         <source>has a damaged vehicle %1: its %2 %3.</source>
-        <translation>contient un véhicule endommagé %1 : son %2 %3.</translation>
+        <translation>contient une fiche endommagée, celle du véhicule %1 : %2 %3.</translation>
     </message>
     <message>
         <location line="+17" />
@@ -1252,7 +1252,7 @@ Code de sortie : 0 terminé, 1 une erreur (signalée sur la sortie d'erreur),
     <message>
         <location line="+2" />
         <source>Velmora Project</source>
-        <translation>Projet Velmora</translation>
+        <translation>Le projet Velmora</translation>
     </message>
     <message>
         <location line="+3" />
@@ -1640,7 +1640,7 @@ dans la zone « Nom du modèle ».</translation>
     <message>
         <location line="+6" />
         <source>The desktop's language</source>
-        <translation>Langue du bureau</translation>
+        <translation>Langue du système</translation>
     </message>
     <message>
         <location line="+4" />
@@ -2157,7 +2157,12 @@ dans la zone « Nom du modèle ».</translation>
         <translation> mm</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+7" />
+        <source>Print to File (PDF)</source>
+        <translation>Imprimer dans un fichier (PDF)</translation>
+    </message>
+    <message>
+        <location line="+4" />
         <source>Print Setup</source>
         <translation>Configuration de l'impression</translation>
     </message>
@@ -2169,7 +2174,7 @@ dans la zone « Nom du modèle ».</translation>
     <message>
         <location line="+6" />
         <source>No printer is set up on this computer. The report can be saved as a PDF file; to print on paper, add a printer in the desktop's printer settings.</source>
-        <translation>Aucune imprimante n'est configurée sur cet ordinateur. Le rapport peut être enregistré en fichier PDF ; pour imprimer sur papier, ajoutez une imprimante dans les réglages d'impression du bureau.</translation>
+        <translation>Aucune imprimante n'est configurée sur cet ordinateur. Le rapport peut être enregistré en fichier PDF ; pour imprimer sur papier, ajoutez une imprimante dans les réglages d'impression du système.</translation>
     </message>
     <message>
         <location line="+10" />

@@ -161,7 +161,7 @@
     <message>
         <location line="+60" />
         <source>%1: written, but an import would refuse these vehicles in it:</source>
-        <translation>%1: gravado, mas uma importação recusaria estes veículos dele:</translation>
+        <translation>%1: gravado, mas uma importação recusaria estes veículos do arquivo:</translation>
     </message>
     <message>
         <location line="+22" />
@@ -181,7 +181,7 @@
     <message>
         <location line="+6" />
         <source>cannot open the window: the display%1 cannot be reached.</source>
-        <translation>não foi possível abrir a janela: a tela%1 não pode ser alcançada.</translation>
+        <translation>não foi possível abrir a janela: não foi possível conectar à tela%1.</translation>
     </message>
     <message>
         <location line="+6" />
@@ -417,7 +417,7 @@ Código de saída: 0 concluído, 1 um erro (informado na saída de erros),
         <location line="+15" />
         <source>Try 'velmora --help' for more information.
 </source>
-        <translation>Experimente “velmora --help” para mais informações.
+        <translation>Tente “velmora --help” para mais informações.
 </translation>
     </message>
     <message>
@@ -647,7 +647,7 @@ Código de saída: 0 concluído, 1 um erro (informado na saída de erros),
     <message>
         <location line="+2" />
         <source>: a best buy</source>
-        <translation>: uma melhor compra</translation>
+        <translation>: uma das melhores compras</translation>
     </message>
     <message>
         <location line="+0" />
@@ -762,7 +762,7 @@ Código de saída: 0 concluído, 1 um erro (informado na saída de erros),
     <message>
         <location line="+19" />
         <source>save %1</source>
-        <translation>economiza %1</translation>
+        <translation>economia de %1</translation>
     </message>
     <message>
         <location line="+2" />
@@ -787,12 +787,12 @@ Código de saída: 0 concluído, 1 um erro (informado na saída de erros),
     <message>
         <location line="+1" />
         <source>Stays the best buy up to %1</source>
-        <translation>Continua a melhor compra até %1</translation>
+        <translation>Continua sendo a melhor compra até %1</translation>
     </message>
     <message>
         <location line="+1" />
         <source>Stays the best buy at any price.</source>
-        <translation>Continua a melhor compra a qualquer preço.</translation>
+        <translation>Continua sendo a melhor compra a qualquer preço.</translation>
     </message>
     <message>
         <location line="+1" />
@@ -1032,7 +1032,7 @@ Código de saída: 0 concluído, 1 um erro (informado na saída de erros),
     <message>
         <location filename="../src/output/PrintedReport.cpp" line="+59" />
         <source>No printer is set up on this computer, so the report is saved as a PDF file. To print on paper, add a printer in the desktop's printer settings.</source>
-        <translation>Não há impressora configurada neste computador, por isso o relatório é salvo como arquivo PDF. Para imprimir em papel, adicione uma impressora nas configurações de impressão da área de trabalho.</translation>
+        <translation>Não há impressora configurada neste computador, por isso o relatório é salvo como arquivo PDF. Para imprimir em papel, adicione uma impressora nas configurações de impressão do sistema.</translation>
     </message>
     <message>
         <location line="+97" />
@@ -1159,7 +1159,7 @@ Código de saída: 0 concluído, 1 um erro (informado na saída de erros),
     <message>
         <location line="+15" />
         <source>has a damaged vehicle %1: its %2 %3.</source>
-        <translation>tem um veículo danificado %1: %2 %3.</translation>
+        <translation>tem um registro corrompido no veículo %1: %2 %3.</translation>
     </message>
     <message>
         <location line="+17" />
@@ -1256,7 +1256,7 @@ Código de saída: 0 concluído, 1 um erro (informado na saída de erros),
     <message>
         <location line="+3" />
         <source>Free software for people shopping for a used car, rating every candidate by what it costs for the value it has left</source>
-        <translation>Software livre para quem procura um carro usado: dá a cada candidato uma nota pelo que ele custa pelo valor que ainda tem</translation>
+        <translation>Software livre para quem procura um carro usado: dá a cada candidato uma nota conforme o que ele custa pelo valor que ainda tem</translation>
     </message>
     <message>
         <location line="+11" />
@@ -1639,7 +1639,7 @@ caixa “Nome do modelo”.</translation>
     <message>
         <location line="+6" />
         <source>The desktop's language</source>
-        <translation>O idioma da área de trabalho</translation>
+        <translation>Idioma do sistema</translation>
     </message>
     <message>
         <location line="+4" />
@@ -2156,7 +2156,12 @@ caixa “Nome do modelo”.</translation>
         <translation> mm</translation>
     </message>
     <message>
-        <location line="+9" />
+        <location line="+7" />
+        <source>Print to File (PDF)</source>
+        <translation>Imprimir para arquivo (PDF)</translation>
+    </message>
+    <message>
+        <location line="+4" />
         <source>Print Setup</source>
         <translation>Configurar impressão</translation>
     </message>
@@ -2168,7 +2173,7 @@ caixa “Nome do modelo”.</translation>
     <message>
         <location line="+6" />
         <source>No printer is set up on this computer. The report can be saved as a PDF file; to print on paper, add a printer in the desktop's printer settings.</source>
-        <translation>Não há impressora configurada neste computador. O relatório pode ser salvo como arquivo PDF; para imprimir em papel, adicione uma impressora nas configurações de impressão da área de trabalho.</translation>
+        <translation>Não há impressora configurada neste computador. O relatório pode ser salvo como arquivo PDF; para imprimir em papel, adicione uma impressora nas configurações de impressão do sistema.</translation>
     </message>
     <message>
         <location line="+10" />

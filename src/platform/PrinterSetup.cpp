@@ -44,6 +44,8 @@ QDoubleSpinBox* MarginSpin(QWidget* parent, const char* name, double value) {
 
 }  // namespace
 
+QString PdfFileChoice() { return QCoreApplication::translate("TPrintSetupDlg", "Print to File (PDF)"); }
+
 TPrintSetupDlg::TPrintSetupDlg(QPrinter& printer, QWidget* parent) : QDialog(parent), FPrinter(printer) {
   setObjectName(QStringLiteral("PrinterSetupDialog1"));
   setWindowTitle(tr("Print Setup"));
@@ -54,7 +56,7 @@ TPrintSetupDlg::TPrintSetupDlg(QPrinter& printer, QWidget* parent) : QDialog(par
   const QString standard = QPrinterInfo::defaultPrinterName();
   for (const QString& name : QPrinterInfo::availablePrinterNames())
     FPrinterList->addItem(name == standard ? tr("%1 (default)").arg(name) : name, name);
-  FPrinterList->addItem(PdfFileChoice, QString());
+  FPrinterList->addItem(PdfFileChoice(), QString());
   const bool toFile = printer.outputFormat() == QPrinter::PdfFormat || printer.printerName().isEmpty();
   const int current = toFile ? FPrinterList->count() - 1 : FPrinterList->findData(printer.printerName());
   FPrinterList->setCurrentIndex(std::max(current, 0));

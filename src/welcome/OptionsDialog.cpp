@@ -88,6 +88,8 @@ void TCarOptionsDlg::showEvent(QShowEvent* event) {
     FApplyBtn->setIcon(ButtonGlyph(TButtonGlyph::Apply));
     FCancelBtn->setIcon(ButtonGlyph(TButtonGlyph::Close));
     FHelpBtn->setIcon(ButtonGlyph(TButtonGlyph::Help));
+    // A picture beside a long caption may need more room.
+    FitCaptions(*this);
   }
   QDialog::showEvent(event);
   FApplyBtn->setFocus();
@@ -106,7 +108,8 @@ void TCarOptionsDlg::LoadOptions() {
   for (const char* symbol : {"$", "\u20AC", "\u00A3", "\u00A5", "\u20B9", "R$", "kr", "z\u0142", "CHF", "\u20BD"})
     if (!symbols.contains(QString::fromUtf8(symbol))) symbols << QString::fromUtf8(symbol);
   FCurrencyCombo->clear();
-  FCurrencyCombo->addItems(symbols);
+  // Each symbol is its own data: no text of the program to translate.
+  for (const QString& symbol : symbols) FCurrencyCombo->addItem(symbol, symbol);
   FCurrencyCombo->setCurrentText(FShownSymbol);
 }
 

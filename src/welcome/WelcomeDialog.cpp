@@ -69,10 +69,13 @@ void TWelcomeDlg::showEvent(QShowEvent* event) {
   // Drawn when first shown: the dialog is made at every start but may be
   // switched off.
   if (FBannerImage->pixmap().isNull()) {
-    FBannerImage->setPixmap(BannerPixmap(FBannerImage->size(), devicePixelRatioF()));
     FOKBtn->setIcon(ButtonGlyph(TButtonGlyph::Ok));
     FCancelBtn->setIcon(ButtonGlyph(TButtonGlyph::Cancel));
     FHelpBtn->setIcon(ButtonGlyph(TButtonGlyph::Help));
+    // A picture beside a long caption may need more room, and the banner
+    // grows with the dialog.
+    FitCaptions(*this);
+    FBannerImage->setPixmap(BannerPixmap(FBannerImage->size(), devicePixelRatioF()));
   }
   QDialog::showEvent(event);
   FOKBtn->setFocus();
