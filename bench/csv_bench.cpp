@@ -9,12 +9,12 @@ namespace {
 
 void BM_ExportCsv100(benchmark::State& state) {
   const TProject project = FullProject();
-  for (auto _ : state) benchmark::DoNotOptimize(EncodeCsv(project, TDistanceUnit::Miles));
+  for (auto _ : state) benchmark::DoNotOptimize(EncodeCsv(project));
 }
 BENCHMARK(BM_ExportCsv100);
 
 void BM_ImportCsv100(benchmark::State& state) {
-  const std::string csv = EncodeCsv(FullProject(), TDistanceUnit::Miles);
+  const std::string csv = EncodeCsv(FullProject());
   for (auto _ : state) benchmark::DoNotOptimize(DecodeCsv(csv, MaxVehicles));
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * csv.size()));
 }

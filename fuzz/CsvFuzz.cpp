@@ -94,7 +94,7 @@ void CheckTextsRoundTrip(std::string_view bytes) {
   const TProject project = WithTexts(bytes);
   // An export of no vehicles is only the line of names, which an import refuses as empty.
   if (project.VehicleCount == 0) return;
-  const std::string csv = EncodeCsv(project, TDistanceUnit::Miles);
+  const std::string csv = EncodeCsv(project);
   FUZZ_CHECK(OnlyLineEndsAreControls(csv));
   FUZZ_CHECK(VehiclesAnImportRefuses(project).empty());
   FUZZ_CHECK(DecodeCsv(csv, MaxVehicles) == Unrated(project));
@@ -137,7 +137,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const double rating = project.Vehicles[static_cast<std::size_t>(i)].Rating;
     FUZZ_CHECK(std::isfinite(rating) && std::fabs(rating) <= RatingBound());
   }
-  FUZZ_CHECK(DecodeCsv(EncodeCsv(project, TDistanceUnit::Miles), MaxVehicles) == Unrated(project));
+  FUZZ_CHECK(DecodeCsv(EncodeCsv(project), MaxVehicles) == Unrated(project));
   // What an import takes, the details file keeps: saved and opened again,
   // every car has its details back.
   TProject reopened = project;

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -165,10 +166,16 @@ class ProgramRun : public ::testing::Test {
     for (std::string& a : argv) argp.push_back(a.data());
     argp.push_back(nullptr);
     std::vector<std::string> env;
+    // The test's own variables instead of those it inherits.
+    const auto given = [&environment](const std::string& entry) {
+      return std::any_of(environment.begin(), environment.end(), [&entry](const std::string& own) {
+        return entry.substr(0, entry.find('=') + 1) == own.substr(0, own.find('=') + 1);
+      });
+    };
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e;
       if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") &&
-          !entry.starts_with("QT_QPA_PLATFORM="))
+          !entry.starts_with("QT_QPA_PLATFORM=") && !given(entry))
         env.push_back(entry);
     }
     env.insert(env.end(), environment.begin(), environment.end());
@@ -257,6 +264,30 @@ TEST_F(ProgramRun, TheWindowWithoutADisplayIsOneLineAndExitStatusOne) {
   EXPECT_EQ(Text(r.Err), "velmora: cannot open the window: the display DISPLAY=:4711 cannot be reached.\n");
 }
 
+// Exports as the window shows the project: under a German locale in
+// kilometres and euros, and as the user's settings choose.
+TEST_F(ProgramRun, ExportsInTheUnitsOfTheLocaleAndTheSettings) {
+  const std::string project = SavedSample();
+  const std::vector<std::string> german = {"LC_ALL=de_DE.UTF-8"};
+  TResult r = Run({"--export-csv", "-", project}, TStandardOutput{}, german);
+  EXPECT_EQ(r.Status, ExitDone) << Text(r.Err);
+  EXPECT_NE(Text(r.Out).find(",Price,Mileage (km),Tires,"), std::string::npos) << Text(r.Out);
+  r = Run({"--evaluation", project}, TStandardOutput{}, german);
+  EXPECT_NE(Text(r.Out).find("\tPrice\tMileage (km)\tRating\t"), std::string::npos);
+  EXPECT_NE(Text(r.Out).find("\tToyota\tCamry\t2019\t10000.00\u00A0\u20AC\t80467\t"), std::string::npos) << Text(r.Out);
+
+  QTemporaryDir config;
+  QDir().mkpath(config.filePath("velmora"));
+  QFile settings(config.filePath("velmora/quenlo.ini"));
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write("[Display]\nDistance=Miles\nCurrency=\u20B9\n");
+  settings.close();
+  r = Run({"--evaluation", project}, TStandardOutput{},
+          {"LC_ALL=de_DE.UTF-8", "XDG_CONFIG_HOME=" + config.path().toStdString()});
+  EXPECT_NE(Text(r.Out).find("\tPrice\tMileage\tRating\t"), std::string::npos) << Text(r.Out);
+  EXPECT_NE(Text(r.Out).find("\tToyota\tCamry\t2019\t10000.00\u00A0\u20B9\t50000\t"), std::string::npos) << Text(r.Out);
+}
+
 TEST_F(ProgramRun, OptionsTwiceAndHelpWithAnActionAreWrongUsage) {
   const std::string project = SavedSample();
   const std::vector<std::string> cases[] = {
@@ -306,7 +337,7 @@ TEST_F(ProgramRun, ExportsWithoutAWindow) {
   EXPECT_EQ(r.Status, ExitDone) << Text(r.Err);
   EXPECT_EQ(r.Out, "");
   EXPECT_EQ(r.Err, "");
-  EXPECT_EQ(Text(Bytes(Path("family.csv"))), EncodeCsv(Sample, TDistanceUnit::Miles));
+  EXPECT_EQ(Text(Bytes(Path("family.csv"))), EncodeCsv(Sample));
   // The same pages as printing to PDF from the program.
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
@@ -341,7 +372,7 @@ TEST_F(ProgramRun, DashAsTheOutputIsStandardOutput) {
   const std::string project = SavedSample();
   TResult r = Run({"--export-csv", "-", project});
   EXPECT_EQ(r.Status, ExitDone) << Text(r.Err);
-  EXPECT_EQ(Text(r.Out), EncodeCsv(Sample, TDistanceUnit::Miles));
+  EXPECT_EQ(Text(r.Out), EncodeCsv(Sample));
   EXPECT_FALSE(QFile::exists(QDir::current().filePath("-")));
 
   r = Run({"--export-pdf", "-", project});
@@ -471,8 +502,7 @@ TEST_F(ProgramRun, OutputsThatAreNotRegularFilesAreWrittenInto) {
     const TResult r = Run({"--export-csv", "/dev/stdout", project}, {Path("log"), O_WRONLY | O_APPEND});
     EXPECT_EQ(r.Status, ExitDone) << Text(r.Err);
   }
-  EXPECT_EQ(Text(Bytes(Path("log"))),
-            "earlier lines\n" + EncodeCsv(Sample, TDistanceUnit::Miles) + EncodeCsv(Sample, TDistanceUnit::Miles));
+  EXPECT_EQ(Text(Bytes(Path("log"))), "earlier lines\n" + EncodeCsv(Sample) + EncodeCsv(Sample));
   const TResult r = Run({"--export-csv", "/dev/null", project});
   EXPECT_EQ(r.Status, ExitDone) << Text(r.Err);
   struct stat st {};
@@ -534,7 +564,7 @@ TEST_F(ProgramRun, LinksAreFollowedAndADanglingOneIsRefused) {
   ASSERT_EQ(::symlink("real.csv", Path("link.csv").c_str()), 0);
   TResult r = Run({"--export-csv", Path("link.csv"), project});
   EXPECT_EQ(r.Status, ExitDone) << Text(r.Err);
-  EXPECT_EQ(Text(Bytes(Path("real.csv"))), EncodeCsv(Sample, TDistanceUnit::Miles));
+  EXPECT_EQ(Text(Bytes(Path("real.csv"))), EncodeCsv(Sample));
   EXPECT_TRUE(QFileInfo(QPath("link.csv")).isSymLink());
 
   ASSERT_EQ(::symlink("gone/missing.csv", Path("dangling.csv").c_str()), 0);
@@ -559,7 +589,7 @@ TEST_F(ProgramRun, TheExportNamesTheVehiclesAnImportWouldRefuse) {
                              ": written, but an import would refuse these vehicles in it:\n"
                              "#1 (\"Blue sedan\"): Year '12345' is not a year from 1900 to 2050\n"
                              "#2 (\"Caf\u00e9 coup\u00e9\"): Tires '7' is not a code from 0 to 4\n");
-  EXPECT_EQ(Text(Bytes(Path("out.csv"))), EncodeCsv(Sample, TDistanceUnit::Miles));
+  EXPECT_EQ(Text(Bytes(Path("out.csv"))), EncodeCsv(Sample));
 }
 
 // --- Import -------------------------------------------------------------------------
@@ -585,7 +615,7 @@ TEST_F(ProgramRun, ImportAndExportCarryTheDetailsFile) {
   Sample.Vehicles[0].Details.Listing = "https://cars.example/1";
   Sample.Vehicles[0].Details.Notes = "two\nlines";
   Sample.Vehicles[2].Details.MilesPerGallon = 28;
-  PutFile(QPath("cars.csv"), QByteArray::fromStdString(EncodeCsv(Sample, TDistanceUnit::Miles)));
+  PutFile(QPath("cars.csv"), QByteArray::fromStdString(EncodeCsv(Sample)));
   TResult r = Run({"--import-csv", Path("cars.csv"), Path("new.car")});
   EXPECT_EQ(r.Status, ExitDone) << Text(r.Err);
   EXPECT_EQ(Bytes(Path("new.car")), SampleBytes()) << "the records alone";
@@ -601,7 +631,7 @@ TEST_F(ProgramRun, ImportAndExportCarryTheDetailsFile) {
             "velmora: new.car.json cannot be read: it was written by a later Velmora (details version 7; "
             "this one reads version 1). The CSV file is written without the project's details.\n");
   Sample.Vehicles[0].Details = Sample.Vehicles[2].Details = {};
-  EXPECT_EQ(r.Out, QByteArray::fromStdString(EncodeCsv(Sample, TDistanceUnit::Miles)));
+  EXPECT_EQ(r.Out, QByteArray::fromStdString(EncodeCsv(Sample)));
   // Only the CSV file needs the details: the evaluation is said as ever.
   r = Run({"--evaluation", Path("new.car")});
   EXPECT_EQ(r.Status, ExitDone);

@@ -10,6 +10,7 @@
 #include "core/SystemData.h"
 #include "core/ValueLimits.h"
 #include "support/RecordPrinter.h"
+#include "support/ShownUnits.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ std::string Problems(const std::string& csv, int room = MaxVehicles) {
 TEST(CsvExport, WritesNamesAndQuotedUtf8CellsWithPointDecimals) {
   // A comma locale must not leak into the file.
   SystemData.SetDecimalSeparator(',');
-  const std::string csv = EncodeCsv(TwoVehicles(), TDistanceUnit::Miles);
+  const std::string csv = EncodeCsv(TwoVehicles());
   SystemData.SetDecimalSeparator('.');
   const std::string first =
       "1,\"Caf\xC3\xA9, \"\"the\"\" coup\xC3\xA9\u240D\u240Aline two\",Renault,\" Clio\",2019,10000.5,0.1,"
@@ -91,7 +92,7 @@ std::string DescriptionCell(const std::string& description) {
   TVehicleRecord r = NewVehicle();
   r.Description = description;
   p.AppendVehicle(r);
-  const std::string csv = EncodeCsv(p, TDistanceUnit::Miles);
+  const std::string csv = EncodeCsv(p);
   const std::size_t start = csv.find("\r\n1,") + 4;
   const std::size_t end = csv.find(",,,1990,", start);
   EXPECT_NE(end, std::string::npos) << csv;
@@ -154,14 +155,14 @@ TEST(CsvExport, NamesTheVehiclesAnImportWouldRefuse) {
                                 "year from 1900 to 2050; Body '7' is not a code from 0 to 4",
                                 "#2: Reliability '-1' is not a code from 0 to 4"}));
   // And so it would, in the same words.
-  EXPECT_EQ(Problems(EncodeCsv(p, TDistanceUnit::Miles)),
+  EXPECT_EQ(Problems(EncodeCsv(p)),
             "line 2, Year: '12345' is not a year from 1900 to 2050\nline 2, Body: '7' is not a code from 0 to 4\n"
             "line 3, Reliability: '-1' is not a code from 0 to 4");
 }
 
 TEST(CsvExport, EmptyProjectIsTheHeaderAlone) {
   TProject p;
-  EXPECT_EQ(EncodeCsv(p, TDistanceUnit::Miles), Bom + Header + "\r\n");
+  EXPECT_EQ(EncodeCsv(p), Bom + Header + "\r\n");
 }
 
 struct TGoodCase {
@@ -394,7 +395,7 @@ TProject RandomProject(unsigned seed) {
 
 TEST(CsvRoundTrip, HundredRandomVehiclesComeBackTheSame) {
   const TProject project = RandomProject(20241216);
-  const std::vector<TVehicleRecord> back = Import(EncodeCsv(project, TDistanceUnit::Miles));
+  const std::vector<TVehicleRecord> back = Import(EncodeCsv(project));
   ASSERT_EQ(back.size(), static_cast<std::size_t>(MaxVehicles));
   for (int i = 0; i < MaxVehicles; ++i) {
     SCOPED_TRACE(i);
@@ -422,7 +423,7 @@ TProject DetailedProject() {
 
 TEST(CsvDetails, EveryFieldGoesOutAndComesBackInEitherUnit) {
   const TProject p = DetailedProject();
-  const std::string miles = EncodeCsv(p, TDistanceUnit::Miles);
+  const std::string miles = EncodeCsv(p);
   EXPECT_NE(miles.find(",Fuel use (mpg),Insurance per year,Fees per year,Upkeep per year,Cost over 1 year,"),
             std::string::npos);
   // The notes keep their line breaks in quotes; a tab is shown by its
@@ -437,7 +438,11 @@ TEST(CsvDetails, EveryFieldGoesOutAndComesBackInEitherUnit) {
   EXPECT_EQ(back[0].Details, p.Vehicles[0].Details);
   EXPECT_TRUE(back[1].Details.IsEmpty());
 
-  const std::string km = EncodeCsv(p, TDistanceUnit::Kilometres);
+  std::string km;
+  {
+    const TShownUnits kilometres(TDistanceUnit::Kilometres, TMoneyFormat{});
+    km = EncodeCsv(p);
+  }
   EXPECT_NE(km.find(",Notes,Fuel use (L/100 km),Insurance"), std::string::npos);
   EXPECT_EQ(km.find("(mpg)"), std::string::npos);
   // 235.2146 / 31.5 = 7.4671296296 L/100 km, to ten digits.
@@ -474,6 +479,62 @@ TEST(CsvDetails, ImportTakesAndRefusesDetailsAsTheDialogDoes) {
             "line 3, Fuel use (L/100 km): gives the fuel use again, after Fuel use (mpg)");
   EXPECT_EQ(Problems("VIN\n" + std::string(41, 'A') + "\n"),
             "line 2, VIN: '" + std::string(40, 'A') + "...' is longer than 40 characters");
+}
+
+// The mileage goes out in the unit shown, which its column names, and comes
+// in from the unit its column names.
+TEST(CsvUnits, TheMileageColumnSaysItsUnit) {
+  const TProject plain = TwoVehicles();
+  const TShownUnits euro(TDistanceUnit::Kilometres, EuroAfter);
+  TProject p = TwoVehicles();
+  p.Vehicles[1].Mileage = MilesFrom(80000, TDistanceUnit::Kilometres);
+  const std::string csv = EncodeCsv(p);
+  EXPECT_TRUE(csv.starts_with(Bom + "#,Description,Make,Model,Year,Price,Mileage (km),Tires,")) << csv;
+  // Amounts are numbers: no symbol in the file.
+  EXPECT_NE(csv.find(",1000000000,80000,"), std::string::npos) << csv;
+  EXPECT_EQ(Import(csv)[1].Mileage, p.Vehicles[1].Mileage);
+  // Miles that no kilometre figure gives exactly come back within a few
+  // units of the last place.
+  EXPECT_DOUBLE_EQ(Import(EncodeCsv(plain))[0].Mileage, plain.Vehicles[0].Mileage);
+
+  struct TCase {
+    const char* Name;
+    double Miles;
+  };
+  const TCase cases[] = {{"Mileage", 50000},
+                         {"mileage (mi)", 50000},
+                         {"Mileage (Miles)", 50000},
+                         {"Mileage (km)", 50000 / KilometresPerMile},
+                         {" MILEAGE  ( KM ) ", 50000 / KilometresPerMile}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(Import(std::string("Description,\"") + c.Name + "\"\na,50000\n")[0].Mileage, c.Miles);
+  }
+}
+
+TEST(CsvUnits, RefusalsNameTheUnitAndTheSymbol) {
+  const TShownUnits euro(TDistanceUnit::Miles, EuroAfter);
+  EXPECT_EQ(Problems("Description,Mileage (km),Price\na,160934401,2e9\nb,160934400,1\n"),
+            "line 2, Mileage (km): '160934401' is not between -160,934,400 km and 160,934,400 km\n"
+            "line 2, Price: '2e9' is not between -1,000,000,000\u00A0\u20AC and 1,000,000,000\u00A0\u20AC");
+  EXPECT_EQ(Problems("Description,Mileage (furlongs)\na,1\n"),
+            "line 1, Mileage (furlongs): 'furlongs' is not a unit an import reads: name the column Mileage (km) "
+            "for kilometres or Mileage (mi) for miles.");
+  EXPECT_EQ(Problems("Mileage,Mileage (km)\n1,2\n"), "line 1, Mileage (km): the column is named twice.");
+}
+
+// Mileages entered in kilometres, as a buyer who counts in kilometres has
+// them, come back to the last bit through a file in kilometres.
+TEST(CsvUnits, KilometresComeBackTheSame) {
+  const TShownUnits km(TDistanceUnit::Kilometres, TMoneyFormat{});
+  TProject project = RandomProject(20261219);
+  std::mt19937 random(7);
+  for (int i = 0; i < MaxVehicles; ++i)
+    project.Vehicles[i].Mileage = MilesFrom(
+        std::uniform_real_distribution<double>(0, 1e6)(random) / std::pow(10.0, i % 4), TDistanceUnit::Kilometres);
+  const std::vector<TVehicleRecord> back = Import(EncodeCsv(project));
+  ASSERT_EQ(back.size(), static_cast<std::size_t>(MaxVehicles));
+  for (int i = 0; i < MaxVehicles; ++i) EXPECT_EQ(back[i], Unrated(project.Vehicles[i])) << i;
 }
 
 }  // namespace

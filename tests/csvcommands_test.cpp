@@ -40,7 +40,7 @@ TEST_F(CsvCommands, ExportThenImportIntoANewProjectGivesTheSameVehicles) {
   EXPECT_EQ(Files.Asked[0].Filter, "CSV Files|*.csv|All Files|*.*");
   EXPECT_EQ(Files.Asked[0].FileName, "family.csv");
   EXPECT_TRUE(Files.Asked[0].OverwritePrompt);
-  EXPECT_EQ(FileBytes(PathOf("family.csv")).toStdString(), EncodeCsv(Window->Project(), TDistanceUnit::Miles));
+  EXPECT_EQ(FileBytes(PathOf("family.csv")).toStdString(), EncodeCsv(Window->Project()));
   EXPECT_EQ(Label(Window, "ModifiedDis")->text(), "No");
 
   Window->NewProject();
@@ -151,7 +151,7 @@ TEST_F(CsvCommands, TheExportNamesTheVehiclesAnImportWouldRefuse) {
   FillSample();
   Files.Answer(PathOf("family.csv"));
   Action(Window, "ExportCsvAction")->trigger();
-  EXPECT_EQ(FileBytes(PathOf("family.csv")).toStdString(), EncodeCsv(Window->Project(), TDistanceUnit::Miles));
+  EXPECT_EQ(FileBytes(PathOf("family.csv")).toStdString(), EncodeCsv(Window->Project()));
   EXPECT_TRUE(Errors().isEmpty());
   ASSERT_EQ(Answers.Asked.size(), 1u);
   EXPECT_EQ(Answers.Asked[0].Type, TMsgDlgType::mtWarning);

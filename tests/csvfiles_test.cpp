@@ -43,8 +43,8 @@ TEST_F(CsvFilesTest, ExportReadsBackAndReplacesTheFileWhole) {
   p.RecalcRatings();
   const std::string path = Path("cars.csv");
   PutFile(QString::fromStdString(path), QByteArray(5000, 'x'));
-  WriteCsvFile(path, p, TDistanceUnit::Miles);
-  EXPECT_EQ(FileBytes(QString::fromStdString(path)).toStdString(), EncodeCsv(p, TDistanceUnit::Miles));
+  WriteCsvFile(path, p);
+  EXPECT_EQ(FileBytes(QString::fromStdString(path)).toStdString(), EncodeCsv(p));
   const std::vector<TVehicleRecord> back = ReadCsvFile(path, MaxVehicles);
   ASSERT_EQ(back.size(), 1u);
   EXPECT_EQ(back[0].Description, "Caf\xe9");
@@ -73,7 +73,7 @@ TEST_F(CsvFilesTest, AnExportNeverReplacesItsProject) {
   PutFile(QString::fromStdString(p.ProjectFileName), "project bytes");
   ASSERT_EQ(symlink(p.ProjectFileName.c_str(), Path("family.csv").c_str()), 0);
   try {
-    WriteCsvFile(Path("family.csv"), p, TDistanceUnit::Miles);
+    WriteCsvFile(Path("family.csv"), p);
     ADD_FAILURE() << "the project was replaced";
   } catch (const EInOutError& e) {
     EXPECT_EQ(e.Reason, "is the project itself; an export never replaces a project file");

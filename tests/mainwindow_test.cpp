@@ -422,8 +422,9 @@ TEST(Forms, FiveFormsMadeOnceWithTheirCaptions) {
   ASSERT_TRUE(MainWindow && CarEditDlg && CarAboutDlg && WelcomeDlg && CarOptionsDlg);
   const QDialog* dialogs[] = {CarEditDlg, CarAboutDlg, WelcomeDlg, CarOptionsDlg};
   const char* captions[] = {"Vehicle Entry Wizard", "About Velmora", "Welcome To Velmora", "Options"};
-  // The options dialog is taller than the earlier one: it also holds the colour sets.
-  const QSize sizes[] = {{344, 333}, {298, 213}, {357, 258}, {307, 229}};
+  // The options dialog is taller than the earlier one: it also holds the
+  // colour sets, the distance unit and the currency symbol.
+  const QSize sizes[] = {{344, 333}, {298, 213}, {357, 258}, {307, 317}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(dialogs[i]->windowTitle(), captions[i]);
     EXPECT_EQ(dialogs[i]->size(), sizes[i]);

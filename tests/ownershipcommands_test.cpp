@@ -23,6 +23,7 @@
 #include "output/RatingChart.h"
 #include "platform/Command.h"
 #include "platform/QtText.h"
+#include "platform/Settings.h"
 #include "platform/WebLinks.h"
 #include "support/FileTraps.h"
 #include "support/MainWindowParts.h"
@@ -237,6 +238,36 @@ TEST_F(OwnershipCommands, TheAssumptionsDialogSpeaksKilometresAndLitresWhereAske
   ASSERT_TRUE(chosen);
   EXPECT_NEAR(chosen->MilesPerYear, 20000 / KilometresPerMile, 1e-9);
   EXPECT_EQ(chosen->FuelPricePerGallon, a.FuelPricePerGallon) << "a price left alone keeps its exact value";
+}
+
+// Where kilometres are chosen: a new project drives 24000 km a year, the
+// car's fuel use is typed in L/100 km and the pane speaks kilometres.
+TEST_F(OwnershipCommands, WithKilometresChosenEverythingSpeaksKilometres) {
+  TSettings().SetDistanceUnit(TDistanceUnit::Kilometres);
+  StartProgram();
+  EXPECT_EQ(Window->Project().Assumptions, DefaultAssumptions(TDistanceUnit::Kilometres));
+  FillSample();
+  Window->ApplyProjectChange(TProjectChange::EditAssumptions, [](TProject& p) {
+    p.Assumptions = DefaultAssumptions(TDistanceUnit::Kilometres);
+    p.Assumptions.FuelPricePerGallon = PricePerGallonFrom(1.8, TDistanceUnit::Kilometres);
+  });
+  Dialogs.Handler = [this](QDialog& d) {
+    EXPECT_EQ(Child<QLabel>(&d, "FuelUseLabel")->text(), "&Fuel use (L/100 km):");
+    Type(d, "FuelUseEdit", "8");
+    d.accept();
+    return d.result();
+  };
+  Window->EditDetailsClick();
+  ASSERT_TRUE(Window->Project().Vehicles[0].Details.MilesPerGallon);
+  EXPECT_NEAR(*Window->Project().Vehicles[0].Details.MilesPerGallon, 235.2145833 / 8, 1e-6);
+  const QStringList lines = PaneLines();
+  EXPECT_TRUE(lines.contains("24000 km a year: 10 years old with 200467 km at the end."))
+      << lines.join('|').toStdString();
+  // 5 x 24000 / 100 x 8 x 1.80 = 17280.00.
+  const qsizetype fuel = lines.indexOf("Fuel: 8 L/100 km at $1.80 a litre");
+  ASSERT_GE(fuel, 0) << lines.join('|').toStdString();
+  EXPECT_EQ(lines.value(fuel + 1), "$17280.00");
+  EXPECT_TRUE(lines.contains("Per km"));
 }
 
 TEST_F(OwnershipCommands, ThePaneAddsUpTheHelpsExample) {

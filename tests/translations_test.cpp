@@ -28,14 +28,18 @@
 #include "app/AboutDialog.h"
 #include "app/MainWindow.h"
 #include "app/RatingChartDock.h"
+#include "core/CsvFile.h"
 #include "core/DealText.h"
 #include "core/GridText.h"
 #include "core/OwnershipText.h"
+#include "core/ProjectFile.h"
 #include "core/Sidecar.h"
 #include "core/Texts.h"
+#include "core/ValueLimits.h"
 #include "core/Win1252.h"
 #include "entry/MakeCatalog.h"
 #include "entry/VehicleWizard.h"
+#include "output/CarClipboard.h"
 #include "output/RatingChart.h"
 #include "platform/Command.h"
 #include "platform/ModalDialogs.h"
@@ -47,9 +51,11 @@
 #include "support/DrawnTexts.h"
 #include "support/EvalSample.h"
 #include "support/FileTraps.h"
+#include "support/LocaleEnvironment.h"
 #include "support/MainWindowParts.h"
 #include "support/MessageAnswers.h"
 #include "support/QtPrinters.h"
+#include "support/ShownUnits.h"
 #include "support/Widgets.h"
 #include "welcome/OptionsDialog.h"
 #include "welcome/WelcomeDialog.h"
@@ -187,6 +193,34 @@ TEST(Languages, CoreTextsFitWindows1252AndAboutBoxSaysTheHelpIsEnglish) {
   });
 }
 
+// Messages and texts with amounts in another language, with a symbol that
+// Windows-1252 cannot hold: the translated words and the symbol both whole.
+TEST(Languages, AmountsInTranslatedTextsKeepTheirSymbol) {
+  const TLanguage language(QStringLiteral("de"));
+  ASSERT_TRUE(language.Loaded);
+  const TShownUnits zloty(TDistanceUnit::Kilometres, ZlotyAfter);
+  const std::string range = "liegt nicht zwischen -1,000,000,000\u00A0z\u0142 und 1,000,000,000\u00A0z\u0142";
+  EXPECT_EQ(ShownText(FaultText(TValueFault::OutOfRange, TRatedField::Price)), range);
+  try {
+    DecodeCsv("Price,Mileage (km)\n2e9,1000\n", MaxVehicles);
+    ADD_FAILURE() << "imported";
+  } catch (const ECsvFileError& e) {
+    EXPECT_EQ(e.ProblemList(), "Zeile 2, Price: '2e9' " + range);
+  }
+  TProject project;
+  TVehicleRecord dear = NewVehicle();
+  dear.Price = 2e9;
+  project.AppendVehicle(dear);
+  try {
+    DecodeProject(EncodeProject(project));
+    ADD_FAILURE() << "opened";
+  } catch (const EProjectFileError& e) {
+    EXPECT_NE(ShownText(e.what()).find(": der Preis " + range + "."), std::string::npos) << ShownText(e.what());
+  }
+  FillSampleProject(project);
+  EXPECT_NE(BuildEvaluationText(project, SampleToday()).find("\u00A0z\u0142/Einheit\t"), std::string::npos);
+}
+
 // The letters of the accelerators among `texts` that more than one of
 // them takes: "&Datei" and "&Drucken" in one menu share D.
 QStringList SharedAccelerators(const QStringList& texts) {
@@ -306,6 +340,8 @@ class Marks : public ::testing::Test {
   }
   void TearDown() override {
     Window.reset();
+    SetDistanceUnit(TDistanceUnit::Miles);
+    SetMoneyFormat(TMoneyFormat{});
     SetCoreTranslator(nullptr);
     QCoreApplication::removeTranslator(&Translator);
   }
@@ -374,6 +410,41 @@ class Marks : public ::testing::Test {
     EXPECT_EQ(opened, 1) << where.toStdString();
   }
 
+  // The grid, the status boxes, the legend, the deal pane with a car and
+  // the chart; then the deal pane on a row without one.
+  void CheckMainWindow() {
+    Window->show();
+    Window->RatingChart().ShowChart();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
+    CheckShown(Window.get(), QStringLiteral("main window"));
+    Grid(Window.get())->SetCurrentCell(1, Window->Project().VehicleCount + 1);
+    CheckShown(Window.get(), QStringLiteral("main window, empty row"));
+    Grid(Window.get())->SetCurrentCell(1, 1);
+    for (int col = 0; col < EvalGridColCount; ++col)
+      Check(QStringLiteral("grid header"), FromAnsi(EvalGridCellText(Window->Project(), col, 0)));
+    for (int i = -1; i < Window->Project().VehicleCount; ++i)
+      for (const TDealLine& line : DealLines(Window->Project(), i))
+        Check(QStringLiteral("deal line"), FromAnsi(line.Label + line.Value));
+    for (const TChartBar& bar : ChartBars(Window->Project()))
+      Check(QStringLiteral("chart bar"), ChartBarSpeech(Window->Project(), bar));
+    // Owning a car: the pane's section, the chart by cost per year.
+    for (int i = -1; i < Window->Project().VehicleCount; ++i)
+      for (const TDealLine& line : OwnershipLines(Window->Project(), i, CurrentDistanceUnit()))
+        Check(QStringLiteral("ownership line"), FromAnsi(line.Label + line.Value));
+    Window->RatingChart().SetMeasure(TChartMeasure::CostPerYear);
+    CheckShown(Window.get(), QStringLiteral("main window, cost per year"));
+    for (const TChartBar& bar : ChartBars(Window->Project(), TChartMeasure::CostPerYear))
+      Check(QStringLiteral("chart bar, cost"), ChartBarSpeech(Window->Project(), bar, TChartMeasure::CostPerYear));
+    Window->RatingChart().SetMeasure(TChartMeasure::Rating);
+  }
+  // Steps for CheckDialog that show each page of the wizard.
+  static std::vector<std::function<void(QDialog&)>> WizardPages() {
+    std::vector<std::function<void(QDialog&)>> pages;
+    for (int page = 0; page < TCarEditDlg::PageCount; ++page)
+      pages.push_back([page](QDialog& wizard) { static_cast<TCarEditDlg&>(wizard).SetWizardPage(page); });
+    return pages;
+  }
+
   TMarkingTranslator Translator;
   std::unique_ptr<TMainWindow> Window;
   // The project's and the catalog's own words, file names: not the
@@ -385,37 +456,11 @@ class Marks : public ::testing::Test {
 
 TEST_F(Marks, EveryTextAPersonReadsIsTranslated) {
   TMessageAnswers answers;
-  Window->show();
-  Window->RatingChart().ShowChart();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(Window.get()));
-  // The grid, the status boxes, the legend, the deal pane with a car and
-  // the chart; then the deal pane on a row without one.
-  CheckShown(Window.get(), QStringLiteral("main window"));
-  Grid(Window.get())->SetCurrentCell(1, Window->Project().VehicleCount + 1);
-  CheckShown(Window.get(), QStringLiteral("main window, empty row"));
-  Grid(Window.get())->SetCurrentCell(1, 1);
-  for (int col = 0; col < EvalGridColCount; ++col)
-    Check(QStringLiteral("grid header"), FromAnsi(EvalGridCellText(Window->Project(), col, 0)));
-  for (int i = -1; i < Window->Project().VehicleCount; ++i)
-    for (const TDealLine& line : DealLines(Window->Project(), i))
-      Check(QStringLiteral("deal line"), FromAnsi(line.Label + line.Value));
-  for (const TChartBar& bar : ChartBars(Window->Project()))
-    Check(QStringLiteral("chart bar"), ChartBarSpeech(Window->Project(), bar));
-  // Owning a car: the pane's section, the chart by cost per year.
-  for (int i = -1; i < Window->Project().VehicleCount; ++i)
-    for (const TDealLine& line : OwnershipLines(Window->Project(), i, Window->DistanceUnit()))
-      Check(QStringLiteral("ownership line"), FromAnsi(line.Label + line.Value));
-  Window->RatingChart().SetMeasure(TChartMeasure::CostPerYear);
-  CheckShown(Window.get(), QStringLiteral("main window, cost per year"));
-  for (const TChartBar& bar : ChartBars(Window->Project(), TChartMeasure::CostPerYear))
-    Check(QStringLiteral("chart bar, cost"), ChartBarSpeech(Window->Project(), bar, TChartMeasure::CostPerYear));
-  Window->RatingChart().SetMeasure(TChartMeasure::Rating);
+  ASSERT_NO_FATAL_FAILURE(CheckMainWindow());
 
   // The wizard's every page, adding and editing (where OK shows); its
   // questions.
-  std::vector<std::function<void(QDialog&)>> pages;
-  for (int page = 0; page < TCarEditDlg::PageCount; ++page)
-    pages.push_back([page](QDialog& wizard) { static_cast<TCarEditDlg&>(wizard).SetWizardPage(page); });
+  std::vector<std::function<void(QDialog&)>> pages = WizardPages();
   CheckDialog([&] { Window->AddVehicleClick(); }, QStringLiteral("wizard, adding"), pages);
   pages.push_back([](QDialog& wizard) {
     Child<QLineEdit>(&wizard, "ModelEdit")->clear();
@@ -463,6 +508,21 @@ TEST_F(Marks, EveryTextAPersonReadsIsTranslated) {
   Window->LoadProject(project);
   EXPECT_EQ(answers.Asked.size(), 7U);
   for (const TMessageRequest& r : answers.Asked) Check(QStringLiteral("message"), r.Caption + ' ' + r.Text);
+  EXPECT_TRUE(Faults.isEmpty()) << Faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// In kilometres and euros the captions and texts that name them are texts
+// of their own: the window, the wizard's pages and the limits' messages.
+TEST_F(Marks, KilometreAndEuroTextsAreTranslatedToo) {
+  const TLocaleEnvironment german({.All = "de_DE.UTF-8"});
+  Window = std::make_unique<TMainWindow>();
+  Window->ApplyProjectChange(TProjectChange::AddVehicle, FillSampleProject);
+  ASSERT_EQ(CurrentDistanceUnit(), TDistanceUnit::Kilometres);
+  ASSERT_EQ(CurrentMoneyFormat().Symbol, "\u20AC");
+  ASSERT_NO_FATAL_FAILURE(CheckMainWindow());
+  CheckDialog([&] { Window->AddVehicleClick(); }, QStringLiteral("wizard, adding"), WizardPages());
+  for (TRatedField field : {TRatedField::Price, TRatedField::Mileage, TRatedField::AccessoryValue})
+    Check(QStringLiteral("limits"), FromAnsi(FaultText(TValueFault::OutOfRange, field)));
   EXPECT_TRUE(Faults.isEmpty()) << Faults.join(QLatin1Char('\n')).toStdString();
 }
 

@@ -111,6 +111,10 @@
         <source>None</source>
         <translation>Keines</translation>
     </message>
+    <message>
+        <source>Mileage (km)</source>
+        <translation>Laufleistung (km)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -575,6 +579,10 @@ gemeldet), 2 falscher Aufruf.
         <source>it is saved as UTF-16 text, which an import does not read; save it as CSV in UTF-8 and import it again.</source>
         <translation>Sie ist als UTF-16-Text gespeichert, den ein Import nicht liest; speichern Sie sie als CSV in UTF-8 und importieren Sie sie erneut.</translation>
     </message>
+    <message>
+        <source>%1 is not a unit an import reads: name the column Mileage (km) for kilometres or Mileage (mi) for miles.</source>
+        <translation>%1 ist keine Einheit, die ein Import liest: Nennen Sie die Spalte Mileage (km) für Kilometer oder Mileage (mi) für Meilen.</translation>
+    </message>
 </context>
 <context>
     <name>DealText</name>
@@ -876,6 +884,10 @@ gemeldet), 2 falscher Aufruf.
         <source>Place</source>
         <translation>Platz</translation>
     </message>
+    <message>
+        <source>Mileage (km): %1</source>
+        <translation>Laufleistung (km): %1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -1010,6 +1022,10 @@ gemeldet), 2 falscher Aufruf.
         <source>Worst</source>
         <translation>Schlecht</translation>
     </message>
+    <message>
+        <source>Mileage (km)</source>
+        <translation>Laufleistung (km)</translation>
+    </message>
 </context>
 <context>
     <name>PrintedReport</name>
@@ -1117,6 +1133,10 @@ gemeldet), 2 falscher Aufruf.
         <location line="+10" />
         <source>Total:</source>
         <translation>Summe:</translation>
+    </message>
+    <message>
+        <source>    Mileage (km): </source>
+        <translation>    Laufleistung (km): </translation>
     </message>
 </context>
 <context>
@@ -1387,8 +1407,24 @@ im Feld „Modell“ ein.</translation>
     </message>
     <message>
         <location line="+1" />
-        <source>Enter the asking price of the vehicle. The up and down arrows will change the price in $500 increments.</source>
-        <translation>Geben Sie den Angebotspreis des Fahrzeugs ein. Die Pfeile nach oben und unten ändern den Preis in Schritten von 500 $.</translation>
+        <source>Enter the asking price of the vehicle. The up and down arrows will change the price in %1 increments.</source>
+        <translation>Geben Sie den Angebotspreis des Fahrzeugs ein. Die Pfeile nach oben und unten ändern den Preis in Schritten von %1.</translation>
+    </message>
+    <message>
+        <source>Vehicle Mileage (km)</source>
+        <translation>Laufleistung (km)</translation>
+    </message>
+    <message>
+        <source>Enter vehicle mileage in kilometres. The up and down arrow buttons will change the mileage in increments of %1 km.</source>
+        <translation>Geben Sie die Laufleistung des Fahrzeugs in Kilometern ein. Die Pfeiltasten nach oben und unten ändern sie in Schritten von %1 km.</translation>
+    </message>
+    <message>
+        <source>Value (%1)</source>
+        <translation>Wert (%1)</translation>
+    </message>
+    <message>
+        <source>Value %1 (%2)</source>
+        <translation>Wert %1 (%2)</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1563,6 +1599,10 @@ im Feld „Modell“ ein.</translation>
         <source>Value %1</source>
         <translation>Wert %1</translation>
     </message>
+    <message>
+        <source>Vehicle Price (%1)</source>
+        <translation>Fahrzeugpreis (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TCarOptionsDlg</name>
@@ -1625,6 +1665,30 @@ im Feld „Modell“ ein.</translation>
         <location line="+36" />
         <source>Velmora speaks the language you chose when it starts again.</source>
         <translation>Die gewählte Sprache gilt ab dem nächsten Start von Velmora.</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Entfernung</translation>
+    </message>
+    <message>
+        <source>&amp;Miles</source>
+        <translation>&amp;Meilen</translation>
+    </message>
+    <message>
+        <source>&amp;Kilometres</source>
+        <translation>K&amp;ilometer</translation>
+    </message>
+    <message>
+        <source>Currenc&amp;y symbol</source>
+        <translation>&amp;Währungssymbol</translation>
+    </message>
+    <message>
+        <source>Currency symbol</source>
+        <translation>Währungssymbol</translation>
+    </message>
+    <message>
+        <source>"%1" cannot be a currency symbol: a symbol has one to eight characters, none of them a digit.</source>
+        <translation>„%1“ kann kein Währungssymbol sein: Ein Symbol hat ein bis acht Zeichen, darunter keine Ziffer.</translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2464,10 @@ Sie haben möglicherweise keine Berechtigung für diesen Ordner</translation>
         <location line="+19" />
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,10 @@
         <source>None</source>
         <translation>Ninguno</translation>
     </message>
+    <message>
+        <source>Mileage (km)</source>
+        <translation>Kilometraje (km)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -576,6 +580,10 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
         <source>it is saved as UTF-16 text, which an import does not read; save it as CSV in UTF-8 and import it again.</source>
         <translation>está guardado como texto UTF-16, que una importación no lee; guárdelo como CSV en UTF-8 e impórtelo de nuevo.</translation>
     </message>
+    <message>
+        <source>%1 is not a unit an import reads: name the column Mileage (km) for kilometres or Mileage (mi) for miles.</source>
+        <translation>%1 no es una unidad que una importación sepa leer: llame a la columna Mileage (km) para kilómetros o Mileage (mi) para millas.</translation>
+    </message>
 </context>
 <context>
     <name>DealText</name>
@@ -877,6 +885,10 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
         <source>Place</source>
         <translation>Puesto</translation>
     </message>
+    <message>
+        <source>Mileage (km): %1</source>
+        <translation>Kilometraje (km): %1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -1011,6 +1023,10 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
         <source>Worst</source>
         <translation>Peor</translation>
     </message>
+    <message>
+        <source>Mileage (km)</source>
+        <translation>Kilometraje (km)</translation>
+    </message>
 </context>
 <context>
     <name>PrintedReport</name>
@@ -1118,6 +1134,10 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
         <location line="+10" />
         <source>Total:</source>
         <translation>Total:</translation>
+    </message>
+    <message>
+        <source>    Mileage (km): </source>
+        <translation>    Kilometraje (km): </translation>
     </message>
 </context>
 <context>
@@ -1388,8 +1408,24 @@ el cuadro «Nombre del modelo».</translation>
     </message>
     <message>
         <location line="+1" />
-        <source>Enter the asking price of the vehicle. The up and down arrows will change the price in $500 increments.</source>
-        <translation>Escriba el precio que piden por el vehículo. Las flechas arriba y abajo lo cambian de 500 $ en 500 $.</translation>
+        <source>Enter the asking price of the vehicle. The up and down arrows will change the price in %1 increments.</source>
+        <translation>Escriba el precio que piden por el vehículo. Las flechas arriba y abajo lo cambian de %1 en %1.</translation>
+    </message>
+    <message>
+        <source>Vehicle Mileage (km)</source>
+        <translation>Kilometraje del vehículo (km)</translation>
+    </message>
+    <message>
+        <source>Enter vehicle mileage in kilometres. The up and down arrow buttons will change the mileage in increments of %1 km.</source>
+        <translation>Escriba el kilometraje del vehículo en kilómetros. Los botones de flecha arriba y abajo lo cambian de %1 en %1 km.</translation>
+    </message>
+    <message>
+        <source>Value (%1)</source>
+        <translation>Valor (%1)</translation>
+    </message>
+    <message>
+        <source>Value %1 (%2)</source>
+        <translation>Valor %1 (%2)</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1564,6 +1600,10 @@ el cuadro «Nombre del modelo».</translation>
         <source>Value %1</source>
         <translation>Valor %1</translation>
     </message>
+    <message>
+        <source>Vehicle Price (%1)</source>
+        <translation>Precio del vehículo (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TCarOptionsDlg</name>
@@ -1626,6 +1666,30 @@ el cuadro «Nombre del modelo».</translation>
         <location line="+36" />
         <source>Velmora speaks the language you chose when it starts again.</source>
         <translation>Velmora usará el idioma elegido la próxima vez que se inicie.</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distancia</translation>
+    </message>
+    <message>
+        <source>&amp;Miles</source>
+        <translation>&amp;Millas</translation>
+    </message>
+    <message>
+        <source>&amp;Kilometres</source>
+        <translation>&amp;Kilómetros</translation>
+    </message>
+    <message>
+        <source>Currenc&amp;y symbol</source>
+        <translation>&amp;Símbolo de moneda</translation>
+    </message>
+    <message>
+        <source>Currency symbol</source>
+        <translation>Símbolo de moneda</translation>
+    </message>
+    <message>
+        <source>"%1" cannot be a currency symbol: a symbol has one to eight characters, none of them a digit.</source>
+        <translation>«%1» no puede ser un símbolo de moneda: un símbolo tiene de uno a ocho caracteres y ninguno puede ser un dígito.</translation>
     </message>
 </context>
 <context>
@@ -2401,6 +2465,10 @@ Quizá no tenga permiso para acceder a esa carpeta</translation>
         <location line="+19" />
         <source>%1 and %2</source>
         <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
     </message>
 </context>
 <context>

@@ -111,6 +111,10 @@
         <source>None</source>
         <translation>Aucun</translation>
     </message>
+    <message>
+        <source>Mileage (km)</source>
+        <translation>Kilométrage (km)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -576,6 +580,10 @@ Code de sortie : 0 terminé, 1 une erreur (signalée sur la sortie d'erreur),
         <source>it is saved as UTF-16 text, which an import does not read; save it as CSV in UTF-8 and import it again.</source>
         <translation>il est enregistré en texte UTF-16, qu'une importation ne lit pas ; enregistrez-le en CSV UTF-8 et importez-le de nouveau.</translation>
     </message>
+    <message>
+        <source>%1 is not a unit an import reads: name the column Mileage (km) for kilometres or Mileage (mi) for miles.</source>
+        <translation>%1 n'est pas une unité qu'une importation sait lire : nommez la colonne Mileage (km) pour des kilomètres ou Mileage (mi) pour des miles.</translation>
+    </message>
 </context>
 <context>
     <name>DealText</name>
@@ -877,6 +885,10 @@ Code de sortie : 0 terminé, 1 une erreur (signalée sur la sortie d'erreur),
         <source>Place</source>
         <translation>Rang</translation>
     </message>
+    <message>
+        <source>Mileage (km): %1</source>
+        <translation>Kilométrage (km) : %1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -1011,6 +1023,10 @@ Code de sortie : 0 terminé, 1 une erreur (signalée sur la sortie d'erreur),
         <source>Worst</source>
         <translation>Pire</translation>
     </message>
+    <message>
+        <source>Mileage (km)</source>
+        <translation>Kilométrage (km)</translation>
+    </message>
 </context>
 <context>
     <name>PrintedReport</name>
@@ -1118,6 +1134,10 @@ Code de sortie : 0 terminé, 1 une erreur (signalée sur la sortie d'erreur),
         <location line="+10" />
         <source>Total:</source>
         <translation>Total :</translation>
+    </message>
+    <message>
+        <source>    Mileage (km): </source>
+        <translation>    Kilométrage (km) : </translation>
     </message>
 </context>
 <context>
@@ -1388,8 +1408,24 @@ dans la zone « Nom du modèle ».</translation>
     </message>
     <message>
         <location line="+1" />
-        <source>Enter the asking price of the vehicle. The up and down arrows will change the price in $500 increments.</source>
-        <translation>Saisissez le prix demandé pour le véhicule. Les flèches haut et bas changent le prix par pas de 500 $.</translation>
+        <source>Enter the asking price of the vehicle. The up and down arrows will change the price in %1 increments.</source>
+        <translation>Saisissez le prix demandé pour le véhicule. Les flèches haut et bas changent le prix par pas de %1.</translation>
+    </message>
+    <message>
+        <source>Vehicle Mileage (km)</source>
+        <translation>Kilométrage du véhicule (km)</translation>
+    </message>
+    <message>
+        <source>Enter vehicle mileage in kilometres. The up and down arrow buttons will change the mileage in increments of %1 km.</source>
+        <translation>Saisissez le kilométrage du véhicule en kilomètres. Les flèches haut et bas le changent par pas de %1 km.</translation>
+    </message>
+    <message>
+        <source>Value (%1)</source>
+        <translation>Valeur (%1)</translation>
+    </message>
+    <message>
+        <source>Value %1 (%2)</source>
+        <translation>Valeur %1 (%2)</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1564,6 +1600,10 @@ dans la zone « Nom du modèle ».</translation>
         <source>Value %1</source>
         <translation>Valeur %1</translation>
     </message>
+    <message>
+        <source>Vehicle Price (%1)</source>
+        <translation>Prix du véhicule (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TCarOptionsDlg</name>
@@ -1626,6 +1666,30 @@ dans la zone « Nom du modèle ».</translation>
         <location line="+36" />
         <source>Velmora speaks the language you chose when it starts again.</source>
         <translation>Velmora utilisera la langue choisie à son prochain démarrage.</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distance</translation>
+    </message>
+    <message>
+        <source>&amp;Miles</source>
+        <translation>&amp;Miles</translation>
+    </message>
+    <message>
+        <source>&amp;Kilometres</source>
+        <translation>&amp;Kilomètres</translation>
+    </message>
+    <message>
+        <source>Currenc&amp;y symbol</source>
+        <translation>Sym&amp;bole monétaire</translation>
+    </message>
+    <message>
+        <source>Currency symbol</source>
+        <translation>Symbole monétaire</translation>
+    </message>
+    <message>
+        <source>"%1" cannot be a currency symbol: a symbol has one to eight characters, none of them a digit.</source>
+        <translation>« %1 » ne peut pas être un symbole monétaire : un symbole a de un à huit caractères, sans aucun chiffre.</translation>
     </message>
 </context>
 <context>
@@ -2401,6 +2465,10 @@ Vous n'avez peut-être pas l'autorisation d'accéder à ce dossier</translation>
         <location line="+19" />
         <source>%1 and %2</source>
         <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
     </message>
 </context>
 <context>

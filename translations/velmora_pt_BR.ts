@@ -111,6 +111,10 @@
         <source>None</source>
         <translation>Nenhum</translation>
     </message>
+    <message>
+        <source>Mileage (km)</source>
+        <translation>Quilometragem (km)</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -575,6 +579,10 @@ Código de saída: 0 concluído, 1 um erro (informado na saída de erros),
         <source>it is saved as UTF-16 text, which an import does not read; save it as CSV in UTF-8 and import it again.</source>
         <translation>ele está salvo como texto UTF-16, que a importação não lê; salve-o como CSV em UTF-8 e importe-o de novo.</translation>
     </message>
+    <message>
+        <source>%1 is not a unit an import reads: name the column Mileage (km) for kilometres or Mileage (mi) for miles.</source>
+        <translation>%1 não é uma unidade que a importação saiba ler: dê à coluna o nome Mileage (km) para quilômetros ou Mileage (mi) para milhas.</translation>
+    </message>
 </context>
 <context>
     <name>DealText</name>
@@ -876,6 +884,10 @@ Código de saída: 0 concluído, 1 um erro (informado na saída de erros),
         <source>Place</source>
         <translation>Posição</translation>
     </message>
+    <message>
+        <source>Mileage (km): %1</source>
+        <translation>Quilometragem (km): %1</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -1010,6 +1022,10 @@ Código de saída: 0 concluído, 1 um erro (informado na saída de erros),
         <source>Worst</source>
         <translation>Pior</translation>
     </message>
+    <message>
+        <source>Mileage (km)</source>
+        <translation>Quilometragem (km)</translation>
+    </message>
 </context>
 <context>
     <name>PrintedReport</name>
@@ -1117,6 +1133,10 @@ Código de saída: 0 concluído, 1 um erro (informado na saída de erros),
         <location line="+10" />
         <source>Total:</source>
         <translation>Total:</translation>
+    </message>
+    <message>
+        <source>    Mileage (km): </source>
+        <translation>    Quilometragem (km): </translation>
     </message>
 </context>
 <context>
@@ -1387,8 +1407,24 @@ caixa “Nome do modelo”.</translation>
     </message>
     <message>
         <location line="+1" />
-        <source>Enter the asking price of the vehicle. The up and down arrows will change the price in $500 increments.</source>
-        <translation>Digite o preço pedido pelo veículo. As setas para cima e para baixo mudam o preço de US$ 500 em US$ 500.</translation>
+        <source>Enter the asking price of the vehicle. The up and down arrows will change the price in %1 increments.</source>
+        <translation>Digite o preço pedido pelo veículo. As setas para cima e para baixo mudam o preço de %1 em %1.</translation>
+    </message>
+    <message>
+        <source>Vehicle Mileage (km)</source>
+        <translation>Quilometragem do veículo (km)</translation>
+    </message>
+    <message>
+        <source>Enter vehicle mileage in kilometres. The up and down arrow buttons will change the mileage in increments of %1 km.</source>
+        <translation>Digite a quilometragem do veículo em quilômetros. Os botões de seta para cima e para baixo mudam a quilometragem de %1 em %1 km.</translation>
+    </message>
+    <message>
+        <source>Value (%1)</source>
+        <translation>Valor (%1)</translation>
+    </message>
+    <message>
+        <source>Value %1 (%2)</source>
+        <translation>Valor %1 (%2)</translation>
     </message>
     <message>
         <location line="+5" />
@@ -1563,6 +1599,10 @@ caixa “Nome do modelo”.</translation>
         <source>Value %1</source>
         <translation>Valor %1</translation>
     </message>
+    <message>
+        <source>Vehicle Price (%1)</source>
+        <translation>Preço do veículo (%1)</translation>
+    </message>
 </context>
 <context>
     <name>TCarOptionsDlg</name>
@@ -1625,6 +1665,30 @@ caixa “Nome do modelo”.</translation>
         <location line="+36" />
         <source>Velmora speaks the language you chose when it starts again.</source>
         <translation>O Velmora usará o idioma escolhido na próxima vez que for aberto.</translation>
+    </message>
+    <message>
+        <source>Distance</source>
+        <translation>Distância</translation>
+    </message>
+    <message>
+        <source>&amp;Miles</source>
+        <translation>&amp;Milhas</translation>
+    </message>
+    <message>
+        <source>&amp;Kilometres</source>
+        <translation>&amp;Quilômetros</translation>
+    </message>
+    <message>
+        <source>Currenc&amp;y symbol</source>
+        <translation>&amp;Símbolo da moeda</translation>
+    </message>
+    <message>
+        <source>Currency symbol</source>
+        <translation>Símbolo da moeda</translation>
+    </message>
+    <message>
+        <source>"%1" cannot be a currency symbol: a symbol has one to eight characters, none of them a digit.</source>
+        <translation>“%1” não pode ser um símbolo de moeda: um símbolo tem de um a oito caracteres, e nenhum deles pode ser um algarismo.</translation>
     </message>
 </context>
 <context>
@@ -2400,6 +2464,10 @@ Talvez você não tenha permissão para acessar essa pasta</translation>
         <location line="+19" />
         <source>%1 and %2</source>
         <translation>%1 e %2</translation>
+    </message>
+    <message>
+        <source>%1 km</source>
+        <translation>%1 km</translation>
     </message>
 </context>
 <context>

@@ -14,7 +14,6 @@
 #include <span>
 #include <utility>
 
-#include "app/DistanceUnit.h"
 #include "core/CsvFile.h"
 #include "core/Formatting.h"
 #include "core/ProjectFile.h"
@@ -26,6 +25,8 @@
 #include "platform/CsvFiles.h"
 #include "platform/InOutError.h"
 #include "platform/ProjectFiles.h"
+#include "platform/Settings.h"
+#include "platform/UnitSettings.h"
 #include "platform/WholeFile.h"
 
 #ifndef VELMORA_VERSION
@@ -213,10 +214,12 @@ void WarnOfRefusedVehicles(const std::string& path, const TProject& project) {
 }
 
 int RunExport(const TCommandLine& line, const TDate& today) {
+  // Distances and amounts as the window shows them.
+  UseUnitSettings(TSettings());
   TProjectDocument document;
   document.SetToday([today] { return today; });
   const std::vector<TVehicleRecord> records = ReadProjectFile(line.Project);
-  const TDistanceUnit unit = DistanceUnitSetting(TSettings());
+  const TDistanceUnit unit = CurrentDistanceUnit();
   // Only the CSV file carries what the details file keeps; one that cannot
   // be read is told, and the cars go out without their details.
   TSidecarReading details;
@@ -233,8 +236,8 @@ int RunExport(const TCommandLine& line, const TDate& today) {
   const TProject& project = document.Project();
   std::vector<TExportFile> files;
   if (!line.CsvPath.empty())
-    files.push_back({line.CsvPath, [&](const std::string& path) { WriteCsvFile(path, project, unit); },
-                     [&] { WriteStandardOutput(Bytes(EncodeCsv(project, unit))); }});
+    files.push_back({line.CsvPath, [&](const std::string& path) { WriteCsvFile(path, project); },
+                     [&] { WriteStandardOutput(Bytes(EncodeCsv(project))); }});
   if (!line.PdfPath.empty())
     files.push_back({line.PdfPath, [&](const std::string& path) { WriteReportPdf(path, project, today); },
                      [&] { WriteStandardOutput(Bytes(ReportPdf(project, today))); }});
@@ -264,6 +267,7 @@ int RunExport(const TCommandLine& line, const TDate& today) {
 }
 
 int RunImport(const TCommandLine& line, const TDate& today) {
+  UseUnitSettings(TSettings());
   // Told before the CSV file is read: the project's name is what to change.
   struct stat st {};
   if (::lstat(line.Project.c_str(), &st) == 0) throw EInOutError::ForFile(line.Project, EEXIST);
@@ -278,7 +282,7 @@ int RunImport(const TCommandLine& line, const TDate& today) {
   }
   TProjectDocument document;
   document.SetToday([today] { return today; });
-  const TDistanceUnit unit = DistanceUnitSetting(TSettings());
+  const TDistanceUnit unit = CurrentDistanceUnit();
   document.Change(TProjectChange::ImportFromCsv, [&](TProject& project) {
     project.ResetProject(DefaultAssumptions(unit));
     project.AppendVehicles(vehicles);

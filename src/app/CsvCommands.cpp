@@ -25,7 +25,7 @@ TFileDialogRequest CsvFileDialog(TFileDialogKind kind, const QString& title, con
 }  // namespace
 
 void TMainWindow::ExportCsv(const QString& path) {
-  WriteCsvFile(FileSystemPath(path), Project(), FDistanceUnit);
+  WriteCsvFile(FileSystemPath(path), Project());
   // A vehicle from an old file may hold what the wizard cannot enter; the
   // file keeps it, but an import of the file would refuse it.
   const std::vector<std::string> refused = VehiclesAnImportRefuses(Project());

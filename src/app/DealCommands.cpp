@@ -69,7 +69,7 @@ void TMainWindow::CreateDealPane() {
 
 void TMainWindow::ShowCurrentDeal() {
   if (FDealPane->isHidden()) return;
-  FDealPane->ShowDeal(Project(), SelectedIndex(), FDistanceUnit);
+  FDealPane->ShowDeal(Project(), SelectedIndex(), CurrentDistanceUnit());
 }
 
 bool TMainWindow::DealPaneBesideGrid() const {

@@ -14,7 +14,6 @@
 #include "app/AboutDialog.h"
 #include "app/BandLegend.h"
 #include "app/DealPane.h"
-#include "app/DistanceUnit.h"
 #include "app/RatingChartDock.h"
 #include "core/Formatting.h"
 #include "core/GridText.h"
@@ -32,6 +31,7 @@
 #include "platform/PrinterSetup.h"
 #include "platform/QtText.h"
 #include "platform/Settings.h"
+#include "platform/UnitSettings.h"
 #include "welcome/OptionsDialog.h"
 #include "welcome/WelcomeDialog.h"
 #include "widgets/RecentFilesMenu.h"
@@ -42,6 +42,11 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   auto* client = new QWidget(this);
   setCentralWidget(client);
   FDocument = new TProjectDocument(this);
+  // The units, the colour set and the window's layout come from one reading
+  // of the settings; the units first, since the grid and the status boxes
+  // are measured for their texts.
+  const TSettings settings;
+  UseUnitSettings(settings);
   CreateToolButtons();
   CreateEvalGrid();
   CreateStatusPanel();
@@ -58,9 +63,6 @@ TMainWindow::TMainWindow(QWidget* parent) : QMainWindow(parent) {
   connect(FDocument, &TProjectDocument::Changed, this, Command(this, &TMainWindow::ShowProjectChange));
   connect(FDocument, &TProjectDocument::ModifiedChanged, this, Command(this, &TMainWindow::ShowModified));
   connect(FDocument, &TProjectDocument::FileNameChanged, this, Command([this] { ShowProjectName(); }));
-  // The colour set and the window's layout come from one reading of the settings.
-  const TSettings settings;
-  FDistanceUnit = DistanceUnitSetting(settings);
   UseColorSetting(settings);
   PlaceWindow();
   CreateDealPane();
@@ -88,6 +90,36 @@ void TMainWindow::CreateDialogs() {
   FAssumptionsDlg = new TAssumptionsDlg(this);
   // Applied colours show at once, behind the dialog that stays open.
   connect(FCarOptionsDlg, &TCarOptionsDlg::OptionsApplied, this, Command([this] { UseColorSetting(TSettings()); }));
+  connect(FCarOptionsDlg, &TCarOptionsDlg::OptionsApplied, this, Command([this] { UseUnitSetting(TSettings()); }));
+}
+
+void TMainWindow::UseUnitSetting(const TSettings& settings) {
+  const TDistanceUnit unit = CurrentDistanceUnit();
+  // A copy: the settings change the format it is taken from.
+  const TMoneyFormat money = CurrentMoneyFormat();  // NOLINT(performance-unnecessary-copy-initialization)
+  const TEvalGridSizes before = EvalGridSizesFor(FEvalGrid->font());
+  UseUnitSettings(settings);
+  if (CurrentDistanceUnit() != unit || !(CurrentMoneyFormat() == money)) ShowUnits(before);
+}
+
+void TMainWindow::ShowUnits(const TEvalGridSizes& before) {
+  // Widths the user chose stay; the others are the font's for the new texts.
+  if (!FEvalGrid->ColWidthsSetByUser()) {
+    const TEvalGridSizes after = EvalGridSizesFor(FEvalGrid->font());
+    QList<int> widths = FEvalGrid->ColWidths();
+    for (int col = 0; col < EvalGridColCount && col < widths.size(); ++col)
+      if (widths[col] == before.ColWidths[static_cast<std::size_t>(col)])
+        widths[col] = after.ColWidths[static_cast<std::size_t>(col)];
+    if (widths != FEvalGrid->ColWidths()) FEvalGrid->SetColWidths(std::vector<int>(widths.begin(), widths.end()));
+  }
+  FEvalGrid->InvalidateGrid();
+  FEvalGrid->horizontalHeader()->viewport()->update();
+  PlaceStatusBoxes();
+  PlaceLegend();
+  setMinimumWidth(std::max(minimumWidth(), FStatusPanel->minimumWidth()));
+  ShowRatingLabels();
+  ShowCurrentDeal();
+  FRatingChartDock->ProjectChanged();
 }
 
 void TMainWindow::UseColorSetting(const TSettings& settings) {
@@ -175,15 +207,15 @@ void TMainWindow::ShowModified(bool modified) { ShowStatus(FModifiedDis, modifie
 void TMainWindow::ResetProject() {
   FUnreadDetails.clear();
   ApplyProjectChange(TProjectChange::NewProject,
-                     [this](TProject& project) { project.ResetProject(DefaultAssumptions(FDistanceUnit)); });
+                     [this](TProject& project) { project.ResetProject(DefaultAssumptions(CurrentDistanceUnit())); });
 }
 
 void TMainWindow::ShowRatingLabels() {
   const TProject& project = Project();
   const bool any = project.VehicleCount > 0;
   ShowStatus(FCarCountDis, QString::number(project.VehicleCount));
-  ShowStatus(FBestDis, any ? FromAnsi(MoneyText(project.BestRating, 2)) : QStringLiteral("$0.00"));
-  ShowStatus(FWorstDis, any ? FromAnsi(MoneyText(project.WorstRating, 2)) : QStringLiteral("$0.00"));
+  ShowStatus(FBestDis, FromAnsi(MoneyText(any ? project.BestRating : 0, 2)));
+  ShowStatus(FWorstDis, FromAnsi(MoneyText(any ? project.WorstRating : 0, 2)));
 }
 
 int TMainWindow::SelectedIndex() const { return FEvalGrid->Row() - 1; }

@@ -4,8 +4,10 @@
 // project document for the whole run and follows it.
 
 #include <QMainWindow>
+#include <QStringList>
 #include <memory>
 
+#include "app/EvalGridSizes.h"
 #include "core/Project.h"
 #include "core/Units.h"
 #include "document/ProjectDocument.h"
@@ -56,8 +58,6 @@ class TMainWindow : public QMainWindow {
   bool IsValidIndex(int index) const { return index >= 0 && index < Project().VehicleCount; }
   // The printer the setup dialog adjusts and the report prints on.
   QPrinter& Printer();
-  // The unit of distances and fuel the user reads and types.
-  TDistanceUnit DistanceUnit() const { return FDistanceUnit; }
   // The recent projects under "&Reopen Project", kept in the settings file.
   TRecentFilesMenu& RecentFiles() { return *FRecentFiles; }
   // True until the first activation, which starts the welcome flow.
@@ -188,6 +188,16 @@ class TMainWindow : public QMainWindow {
   void UseColorSetting(const TSettings& settings);
   void ShowColorSet();
   void PlaceLegend();
+  // The status boxes' places and sizes, each wide enough for its caption
+  // and its widest value.
+  void PlaceStatusBoxes();
+  // The distance unit and money format the settings ask for, set for the
+  // whole program and shown at once.
+  void UseUnitSetting(const TSettings& settings);
+  // The grid, the status boxes, the deal pane and the chart in the current
+  // unit and money format; the grid's columns that had the widths of
+  // `before` (the sizes of the unit and format before) get the new ones.
+  void ShowUnits(const TEvalGridSizes& before);
   void ShowGridMenu(const QPoint& globalPos, bool byKeyboard);
   // The caption: the program and the project's file.
   void ShowProjectName();
@@ -206,7 +216,6 @@ class TMainWindow : public QMainWindow {
 
   bool FFirstActivation = false;
   TProjectDocument* FDocument = nullptr;
-  TDistanceUnit FDistanceUnit = TDistanceUnit::Miles;
   // The project file whose details file could not be read when it was
   // opened: saving it keeps a copy of that file first.
   std::string FUnreadDetails;
@@ -223,7 +232,18 @@ class TMainWindow : public QMainWindow {
   QLabel* FBestDis = nullptr;
   QLabel* FWorstDis = nullptr;
   QLabel* FModifiedDis = nullptr;
-  QList<TBandLegend*> FLegend;  // Best, Average, Worst
+  // A status box at its place in the earlier version's layout (Left,
+  // Width) unless its texts need more room.
+  struct TStatusBox {
+    QFrame* Box;
+    QLabel* Caption;
+    QLabel* Value;
+    int Left;
+    int Width;
+    QStringList WidestValues;  // the values it has room for; none: the widest rating
+  };
+  QList<TStatusBox> FStatusBoxes;  // Cars, Best, Worst, Modified
+  QList<TBandLegend*> FLegend;     // Best, Average, Worst
   int FLegendLeft = 0;
   QMenu* FReopenMenu = nullptr;  // filled by the recent-files list
   TDealPane* FDealPane = nullptr;

@@ -19,6 +19,7 @@
 #include "app/MainWindow.h"
 #include "core/Formatting.h"
 #include "core/GridText.h"
+#include "core/MoneyFormat.h"
 #include "core/Rating.h"
 #include "platform/Command.h"
 #include "platform/QtText.h"
@@ -223,9 +224,14 @@ TEvalGridSizes EvalGridSizesFor(const QFont& font) {
   const double scale = QFontInfo(font).pixelSize() / double(EvalGridFontPixels);
   const QFontMetrics metrics(font);
   if (scale <= 1.0) {
-    // A header wider than its column (another language's) widens it.
+    // A header wider than its column (another language's, or one that names
+    // a unit: "Mileage (km)") widens it; a currency symbol wider than "$"
+    // widens the columns of amounts by the difference.
+    const int symbolRoom = std::max(
+        0, metrics.horizontalAdvance(FromAnsi(PlaceCurrencySymbol(""))) - metrics.horizontalAdvance(QLatin1Char('$')));
     for (int col = 0; col < EvalGridColCount; ++col) {
       int& width = sizes.ColWidths[static_cast<std::size_t>(col)];
+      if (col == 5 || col == 6 || col == 13) width += symbolRoom;
       width = std::max(
           width, EvalGridTextLeft(col) + metrics.horizontalAdvance(FromAnsi(EvalGridHeader(col))) + EvalGridTextMargin);
     }
@@ -298,8 +304,6 @@ void TMainWindow::CreateStatusPanel() {
   FStatusPanel->setFixedHeight(StatusPanelHeight);
   const QFont captionFont = SmallFont(font(), true);
   const QFont valueFont = SmallFont(font(), false);
-  const QFontMetrics captionMetrics(captionFont);
-  const QFontMetrics valueMetrics(valueFont);
 
   // The value labels are the window's own: the table lives where it may
   // name them.
@@ -313,33 +317,14 @@ void TMainWindow::CreateStatusPanel() {
       {&TMainWindow::FModifiedDis, "Panel9", QT_TRANSLATE_NOOP("TMainWindow", " Modified:"), "ModifiedDis", "Yes",
        QT_TRANSLATE_NOOP("TMainWindow", "Unsaved changes"), 274, 84},
   };
-  // The boxes keep their places unless their widest value or the desktop's
-  // font needs more room; then each box grows and the ones to its right
-  // move along.
-  int shift = 0;
   for (const TStatusBoxSpec& entry : StatusBoxes) {
-    const int captionWidth = captionMetrics.horizontalAdvance(tr(entry.Caption));
-    // "Yes" stands for the modified flag's words, whichever is wider.
-    const bool flag = entry.WidestValue && qstrcmp(entry.WidestValue, "Yes") == 0;
-    const int valueWidth =
-        flag ? std::max(valueMetrics.horizontalAdvance(tr("Yes")), valueMetrics.horizontalAdvance(tr("No")))
-        : entry.WidestValue ? valueMetrics.horizontalAdvance(QLatin1String(entry.WidestValue))
-                            : valueMetrics.horizontalAdvance(WidestRatingText(valueMetrics));
     QFrame* box = MakePanel(FStatusPanel, entry.BoxName, QFrame::Sunken);
-    const int needed =
-        2 * box->frameWidth() + StatusLeftMargin + captionWidth + StatusCaptionGap + valueWidth + StatusRightMargin;
-    const int width = std::max(entry.Width, needed);
-    box->setGeometry(entry.Left + shift, StatusBoxTop, width, StatusBoxHeight);
-    shift += width - entry.Width;
-
     auto* caption = new QLabel(tr(entry.Caption), box);
     caption->setFont(captionFont);
-    caption->setMinimumWidth(captionWidth);
     auto* value = new QLabel(box);
     value->setObjectName(QLatin1String(entry.ValueName));
     value->setFont(valueFont);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    value->setMinimumWidth(valueWidth);
     value->setAccessibleDescription(tr(entry.What));
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(StatusLeftMargin, 0, StatusRightMargin, 0);
@@ -347,12 +332,42 @@ void TMainWindow::CreateStatusPanel() {
     row->addWidget(caption);
     row->addWidget(value, 1);
     this->*entry.Value = value;
+    // "Yes" stands for the modified flag's words, whichever is wider.
+    QStringList widest;
+    if (entry.WidestValue && qstrcmp(entry.WidestValue, "Yes") == 0)
+      widest << tr("Yes") << tr("No");
+    else if (entry.WidestValue)
+      widest << QLatin1String(entry.WidestValue);
+    FStatusBoxes << TStatusBox{box, caption, value, entry.Left, entry.Width, widest};
   }
   for (const TLegendSpec& entry : Legend) {
     auto* label = new TBandLegend(entry.Band, tr(entry.Caption), FStatusPanel);
     label->setObjectName(QLatin1String(entry.Name));
     label->setFont(valueFont);
     FLegend << label;
+  }
+  PlaceStatusBoxes();
+}
+
+void TMainWindow::PlaceStatusBoxes() {
+  // The boxes keep their places unless their widest value or the desktop's
+  // font needs more room; then each box grows and the ones to its right
+  // move along.
+  int shift = 0;
+  for (const TStatusBox& entry : FStatusBoxes) {
+    const QFontMetrics captionMetrics(entry.Caption->font());
+    const QFontMetrics valueMetrics(entry.Value->font());
+    const int captionWidth = captionMetrics.horizontalAdvance(entry.Caption->text());
+    int valueWidth = entry.WidestValues.isEmpty() ? valueMetrics.horizontalAdvance(WidestRatingText(valueMetrics)) : 0;
+    for (const QString& text : entry.WidestValues)
+      valueWidth = std::max(valueWidth, valueMetrics.horizontalAdvance(text));
+    const int needed = 2 * entry.Box->frameWidth() + StatusLeftMargin + captionWidth + StatusCaptionGap + valueWidth +
+                       StatusRightMargin;
+    const int width = std::max(entry.Width, needed);
+    entry.Box->setGeometry(entry.Left + shift, StatusBoxTop, width, StatusBoxHeight);
+    shift += width - entry.Width;
+    entry.Caption->setMinimumWidth(captionWidth);
+    entry.Value->setMinimumWidth(valueWidth);
   }
   FLegendLeft = LegendLeft + shift;
 }

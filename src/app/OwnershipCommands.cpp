@@ -10,7 +10,7 @@ void TMainWindow::EditDetailsClick() {
   const int index = SelectedIndex();
   if (!IsValidIndex(index)) return;
   const TVehicleRecord& vehicle = Project().Vehicles[static_cast<std::size_t>(index)];
-  const std::optional<TVehicleDetails> details = FCarDetailsDlg->EditDetails(vehicle, FDistanceUnit);
+  const std::optional<TVehicleDetails> details = FCarDetailsDlg->EditDetails(vehicle, CurrentDistanceUnit());
   // Nothing changed is no step to undo.
   if (!details || *details == vehicle.Details) return;
   ApplyProjectChange(
@@ -20,7 +20,7 @@ void TMainWindow::EditDetailsClick() {
 
 void TMainWindow::EditAssumptionsClick() {
   const std::optional<TOwnershipAssumptions> assumptions =
-      FAssumptionsDlg->EditAssumptions(Project().Assumptions, FDistanceUnit);
+      FAssumptionsDlg->EditAssumptions(Project().Assumptions, CurrentDistanceUnit());
   if (!assumptions || *assumptions == Project().Assumptions) return;
   ApplyProjectChange(TProjectChange::EditAssumptions, [&](TProject& project) { project.Assumptions = *assumptions; });
 }

@@ -70,7 +70,7 @@ void TMainWindow::LoadProject(const QString& path) {
   FUnreadDetails = details.Problem.empty() ? std::string() : file;
   std::size_t unmatched = 0;
   ApplyProjectChange(TProjectChange::OpenProject, [&](TProject& project) {
-    project.ResetProject(DefaultAssumptions(FDistanceUnit));
+    project.ResetProject(DefaultAssumptions(CurrentDistanceUnit()));
     ReplaceVehicles(project, records);
     if (details.Sidecar) unmatched = ApplySidecar(project, *details.Sidecar);
   });
@@ -103,7 +103,7 @@ void TMainWindow::SaveProject(const QString& path) {
   // the previous files whole, and the changes stay marked unsaved.
   const std::string file = FileSystemPath(path);
   WriteProjectFile(file, Project());
-  WriteSidecarFile(file, Project(), FDistanceUnit, file == FUnreadDetails);
+  WriteSidecarFile(file, Project(), CurrentDistanceUnit(), file == FUnreadDetails);
   FUnreadDetails.clear();
   FDocument->MarkSaved();
 }

@@ -11,9 +11,11 @@
 
 #include "core/Formatting.h"
 #include "core/GridText.h"
+#include "core/MoneyFormat.h"
 #include "core/Ownership.h"
 #include "core/OwnershipText.h"
 #include "core/Texts.h"
+#include "core/Units.h"
 #include "core/ValueLimits.h"
 #include "core/Win1252.h"
 
@@ -146,6 +148,24 @@ std::string NumberCell(double value) {
   return std::string(buffer.data(), result.ptr);
 }
 
+std::optional<double> ReadNumber(std::string_view cell);
+
+// A distance kept in miles, in `unit`: the shortest text with which an
+// import gives back the same miles (80000 km rather than the 80000.00000000001
+// the multiplication makes of it).
+std::string DistanceCell(double miles, TDistanceUnit unit) {
+  if (unit == TDistanceUnit::Miles) return NumberCell(miles);
+  const double distance = DistanceIn(miles, unit);
+  for (int decimals = 0; decimals <= 17; ++decimals) {
+    std::array<char, 1100> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), distance, std::chars_format::fixed, decimals);
+    std::string text(buffer.data(), result.ptr);
+    if (const auto back = ReadNumber(text); back && MilesFrom(*back, unit) == miles) return text;
+  }
+  return NumberCell(distance);
+}
+
 void AppendRow(std::string& out, const std::vector<std::string>& cells) {
   for (std::size_t i = 0; i < cells.size(); ++i) {
     if (i > 0) out += ',';
@@ -158,11 +178,16 @@ std::string OptionalNumberCell(const std::optional<double>& value) {
   return value ? NumberCell(*value) : std::string();
 }
 
-std::vector<std::string> VehicleCells(const TProject& project, int index, TDistanceUnit unit) {
+std::vector<std::string> VehicleCells(const TProject& project, int index) {
+  const TDistanceUnit unit = CurrentDistanceUnit();
   const TVehicleRecord& r = project.Vehicles[static_cast<std::size_t>(index)];
-  std::vector<std::string> cells = {std::to_string(index + 1), TextCell(r.Description), TextCell(r.Make),
-                                    TextCell(r.Model),         std::to_string(r.Year),  NumberCell(r.Price),
-                                    NumberCell(r.Mileage)};
+  std::vector<std::string> cells = {std::to_string(index + 1),
+                                    TextCell(r.Description),
+                                    TextCell(r.Make),
+                                    TextCell(r.Model),
+                                    std::to_string(r.Year),
+                                    NumberCell(r.Price),
+                                    DistanceCell(r.Mileage, unit)};
   for (const TConditionColumns& c : Conditions) {
     cells.push_back(std::to_string(r.*c.Field));
     cells.push_back(c.WordOf(r.*c.Field));
@@ -489,8 +514,9 @@ class TCsvImport {
     for (std::size_t i = 0; i < record.Cells.size(); ++i) {
       const std::string name(Trimmed(record.Cells[i].Text));
       FNames.push_back(Shown(name));
+      const bool mileage = ReadMileageName(record.Line, name);
       for (std::size_t c = 0; c < ColumnCount; ++c) {
-        if (!SameName(name, ColumnNames[c])) continue;
+        if (!(mileage ? static_cast<TCol>(c) == TCol::Mileage : SameName(name, ColumnNames[c]))) continue;
         if (FColumnAt[c] >= 0)
           FProblems.Add(record.Line, FNames.back(), CoreText("CsvFile", "the column is named twice."));
         else
@@ -517,6 +543,26 @@ class TCsvImport {
       return false;
     }
     return !FProblems.Any();
+  }
+
+  // Whether a column's name is that of the mileage with the unit it is given
+  // in, "Mileage (km)", which is then the unit the column is read in; a
+  // unit an import does not know is a problem of the line.
+  bool ReadMileageName(int line, std::string_view name) {
+    const std::string& mileage = ColumnNames[static_cast<std::size_t>(TCol::Mileage)];
+    if (name.size() <= mileage.size() || !SameName(name.substr(0, mileage.size()), mileage)) return false;
+    std::string_view unit = Trimmed(name.substr(mileage.size()));
+    if (unit.size() < 2 || unit.front() != '(' || unit.back() != ')') return false;
+    unit = unit.substr(1, unit.size() - 2);
+    if (const std::optional<TDistanceUnit> named = DistanceUnitNamed(unit))
+      FMileageUnit = *named;
+    else
+      FProblems.Add(line, Shown(name),
+                    FillIn(CoreText("CsvFile",
+                                    "%1 is not a unit an import reads: name the column Mileage (km) for "
+                                    "kilometres or Mileage (mi) for miles."),
+                           Quote(unit)));
+    return true;
   }
 
   // The cell of a column in this record; none where the column or the cell
@@ -658,13 +704,17 @@ class TCsvImport {
   void ReadAmount(const TCsvRecord& record, TCol col, TRatedField kind, double& field) {
     const std::string* cell = Cell(record, col);
     if (!cell) return;
-    const std::optional<double> value = ReadNumber(*cell);
-    if (!value)
+    const std::optional<double> number = ReadNumber(*cell);
+    if (!number)
       return Problem(record, col, [&] { return FillIn(CoreText("CsvFile", "%1 is not a number"), Quote(*cell)); });
-    if (const auto fault = ValueFault(*value, kind))
-      return Problem(record, col,
-                     [&] { return FillIn(CoreText("CsvFile", "%1 %2"), Quote(*cell), FaultText(*fault, kind)); });
-    field = *value;
+    // A mileage is kept in miles, whatever unit the file gives it in.
+    const double value = kind == TRatedField::Mileage ? MilesFrom(*number, FMileageUnit) : *number;
+    // The fault is the program's text, its currency symbol made whole here.
+    if (const auto fault = ValueFault(value, kind))
+      return Problem(record, col, [&] {
+        return FillIn(CoreText("CsvFile", "%1 %2"), Quote(*cell), ShownText(FaultText(*fault, kind, FMileageUnit)));
+      });
+    field = value;
   }
 
   // A whole number from `low` to `high`, or nothing (with the problem noted).
@@ -749,6 +799,7 @@ class TCsvImport {
   TProblemList FProblems;
   std::vector<std::string> FNames;                                // the header's names as the file writes them
   std::array<int, ColumnCount> FColumnAt{};                       // the cell of each known column, -1 when missing
+  TDistanceUnit FMileageUnit = TDistanceUnit::Miles;              // as the mileage column's name says
   std::vector<std::pair<std::size_t, TCsvProblem>> FRowProblems;  // by cell
 };
 
@@ -808,21 +859,24 @@ std::vector<std::string> VehiclesAnImportRefuses(const TProject& project) {
   return lines;
 }
 
-std::vector<std::string> CsvColumns(TDistanceUnit unit, int years) {
+std::vector<std::string> CsvColumns(int years) {
+  const TDistanceUnit unit = CurrentDistanceUnit();
   std::vector<std::string> names;
   for (std::size_t c = 0; c < ColumnCount; ++c)
     if (IsExported(static_cast<TCol>(c), unit)) names.push_back(ExportedName(static_cast<TCol>(c), years));
+  std::string& mileage = names[static_cast<std::size_t>(TCol::Mileage)];
+  mileage = WithDistanceUnit(mileage);
   return names;
 }
 
-std::string EncodeCsv(const TProject& project, TDistanceUnit unit) {
+std::string EncodeCsv(const TProject& project) {
   std::string out = ByteOrderMark;
   std::vector<std::string> names;
-  for (const std::string& name : CsvColumns(unit, project.Assumptions.Years)) names.push_back(Quoted(name));
+  for (const std::string& name : CsvColumns(project.Assumptions.Years)) names.push_back(Quoted(name));
   AppendRow(out, names);
   // The two fuel columns stand side by side and one is written: its cell
   // comes where the first would.
-  for (int i = 0; i < project.VehicleCount; ++i) AppendRow(out, VehicleCells(project, i, unit));
+  for (int i = 0; i < project.VehicleCount; ++i) AppendRow(out, VehicleCells(project, i));
   return out;
 }
 

@@ -25,8 +25,11 @@ inline constexpr std::size_t ListedCsvProblems = 10;
 // kilometres), insurance, fees and upkeep a year, and its cost over the
 // project's years ("Cost over 5 years") and a year. The number, the words'
 // columns, the rating, the band and the costs are not needed by an import;
-// it takes the fuel use under either name.
-std::vector<std::string> CsvColumns(TDistanceUnit unit, int years);
+// it takes the fuel use under either name. The mileage and the fuel use are
+// in the current distance unit, which the mileage's name gives where it is
+// not miles ("Mileage (km)"); an import reads the mileage in the unit its
+// name gives, and in miles where the name gives none.
+std::vector<std::string> CsvColumns(int years);
 
 // Every vehicle of the project, one line each after the line of names.
 // A text's control characters are written as their pictures ("\u2409" for a
@@ -36,7 +39,7 @@ std::vector<std::string> CsvColumns(TDistanceUnit unit, int years);
 // apostrophe, so that it shows as text. The import undoes both.
 // The car's listing, VIN and notes are written as UTF-8 and shown as the
 // record's texts are; the notes keep their line breaks.
-std::string EncodeCsv(const TProject& project, TDistanceUnit unit);
+std::string EncodeCsv(const TProject& project);
 
 // The vehicles of the project that an import of its export would refuse,
 // since they hold what the wizard cannot enter (a project file may): one

@@ -6,9 +6,10 @@
 
 #include "core/DealOffers.h"
 #include "core/Formatting.h"
+#include "core/MoneyFormat.h"
 #include "core/Rating.h"
 #include "core/Texts.h"
-#include "core/Win1252.h"
+#include "core/Units.h"
 
 namespace {
 
@@ -132,8 +133,9 @@ std::string AgeLabel(const TVehicleRecord& vehicle, const TRatingBreakdown& b) {
 
 std::string MileageLabel(const TVehicleRecord& vehicle, const TRatingBreakdown& b) {
   const std::string unused = vehicle.Mileage < 0 ? CoreAnsi("DealText", ", rated as unused") : "";
-  return FillIn(CoreAnsi("DealText", "Mileage: %1"), FixedText(vehicle.Mileage, 0)) + unused +
-         FactorText(b.MileageFactor);
+  const std::string label =
+      ForDistanceUnit(CoreAnsi("DealText", "Mileage: %1"), CoreAnsi("DealText", "Mileage (km): %1"));
+  return FillIn(label, DistanceText(vehicle.Mileage)) + unused + FactorText(b.MileageFactor);
 }
 
 void AddBreakdown(std::vector<TDealLine>& lines, const TVehicleRecord& v, const TRatingBreakdown& b) {
@@ -284,7 +286,9 @@ std::vector<TDealLine> DealLines(const TProject& project, int index) {
 std::string DealPlainText(const std::vector<TDealLine>& lines) {
   std::string text;
   for (const TDealLine& line : lines) {
-    const auto utf8 = [&line](const std::string& t) { return line.Unicode ? t : Win1252ToUtf8(t); };
+    // The program's lines are Windows-1252 with the currency's stand-ins;
+    // the car's own are UTF-8.
+    const auto utf8 = [&line](const std::string& t) { return line.Unicode ? t : ShownText(t); };
     if (line.Kind == TDealLineKind::Heading && !text.empty()) text += "\n";
     text += utf8(line.Label);
     if (line.Kind == TDealLineKind::Item || line.Kind == TDealLineKind::Total) text += "\t" + utf8(line.Value);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/MoneyFormat.h"
 #include "core/SystemData.h"
 #include "core/Win1252.h"
 
@@ -154,7 +155,7 @@ std::string FixedText(double value, int decimals, char decimalSeparator) {
   return JoinFixed(negative, integer, fraction, decimalSeparator);
 }
 
-std::string MoneyText(double value, int decimals) { return "$" + FixedText(value, decimals); }
+std::string MoneyText(double value, int decimals) { return PlaceCurrencySymbol(FixedText(value, decimals)); }
 
 std::string ThousandsText(double value, int decimals) {
   std::string special;

@@ -4,6 +4,7 @@
 
 #include "core/Formatting.h"
 #include "core/Texts.h"
+#include "core/Units.h"
 #include "core/ValueLimits.h"
 
 namespace {
@@ -17,10 +18,17 @@ const char* const Headers[EvalGridColCount] = {
 // Money with whole dollars, right-justified in seven characters.
 std::string WholeDollars(double amount) { return PadLeft(MoneyText(amount, 0), 7); }
 
+// A mileage in whole units of the current distance unit, right-justified.
+std::string MileageText(double miles) {
+  SetAlignedFormat(6, 0);
+  return FloatToAlignedStr(DistanceIn(miles, CurrentDistanceUnit()));
+}
+
 }  // namespace
 
 std::string EvalGridHeader(int col) {
   if (col == 0) return Headers[0];
+  if (col == 7) return ForDistanceUnit(CoreAnsi("GridText", Headers[col]), CoreAnsi("GridText", "Mileage (km)"));
   return col > 0 && col < EvalGridColCount ? CoreAnsi("GridText", Headers[col]) : std::string();
 }
 
@@ -32,7 +40,7 @@ std::string VehicleCellText(const TVehicleRecord& vehicle, int col) {
     case 4: return std::to_string(vehicle.Year);
     case 5: return PadLeft(MoneyText(vehicle.Rating, 2), 20);
     case 6: return WholeDollars(vehicle.Price);
-    case 7: SetAlignedFormat(6, 0); return FloatToAlignedStr(vehicle.Mileage);
+    case 7: return MileageText(vehicle.Mileage);
     // Wide arithmetic: a damaged file may hold any code.
     case 8: return std::to_string(std::int64_t{vehicle.Tires} * 25) + "%";
     case 9: return ShownConditionWord(vehicle.Body);
@@ -74,10 +82,7 @@ std::vector<std::string> EvalGridWidestTexts(int col) {
       for (double rating : {-RatingBound(), RatingBound()}) texts.push_back(PadLeft(MoneyText(rating, 2), 20));
       break;
     case 6: texts.push_back(WholeDollars(-MaxAmount)); break;
-    case 7:
-      SetAlignedFormat(6, 0);
-      texts.push_back(FloatToAlignedStr(-MaxMileage));
-      break;
+    case 7: texts.push_back(MileageText(-MaxMileage)); break;
     case 8: texts.push_back(std::to_string(MaxConditionCode * 25) + "%"); break;
     case 9:
     case 10:

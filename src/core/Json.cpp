@@ -89,7 +89,7 @@ class TJsonReader {
       std::string name = StringValue();
       if (!names.insert(name).second) {
         FAt = nameAt;
-        Fail(FillIn(CoreText("Json", "the member \"%1\" is named twice"), ShownText(name, 40)));
+        Fail(FillIn(CoreText("Json", "the member \"%1\" is named twice"), TextForMessage(name, 40)));
       }
       SkipBlanks();
       if (AtEnd() || Peek() != ':') Fail(CoreText("Json", "a ':' is missing after a member's name"));

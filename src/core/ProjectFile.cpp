@@ -2,7 +2,6 @@
 
 #include "core/Texts.h"
 #include "core/ValueLimits.h"
-#include "core/Win1252.h"
 
 namespace {
 
@@ -27,8 +26,7 @@ std::string VehicleName(std::size_t index, const TVehicleRecord& r) {
 void CheckRatable(std::size_t index, const TVehicleRecord& r) {
   if (const auto bad = FindUnratableValue(r))
     throw EProjectFileError(FillIn(CoreAnsi("ProjectFile", "has a damaged vehicle %1: its %2 %3."),
-                                   VehicleName(index, r), FieldName(bad->Field),
-                                   Utf8ToWin1252(FaultText(bad->Fault, bad->Field))));
+                                   VehicleName(index, r), FieldName(bad->Field), FaultText(bad->Fault, bad->Field)));
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ TJsonValue AssumptionsValue(const TOwnershipAssumptions& a) {
 std::string Whole(double n) { return ThousandsText(n, 0); }
 
 // A file's text as a message shows it.
-std::string Shown(std::string_view text) { return ShownText(text, 40); }
+std::string Shown(std::string_view text) { return TextForMessage(text, 40); }
 
 std::string Quoted(std::string_view text) { return "\"" + Shown(text) + "\""; }
 

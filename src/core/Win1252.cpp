@@ -118,7 +118,7 @@ std::string Win1252ToUtf8ShowingControls(std::string_view bytes) {
   return out;
 }
 
-std::string ShownText(std::string_view utf8, std::size_t longest) {
+std::string TextForMessage(std::string_view utf8, std::size_t longest) {
   std::u32string points = Utf8ToCodePoints(utf8);
   for (char32_t& c : points) c = ControlPicture(c);
   const bool cut = points.size() > longest;

@@ -33,6 +33,6 @@ char32_t ControlPicture(char32_t control);
 int ControlOfPicture(char32_t codePoint);
 // UTF-8 text as a message shows it: each control character by its picture,
 // cut after `longest` characters with "..." where it is longer.
-std::string ShownText(std::string_view utf8, std::size_t longest);
+std::string TextForMessage(std::string_view utf8, std::size_t longest);
 // Windows-1252 text as UTF-8, each control character shown by its picture.
 std::string Win1252ToUtf8ShowingControls(std::string_view bytes);

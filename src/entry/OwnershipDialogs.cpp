@@ -120,6 +120,7 @@ TCarDetailsDlg::TCarDetailsDlg(QWidget* parent) : QDialog(parent) {
   connect(FVinEdit, &QLineEdit::textChanged, this, Command([this] { ShowVinCheck(); }));
   FFuelUseEdit = MakeBox(this, "FuelUseEdit");
   FFuelUseLabel = new QLabel(this);
+  FFuelUseLabel->setObjectName(QStringLiteral("FuelUseLabel"));
   FFuelUseLabel->setBuddy(FFuelUseEdit);
   form->addRow(FFuelUseLabel, FFuelUseEdit);
   FInsuranceEdit = MakeBox(this, "InsuranceEdit");

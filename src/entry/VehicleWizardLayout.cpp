@@ -9,10 +9,15 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <array>
+#include <string>
 
+#include "core/Formatting.h"
+#include "core/MoneyFormat.h"
 #include "core/ValueLimits.h"
 #include "entry/VehicleWizard.h"
 #include "platform/Command.h"
+#include "platform/QtText.h"
 #include "widgets/FixedDialog.h"
 #include "widgets/IntegerSpinEdit.h"
 #include "widgets/RadioGroup.h"
@@ -181,20 +186,49 @@ void TCarEditDlg::CreateNumberPages() {
   FYearSpin->setSingleStep(1);
   place(body, FYearSpin);
 
-  body = AddPage("Price", tr("Vehicle Price"),
-                 tr("Enter the asking price of the vehicle. The up and down arrows will change the "
-                    "price in $500 increments."));
+  // The captions and texts of the price and mileage pages name the unit
+  // and the currency: ShowUnits writes them.
+  body = AddPage("Price", QString(), QString());
   FPriceSpin = NewRealSpin("PriceSpin", 1, body->parentWidget());
   place(body, FPriceSpin);
 
-  body = AddPage("Mileage", tr("Vehicle Mileage"),
-                 tr("Enter vehicle mileage. The up and down arrow buttons will change the mileage "
-                    "increments of 500"));
-  FMileSpin = NewRealSpin("MileSpin", 500, body->parentWidget());
+  body = AddPage("Mileage", QString(), QString());
+  FMileSpin = NewRealSpin("MileSpin", MileageStep(TDistanceUnit::Miles), body->parentWidget());
   FMileSpin->UseLimit = true;
   FMileSpin->MinValue = MinEnteredMileage;
   FMileSpin->MaxValue = MaxMileage;
   place(body, FMileSpin);
+}
+
+double TCarEditDlg::MileageStep(TDistanceUnit unit) { return unit == TDistanceUnit::Kilometres ? 1000 : 500; }
+
+void TCarEditDlg::ShowUnits() {
+  FMileUnit = CurrentDistanceUnit();
+  FMileSpin->Increment = MileageStep(FMileUnit);
+  FMileSpin->MaxValue = DistanceIn(MaxMileage, FMileUnit);
+  const auto show = [](QWidget* box, const QString& caption, const QString& text) {
+    auto* group = static_cast<QGroupBox*>(box->parentWidget());
+    group->setTitle(caption);
+    box->setAccessibleName(caption);
+    group->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly)->setText(text);
+  };
+  show(FPriceSpin, WithCurrency(tr("Vehicle Price"), tr("Vehicle Price (%1)")),
+       tr("Enter the asking price of the vehicle. The up and down arrows will change the price in %1 increments.")
+           .arg(FromAnsi(MoneyText(500, 0))));
+  show(FMileSpin, ForDistanceUnit(tr("Vehicle Mileage"), tr("Vehicle Mileage (km)"), FMileUnit),
+       ForDistanceUnit(tr("Enter vehicle mileage. The up and down arrow buttons will change the mileage "
+                          "increments of 500"),
+                       tr("Enter vehicle mileage in kilometres. The up and down arrow buttons will change the "
+                          "mileage in increments of %1 km.")
+                           .arg(MileageStep(FMileUnit)),
+                       FMileUnit));
+  FValueCaption->setText(WithCurrency(tr("Value"), tr("Value (%1)")));
+  const std::array<TRealSpin*, AccessoryCount> values = {FAccessSpin1, FAccessSpin2, FAccessSpin3};
+  for (int i = 0; i < AccessoryCount; ++i) {
+    const QString n = QString::number(i + 1);
+    values[static_cast<std::size_t>(i)]->setAccessibleName(
+        WithCurrency(tr("Value %1").arg(n), tr("Value %1 (%2)").arg(n)));
+  }
 }
 
 void TCarEditDlg::CreateRadioPages() {
@@ -255,7 +289,8 @@ void TCarEditDlg::CreateAdditionalPage() {
   grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(4);
   grid->addWidget(NewSunkenPanel(tr("Accessory"), items), 0, 1);
-  grid->addWidget(NewSunkenPanel(tr("Value"), items), 0, 2);
+  FValueCaption = NewSunkenPanel(QString(), items);
+  grid->addWidget(FValueCaption, 0, 2);
   QLineEdit** edits[] = {&FAccessEdit1, &FAccessEdit2, &FAccessEdit3};
   TRealSpin** spins[] = {&FAccessSpin1, &FAccessSpin2, &FAccessSpin3};
   for (int i = 0; i < 3; ++i) {
@@ -266,7 +301,6 @@ void TCarEditDlg::CreateAdditionalPage() {
     *edits[i] = NewEdit("AccessEdit" + n, tr("Accessory %1").arg(n), items);
     grid->addWidget(*edits[i], i + 1, 1);
     *spins[i] = NewRealSpin("AccessSpin" + n, 1, items);
-    (*spins[i])->setAccessibleName(tr("Value %1").arg(n));
     grid->addWidget(*spins[i], i + 1, 2);
   }
   grid->setColumnStretch(1, 3);

@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include "core/Formatting.h"
+#include "core/MoneyFormat.h"
+#include "core/Units.h"
 #include "core/Win1252.h"
 #include "output/ReportTexts.h"
 
@@ -18,6 +20,12 @@ constexpr const char* LineEnd = "\r\n";
 void AppendCell(std::string& text, const std::string& field) {
   text += '\t';
   text += Win1252ToUtf8ShowingControls(field);
+}
+
+// An amount of the program's own making, its currency symbol whole.
+void AppendAmountCell(std::string& text, const std::string& amount) {
+  text += '\t';
+  text += ShownText(amount);
 }
 
 // The file's name whole, as the system spells it; a control character in it
@@ -53,6 +61,10 @@ const char* const ColumnHeadings[] = {
     QT_TRANSLATE_NOOP("CarClipboard", "Accessories")};
 // clang-format on
 
+// The mileage's heading names kilometres where they are shown.
+const char* const MileageHeading = ColumnHeadings[6];
+const char* const MileageInKilometres = QT_TRANSLATE_NOOP("CarClipboard", "Mileage (km)");
+
 }  // namespace
 
 void CopyEvaluation(const TProject& project, const TDate& today) {
@@ -68,7 +80,7 @@ std::string BuildEvaluationText(const TProject& project, const TDate& today, TWo
   AppendEvaluationHeader(project, today, text, wording);
   for (const char* heading : ColumnHeadings) {
     if (heading != ColumnHeadings[0]) text += '\t';
-    text += Worded(heading, wording);
+    text += Worded(heading == MileageHeading ? ForDistanceUnit(heading, MileageInKilometres) : heading, wording);
   }
   text += LineEnd;
   for (int i = 0; i < project.VehicleCount; ++i) {
@@ -92,9 +104,9 @@ void AppendVehicleRow(const TVehicleRecord& r, std::string& text, TWording wordi
   AppendCell(text, r.Make);
   AppendCell(text, r.Model);
   AppendCell(text, std::to_string(r.Year));
-  AppendCell(text, MoneyText(r.Price, 2));
-  AppendCell(text, FixedText(r.Mileage, 0));
-  AppendCell(text, RatingText(r.Rating, wording));
+  AppendAmountCell(text, MoneyText(r.Price, 2));
+  AppendCell(text, DistanceText(r.Mileage));
+  AppendAmountCell(text, RatingText(r.Rating, wording));
   AppendCell(text, Condition(r.Tires, wording));
   AppendCell(text, Condition(r.Body, wording));
   AppendCell(text, Condition(r.Engine, wording));
@@ -109,5 +121,5 @@ void AppendAccessoriesCell(const TVehicleRecord& r, std::string& text, TWording 
     text += '\t' + Worded(QT_TRANSLATE_NOOP("CarClipboard", "None"), wording);
     return;
   }
-  AppendCell(text, MoneyText(AccessoriesTotal(r), 2));
+  AppendAmountCell(text, MoneyText(AccessoriesTotal(r), 2));
 }

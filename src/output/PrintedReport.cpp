@@ -17,6 +17,7 @@
 #include <string>
 
 #include "core/Formatting.h"
+#include "core/Units.h"
 #include "output/ReportTexts.h"
 #include "platform/Command.h"
 #include "platform/ModalDialogs.h"
@@ -217,7 +218,9 @@ void PrintVehicle(const TVehicleRecord& r) {
   AnsiField(QT_TRANSLATE_NOOP("PrintedReport", "  Model: "), PadRight(r.Model, 21), false);
   AnsiField(QT_TRANSLATE_NOOP("PrintedReport", "  Year: "), std::to_string(r.Year), true);
   AnsiField(QT_TRANSLATE_NOOP("PrintedReport", "Price: "), PadLeft(MoneyText(r.Price, 2), 10), false);
-  AnsiField(QT_TRANSLATE_NOOP("PrintedReport", "    Mileage: "), PadLeft(FixedText(r.Mileage, 0), 10), false);
+  AnsiField(ForDistanceUnit(QT_TRANSLATE_NOOP("PrintedReport", "    Mileage: "),
+                            QT_TRANSLATE_NOOP("PrintedReport", "    Mileage (km): ")),
+            PadLeft(DistanceText(r.Mileage), 10), false);
   AnsiField(QT_TRANSLATE_NOOP("PrintedReport", "    Rating: "), PadLeft(RatingText(r.Rating), 10), true);
   AnsiField(QT_TRANSLATE_NOOP("PrintedReport", "Tires: "), PadRight(ShownConditionWord(r.Tires), 12), false);
   AnsiField(QT_TRANSLATE_NOOP("PrintedReport", " Body: "), PadRight(ShownConditionWord(r.Body), 12), false);

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "core/Formatting.h"
+#include "core/Texts.h"
 #include "platform/QtText.h"
 
 QString ProjectFileTitle(const TProject& project) {
@@ -19,9 +20,11 @@ std::string DateText(const TDate& date) {
 }
 
 std::string RatingText(double rating, TWording wording) {
-  const QString unit = QStringLiteral("%1/Unit");
-  return ToAnsi((wording == TWording::Shown ? QCoreApplication::translate("ReportTexts", "%1/Unit") : unit)
-                    .arg(FromAnsi(MoneyText(rating, 2))));
+  // Filled in as the program's text, so that a symbol Windows-1252 cannot
+  // hold keeps its stand-ins until the text is shown.
+  const std::string unit =
+      wording == TWording::Shown ? ToAnsi(QCoreApplication::translate("ReportTexts", "%1/Unit")) : "%1/Unit";
+  return FillIn(unit, MoneyText(rating, 2));
 }
 
 bool HasNoAccessories(const TVehicleRecord& record) {

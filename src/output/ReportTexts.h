@@ -18,7 +18,8 @@ QString ProjectFileTitle(const TProject& project);
 QString ReportDocumentName(const TProject& project);
 // Month/day/year without leading zeros: 3/7/2024.
 std::string DateText(const TDate& date);
-// "$", the rating with 2 decimals and "/Unit"; Windows-1252.
+// The rating as money with 2 decimals and "/Unit" ("$954.65/Unit"), in the
+// program's texts (Windows-1252), as MoneyText.
 std::string RatingText(double rating, TWording wording = TWording::Shown);
 // True when a vehicle has no accessory worth mentioning: no name and no value.
 bool HasNoAccessories(const TVehicleRecord& record);

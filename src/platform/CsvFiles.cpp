@@ -36,8 +36,8 @@ std::vector<TVehicleRecord> ReadCsvFile(const std::string& path, int room) {
   }
 }
 
-void WriteCsvFile(const std::string& path, const TProject& project, TDistanceUnit unit) {
-  const std::string text = EncodeCsv(project, unit);
+void WriteCsvFile(const std::string& path, const TProject& project) {
+  const std::string text = EncodeCsv(project);
   WriteExportFile(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
                   project.ProjectFileName);
 }

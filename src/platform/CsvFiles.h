@@ -28,5 +28,5 @@ std::vector<TVehicleRecord> ReadCsvFile(const std::string& path, int room);
 
 // Replaces the file with the project's vehicles as CSV through a temporary
 // file, as a save does; never the project's own file or any other project
-// (CheckExportTarget). The fuel use is in `unit`'s terms. Throws EInOutError.
-void WriteCsvFile(const std::string& path, const TProject& project, TDistanceUnit unit);
+// (CheckExportTarget). Throws EInOutError.
+void WriteCsvFile(const std::string& path, const TProject& project);

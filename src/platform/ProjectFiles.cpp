@@ -6,8 +6,8 @@
 #include <cerrno>
 
 #include "core/Formatting.h"
+#include "core/MoneyFormat.h"
 #include "core/ProjectFile.h"
-#include "core/Win1252.h"
 #include "platform/InOutError.h"
 #include "platform/WholeFile.h"
 
@@ -35,7 +35,7 @@ std::vector<TVehicleRecord> ReadProjectFile(const std::string& path) {
     return DecodeProject(file.Bytes);
   } catch (const EProjectFileError& e) {
     // The file's name is the system's (UTF-8); the rest may quote a description.
-    throw EDamagedProjectFile(ShownFileName(ExtractFileName(path)) + " " + Win1252ToUtf8(e.what()));
+    throw EDamagedProjectFile(ShownFileName(ExtractFileName(path)) + " " + ShownText(e.what()));
   }
 }
 

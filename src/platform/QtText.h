@@ -7,10 +7,22 @@
 #include <string>
 #include <string_view>
 
+#include "core/MoneyFormat.h"
 #include "core/Win1252.h"
 
-inline QString FromAnsi(std::string_view bytes) { return QString::fromStdString(Win1252ToUtf8(bytes)); }
+// The currency symbol comes through whole, also where Windows-1252 cannot
+// hold it (core/MoneyFormat.h).
+inline QString FromAnsi(std::string_view bytes) { return QString::fromStdString(ShownText(bytes)); }
 inline std::string ToAnsi(const QString& text) { return Utf8ToWin1252(text.toStdString()); }
+
+// A caption of amounts that names their currency: `withSymbol` ("Vehicle
+// Price (%1)") with the current symbol in its place, or `plain` ("Vehicle
+// Price") while the symbol is "$", as the caption always read. Each is a
+// whole text of its own: WithCurrency(tr("Vehicle Price"), tr("Vehicle Price (%1)")).
+inline QString WithCurrency(const QString& plain, const QString& withSymbol) {
+  const std::string& symbol = CurrentMoneyFormat().Symbol;
+  return symbol == "$" ? plain : withSymbol.arg(QString::fromStdString(symbol));
+}
 
 // A path as the file system takes it.
 inline std::string FileSystemPath(const QString& path) { return QFile::encodeName(path).toStdString(); }

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "core/BandColors.h"
+#include "core/Units.h"
 #include "platform/IniFile.h"
 
 // A list of paths as a section of the settings file keeps it: "Count", then
@@ -45,6 +46,16 @@ class TSettings {
   // (platform/Translations.h).
   QString Language() const;
   void SetLanguage(const QString& language);
+
+  // The unit distances are shown and entered in: the locale's
+  // (DefaultDistanceUnit, platform/UnitSettings.h) until another is chosen.
+  TDistanceUnit DistanceUnit() const;
+  void SetDistanceUnit(TDistanceUnit unit);
+  // The currency symbol amounts are shown with: the locale's until another
+  // is chosen (a text that cannot be a symbol, IsCurrencySymbol, reads as
+  // not chosen). Where it stands is always the locale's.
+  QString CurrencySymbol() const;
+  void SetCurrencySymbol(const QString& symbol);
 
   // Whether the main window shows the deal pane; on unless switched off.
   bool ShowDealDetails() const;
