@@ -12,28 +12,21 @@
 
 namespace {
 
-void BM_DrawChart100(benchmark::State& state) {
+void DrawChart100(benchmark::State& state, TChartMeasure measure) {
   const TProject project = FullProject();
   const QRect area(0, 0, 640, ChartHeight(project));
   QImage image(area.size(), QImage::Format_RGB32);
   for (auto _ : state) {
     QPainter painter(&image);
-    DrawRatingChart(painter, area, project);
+    DrawRatingChart(painter, area, project, -1, measure);
   }
 }
+
+void BM_DrawChart100(benchmark::State& state) { DrawChart100(state, TChartMeasure::Rating); }
 BENCHMARK(BM_DrawChart100)->Unit(benchmark::kMillisecond);
 
-// The same in cost per year: every car's cost of ownership worked out for
-// each paint.
-void BM_DrawChartCostPerYear100(benchmark::State& state) {
-  const TProject project = FullProject();
-  const QRect area(0, 0, 640, ChartHeight(project));
-  QImage image(area.size(), QImage::Format_RGB32);
-  for (auto _ : state) {
-    QPainter painter(&image);
-    DrawRatingChart(painter, area, project, -1, TChartMeasure::CostPerYear);
-  }
-}
+// Every car's cost of ownership worked out for each paint.
+void BM_DrawChartCostPerYear100(benchmark::State& state) { DrawChart100(state, TChartMeasure::CostPerYear); }
 BENCHMARK(BM_DrawChartCostPerYear100)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -207,7 +207,7 @@ void TMainWindow::ShowModified(bool modified) { ShowStatus(FModifiedDis, modifie
 void TMainWindow::ResetProject() {
   FUnreadDetails.clear();
   ApplyProjectChange(TProjectChange::NewProject,
-                     [this](TProject& project) { project.ResetProject(DefaultAssumptions(CurrentDistanceUnit())); });
+                     [](TProject& project) { project.ResetProject(DefaultAssumptions(CurrentDistanceUnit())); });
 }
 
 void TMainWindow::ShowRatingLabels() {
