@@ -14,6 +14,7 @@
 #include "core/Project.h"
 #include "core/Rating.h"
 #include "core/Sidecar.h"
+#include "core/Texts.h"
 #include "core/Vin.h"
 
 namespace {
@@ -235,7 +236,9 @@ TEST(Vin, CheckDigitFormAndDoubts) {
     SCOPED_TRACE(c.Vin);
     const TVinCheck check = CheckVin(c.Vin);
     EXPECT_EQ(check.Verdict, c.Verdict);
-    if (c.Verdict == TVinVerdict::Doubtful) EXPECT_EQ(check.Fault, c.Fault);
+    if (c.Verdict == TVinVerdict::Doubtful) {
+      EXPECT_EQ(check.Fault, c.Fault);
+    }
   }
   EXPECT_EQ(CheckVin("1M8GDM9A1KP042788").ExpectedCheckDigit, 'X');
   EXPECT_EQ(CheckVin("1M8GDM9AXKP04278").Length, 16u);
@@ -456,6 +459,43 @@ TEST(Sidecar, DamagedFilesAreRefusedSayingWhy) {
   const std::string longVin =
       head + assumptions + R"(, "vehicles": [{"row": 1, "vin": ")" + std::string(41, 'A') + "\"}]}";
   EXPECT_THROW(DecodeSidecar(longVin), ESidecarError);
+}
+
+// Each reason is one text a translation may order as its language does: the
+// member's place comes in whole, as one text of its own.
+TEST(Sidecar, EachReasonIsOneSentenceATranslationOrders) {
+  SetCoreTranslator([](const char*, const char* source, const char*) -> std::string {
+    const std::pair<std::string_view, std::string_view> texts[] = {
+        {"cannot be read: its %1 is %2, not a number from %3 to %4.", "geht nicht: %2 liegt nicht in %3..%4 (%1)."},
+        {"cannot be read: its %1 is missing.", "geht nicht: es fehlt %1."},
+        {"cannot be read: its %1 is \"%2\", not an http or https link.", "geht nicht: <%2> in %1 ist kein Link."},
+        {"\"%1\" in item %2 of \"%3\"", "%3[%2].%1"},
+        {"\"%1\" in \"%2\" of \"%3\"", "%3.%2.%1"},
+    };
+    for (const auto& [english, translated] : texts)
+      if (english == source) return std::string(translated);
+    return source;
+  });
+  const std::string head = R"({"format": "Velmora project details", "version": 1, )";
+  const std::string assumptions = R"("assumptions": {"years": 5, "milesPerYear": 15000})";
+  const std::pair<std::string, std::string> cases[] = {
+      {head + assumptions + R"(, "vehicles": [{"row": 1}, {"row": 2, "milesPerGallon": 0}]})",
+       "geht nicht: 0 liegt nicht in 1..1000 (vehicles[2].milesPerGallon)."},
+      {head + R"("assumptions": {"years": 5, "milesPerYear": 1, "loan": {"aprPercent": 5, "months": 12}}})",
+       "geht nicht: es fehlt assumptions.loan.downPaymentPercent."},
+      {head + assumptions + R"j(, "vehicles": [{"row": 1, "listing": "ftp://x"}]})j",
+       "geht nicht: <ftp://x> in vehicles[1].listing ist kein Link."},
+  };
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(text);
+    try {
+      DecodeSidecar(text);
+      ADD_FAILURE() << "was read";
+    } catch (const ESidecarError& e) {
+      EXPECT_EQ(e.what(), message);
+    }
+  }
+  SetCoreTranslator(nullptr);
 }
 
 TEST(Sidecar, ReadsWhatAPersonMightWrite) {

@@ -240,6 +240,68 @@ TEST_F(OwnershipCommands, TheAssumptionsDialogSpeaksKilometresAndLitresWhereAske
   EXPECT_EQ(chosen->FuelPricePerGallon, a.FuelPricePerGallon) << "a price left alone keeps its exact value";
 }
 
+// A price kept per US gallon reads in litres as a pump shows it, to the
+// tenth of a cent, and money to the cent. A box left as shown keeps the
+// exact value; one typed anew, even one that rounds as shown, takes what was
+// typed; and what was typed reads back as typed.
+TEST_F(OwnershipCommands, TheDialogsShowMoneyToTheCentAndReadBackWithoutDrift) {
+  TAssumptionsDlg assumptions(Window);
+  TOwnershipAssumptions kept{5, 15000, 3.6, TLoan{12.5, 6.95, 48}};
+  const struct {
+    const char* Typed;  // nothing: left as shown
+    const char* ShownNext;
+  } prices[] = {{nullptr, "0.951"}, {"0.9512", "0.951"}, {"0.955", "0.955"}, {"0.951", "0.951"}};
+  for (const auto& price : prices) {
+    SCOPED_TRACE(price.Typed ? price.Typed : "left as shown");
+    const TOwnershipAssumptions before = kept;
+    Dialogs.Handler = [&](QDialog& d) {
+      if (price.Typed) Type(d, "FuelPriceEdit", price.Typed);
+      d.accept();
+      return d.result();
+    };
+    const std::optional<TOwnershipAssumptions> chosen = assumptions.EditAssumptions(kept, TDistanceUnit::Kilometres);
+    ASSERT_TRUE(chosen && chosen->FuelPricePerGallon);
+    if (price.Typed)
+      EXPECT_NEAR(*chosen->FuelPricePerGallon, std::stod(price.Typed) * LitresPerGallon, 1e-9);
+    else
+      EXPECT_EQ(*chosen, before) << "nothing drifts";
+    kept = *chosen;
+    Dialogs.Handler = [&](QDialog& d) {
+      EXPECT_EQ(Child<QLineEdit>(&d, "FuelPriceEdit")->text(), price.ShownNext);
+      EXPECT_EQ(Child<QLineEdit>(&d, "AprEdit")->text(), "6.95");
+      return int(QDialog::Rejected);
+    };
+    assumptions.EditAssumptions(kept, TDistanceUnit::Kilometres);
+  }
+  EXPECT_EQ(kept.MilesPerYear, 15000) << "the distance left alone each time";
+  Dialogs.Handler = [&](QDialog& d) {
+    EXPECT_EQ(Child<QLineEdit>(&d, "FuelPriceEdit")->text(), "3.6") << "a gallon where miles are chosen";
+    return int(QDialog::Rejected);
+  };
+  assumptions.EditAssumptions(TOwnershipAssumptions{5, 15000, 3.6, {}}, TDistanceUnit::Miles);
+
+  // The yearly amounts to the cent, the fuel use in L/100 km as a car's papers give it.
+  TCarDetailsDlg details(Window);
+  TVehicleRecord car;
+  car.Description = "Blue sedan";
+  car.Details.MilesPerGallon = 30;
+  car.Details.InsurancePerYear = 1234.5678;
+  car.Details.UpkeepPerYear = 600;
+  Dialogs.Handler = [&](QDialog& d) {
+    EXPECT_EQ(Child<QLineEdit>(&d, "FuelUseEdit")->text(), "7.84");
+    EXPECT_EQ(Child<QLineEdit>(&d, "InsuranceEdit")->text(), "1234.57");
+    EXPECT_EQ(Child<QLineEdit>(&d, "UpkeepEdit")->text(), "600");
+    Type(d, "FeesEdit", "99.99");
+    d.accept();
+    return d.result();
+  };
+  const std::optional<TVehicleDetails> chosen = details.EditDetails(car, TDistanceUnit::Kilometres);
+  ASSERT_TRUE(chosen);
+  EXPECT_EQ(chosen->MilesPerGallon, 30);
+  EXPECT_EQ(chosen->InsurancePerYear, 1234.5678);
+  EXPECT_EQ(chosen->FeesPerYear, 99.99);
+}
+
 // Where kilometres are chosen: a new project drives 24000 km a year, the
 // car's fuel use is typed in L/100 km and the pane speaks kilometres.
 TEST_F(OwnershipCommands, WithKilometresChosenEverythingSpeaksKilometres) {

@@ -94,32 +94,37 @@ std::string Whole(double n) { return ThousandsText(n, 0); }
 // A file's text as a message shows it.
 std::string Shown(std::string_view text) { return TextForMessage(text, 40); }
 
-std::string Quoted(std::string_view text) { return "\"" + Shown(text) + "\""; }
-
-// Reads one object's members, saying where a problem lies: its
-// "milesPerGallon" in item 3 of "vehicles" ...
+// Reads one object's members, saying where a problem lies. Each message is
+// one sentence whose first place names the member where it lies:
+// "cannot be read: its %1 is not a number.", %1 being ""milesPerGallon" in
+// item 3 of "vehicles"".
 class TMembersReader {
  public:
-  TMembersReader(const TJsonValue& object, std::string where) : FObject(object), FWhere(std::move(where)) {}
+  // Names a member of the object by its name.
+  using TPlaceOf = std::function<std::string(const char* name)>;
 
-  [[noreturn]] void Fail(const char* name, const std::string& problem) const {
-    throw ESidecarError(FillIn(CoreText("Sidecar", "cannot be read: its \"%1\"%2 %3."), name, FWhere, problem));
+  TMembersReader(const TJsonValue& object, TPlaceOf placeOf) : FObject(object), FPlaceOf(std::move(placeOf)) {}
+
+  // `sentence` has %1 for the member's place, %2 and on for `details`.
+  template <typename... TDetails>
+  [[noreturn]] void Fail(const char* name, const std::string& sentence, const TDetails&... details) const {
+    throw ESidecarError(FillIn(sentence, FPlaceOf(name), details...));
   }
 
   // Nothing for a member that is missing or null.
   const TJsonValue* Member(const char* name, TJsonValue::TKind kind) const {
     const TJsonValue* value = FObject.Find(name);
     if (!value || value->IsNull()) return nullptr;
-    if (value->Kind() != kind) Fail(name, KindText(kind));
+    if (value->Kind() != kind) Fail(name, KindSentence(kind));
     return value;
   }
 
-  static std::string KindText(TJsonValue::TKind kind) {
+  static std::string KindSentence(TJsonValue::TKind kind) {
     switch (kind) {
-      case TJsonValue::TKind::Number: return CoreText("Sidecar", "is not a number");
-      case TJsonValue::TKind::String: return CoreText("Sidecar", "is not a text");
-      case TJsonValue::TKind::Array: return CoreText("Sidecar", "is not a list");
-      case TJsonValue::TKind::Object: return CoreText("Sidecar", "is not an object");
+      case TJsonValue::TKind::Number: return CoreText("Sidecar", "cannot be read: its %1 is not a number.");
+      case TJsonValue::TKind::String: return CoreText("Sidecar", "cannot be read: its %1 is not a text.");
+      case TJsonValue::TKind::Array: return CoreText("Sidecar", "cannot be read: its %1 is not a list.");
+      case TJsonValue::TKind::Object: return CoreText("Sidecar", "cannot be read: its %1 is not an object.");
       case TJsonValue::TKind::Null:
       case TJsonValue::TKind::Bool: break;
     }
@@ -130,21 +135,21 @@ class TMembersReader {
     const TJsonValue* value = Member(name, TJsonValue::TKind::Number);
     if (!value) return std::nullopt;
     if (!(value->Number() >= low && value->Number() <= high))
-      Fail(name, FillIn(CoreText("Sidecar", "is %1, not a number from %2 to %3"), GeneralText(value->Number()),
-                        GeneralText(low), GeneralText(high)));
+      Fail(name, CoreText("Sidecar", "cannot be read: its %1 is %2, not a number from %3 to %4."),
+           GeneralText(value->Number()), GeneralText(low), GeneralText(high));
     return value->Number();
   }
 
   std::optional<int> WholeNumber(const char* name, int low, int high) const {
     const std::optional<double> value = Number(name, low, high);
     if (value && *value != std::trunc(*value))
-      Fail(name, FillIn(CoreText("Sidecar", "is %1, not a whole number"), GeneralText(*value)));
+      Fail(name, CoreText("Sidecar", "cannot be read: its %1 is %2, not a whole number."), GeneralText(*value));
     return value ? std::optional<int>(static_cast<int>(*value)) : std::nullopt;
   }
 
   template <class TValue>
   TValue Required(const char* name, const std::optional<TValue>& value) const {
-    if (!value) Fail(name, CoreText("Sidecar", "is missing"));
+    if (!value) Fail(name, CoreText("Sidecar", "cannot be read: its %1 is missing."));
     return *value;
   }
 
@@ -154,19 +159,21 @@ class TMembersReader {
   }
 
   // A text of at most `capacity` characters that `allowed` accepts;
-  // `refusal` says what it is otherwise, with %1 for the text.
+  // `refusal` says what it is otherwise, with %2 for the text (quoted by the
+  // sentence, as each language quotes).
   std::string CheckedText(const char* name, std::size_t capacity, const std::function<bool(std::string_view)>& allowed,
                           const std::string& refusal) const {
     std::string text = Text(name);
     if (Utf8ToCodePoints(text).size() > capacity)
-      Fail(name, FillIn(CoreText("Sidecar", "is longer than %1 characters"), Whole(static_cast<double>(capacity))));
-    if (!allowed(text)) Fail(name, FillIn(refusal, Quoted(text)));
+      Fail(name, CoreText("Sidecar", "cannot be read: its %1 is longer than %2 characters."),
+           Whole(static_cast<double>(capacity)));
+    if (!allowed(text)) Fail(name, refusal, Shown(text));
     return text;
   }
 
  private:
   const TJsonValue& FObject;
-  std::string FWhere;
+  TPlaceOf FPlaceOf;
 };
 
 // Line ends as "\n" alone, whatever editor wrote the file.
@@ -188,12 +195,15 @@ TVehicleDetails DetailsOf(const TMembersReader& m) {
   TVehicleDetails d;
   d.Listing = m.CheckedText(
       Key::Listing, ListingCapacity, [](std::string_view t) { return t.empty() || IsWebLink(t); },
-      CoreText("Sidecar", "is %1, not an http or https link"));
-  d.Vin = m.CheckedText(Key::Vin, VinCapacity, IsPlainLine,
-                        CoreText("Sidecar", "is %1, not a text without control characters"));
+      CoreText("Sidecar", "cannot be read: its %1 is \"%2\", not an http or https link."));
+  d.Vin =
+      m.CheckedText(Key::Vin, VinCapacity, IsPlainLine,
+                    CoreText("Sidecar", "cannot be read: its %1 is \"%2\", not a text without control characters."));
   d.Notes = UnixLineEnds(m.CheckedText(
       Key::Notes, NotesCapacity, [](std::string_view t) { return IsNotesText(UnixLineEnds(t)); },
-      CoreText("Sidecar", "is %1, not a text whose only control characters are line breaks and tabs")));
+      CoreText(
+          "Sidecar",
+          "cannot be read: its %1 is \"%2\", not a text whose only control characters are line breaks and tabs.")));
   d.MilesPerGallon = m.Number(Key::Mpg, MinMilesPerGallon, MaxMilesPerGallon);
   d.InsurancePerYear = m.Number(Key::Insurance, 0, MaxYearlyAmount);
   d.FeesPerYear = m.Number(Key::Fees, 0, MaxYearlyAmount);
@@ -202,13 +212,16 @@ TVehicleDetails DetailsOf(const TMembersReader& m) {
 }
 
 TOwnershipAssumptions AssumptionsOf(const TJsonValue& object) {
-  const TMembersReader m(object, FillIn(CoreText("Sidecar", " in \"%1\""), Key::Assumptions));
+  const TMembersReader m(
+      object, [](const char* name) { return FillIn(CoreText("Sidecar", "\"%1\" in \"%2\""), name, Key::Assumptions); });
   TOwnershipAssumptions a;
   a.Years = m.Required(Key::Years, m.WholeNumber(Key::Years, MinOwnershipYears, MaxOwnershipYears));
   a.MilesPerYear = m.Required(Key::MilesPerYear, m.Number(Key::MilesPerYear, 0, MaxMilesPerYear));
   a.FuelPricePerGallon = m.Number(Key::FuelPrice, 0, MaxFuelPricePerGallon);
   if (const TJsonValue* loan = m.Member(Key::Loan, TJsonValue::TKind::Object)) {
-    const TMembersReader l(*loan, FillIn(CoreText("Sidecar", " in \"%1\" of \"%2\""), Key::Loan, Key::Assumptions));
+    const TMembersReader l(*loan, [](const char* name) {
+      return FillIn(CoreText("Sidecar", "\"%1\" in \"%2\" of \"%3\""), name, Key::Loan, Key::Assumptions);
+    });
     TLoan value;
     value.DownPaymentPercent = l.Required(Key::DownPayment, l.Number(Key::DownPayment, 0, 100));
     value.AprPercent = l.Required(Key::Apr, l.Number(Key::Apr, 0, MaxAprPercent));
@@ -222,14 +235,16 @@ void ReadEntries(const TMembersReader& top, const char* list, bool withRow, std:
   const TJsonValue* items = top.Member(list, TJsonValue::TKind::Array);
   if (!items) return;
   if (entries.size() + items->Items().size() > MaxSidecarEntries)
-    top.Fail(list, FillIn(CoreText("Sidecar", "holds more than %1 cars"), Whole(MaxSidecarEntries)));
+    top.Fail(list, CoreText("Sidecar", "cannot be read: its %1 holds more than %2 cars."), Whole(MaxSidecarEntries));
   for (std::size_t i = 0; i < items->Items().size(); ++i) {
     const TJsonValue& item = items->Items()[i];
-    const std::string where = FillIn(CoreText("Sidecar", " in item %1 of \"%2\""), std::to_string(i + 1), list);
+    const std::string number = std::to_string(i + 1);
     if (item.Kind() != TJsonValue::TKind::Object)
-      throw ESidecarError(FillIn(CoreText("Sidecar", "cannot be read: its item %1 of \"%2\" is not an object."),
-                                 std::to_string(i + 1), list));
-    const TMembersReader m(item, where);
+      throw ESidecarError(
+          FillIn(CoreText("Sidecar", "cannot be read: its item %1 of \"%2\" is not an object."), number, list));
+    const TMembersReader m(item, [&number, list](const char* name) {
+      return FillIn(CoreText("Sidecar", "\"%1\" in item %2 of \"%3\""), name, number, list);
+    });
     TKeptDetails entry;
     if (withRow) entry.Row = m.Required(Key::Row, m.WholeNumber(Key::Row, 1, MaxVehicles));
     entry.Description = m.Text(Key::Description);
@@ -287,7 +302,7 @@ TSidecar DecodeSidecar(std::string_view bytes) {
   const TJsonValue* format = top.Kind() == TJsonValue::TKind::Object ? top.Find(Key::Format) : nullptr;
   if (!format || format->Kind() != TJsonValue::TKind::String || format->String() != SidecarFormat)
     throw ESidecarError(CoreText("Sidecar", "cannot be read: it is not a Velmora details file."));
-  const TMembersReader m(top, "");
+  const TMembersReader m(top, [](const char* name) { return FillIn(CoreText("Sidecar", "\"%1\""), name); });
   const int version = m.Required(Key::Version, m.WholeNumber(Key::Version, 1, 1'000'000));
   if (version > SidecarVersion)
     throw ESidecarError(FillIn(CoreText("Sidecar",
@@ -298,7 +313,7 @@ TSidecar DecodeSidecar(std::string_view bytes) {
   if (const TJsonValue* a = m.Member(Key::Assumptions, TJsonValue::TKind::Object))
     sidecar.Assumptions = AssumptionsOf(*a);
   else
-    m.Fail(Key::Assumptions, CoreText("Sidecar", "is missing"));
+    m.Fail(Key::Assumptions, CoreText("Sidecar", "cannot be read: its %1 is missing."));
   ReadEntries(m, Key::Vehicles, true, sidecar.Entries);
   ReadEntries(m, Key::Unmatched, false, sidecar.Entries);
   return sidecar;

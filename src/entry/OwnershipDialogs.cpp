@@ -26,20 +26,25 @@
 
 namespace {
 
-// Decimals shown in a box: the user's own, without trailing zeros.
-constexpr int BoxDecimals = 6;
+// Decimals a box shows: money to the cent, a fuel price to the tenth of a
+// cent, a fuel use and a percentage as people write them, a distance a year
+// in whole miles or kilometres.
+constexpr int MoneyDecimals = 2;
+constexpr int FuelPriceDecimals = 3;
+constexpr int FuelUseDecimals = 2;
+constexpr int PercentDecimals = 3;
+constexpr int DistanceDecimals = 0;
 // Wide enough for the longest link people paste to stay readable.
 constexpr int TextBoxWidth = 360;
+// What the loan's boxes offer until the project has a loan.
+constexpr TLoan OfferedLoan{20, 7, 60};
 
-QString NumberBoxText(const std::optional<double>& value) {
-  return value ? FromAnsi(PlainNumberText(*value, BoxDecimals)) : QString();
-}
-
-// A box's number: nothing when it is empty; `valid` false (with a message,
-// the box focused) when it holds no number from `low` to `high`.
-std::optional<double> ReadNumberBox(QLineEdit* box, const QString& what, double low, double high, int decimals,
+// A box's number in the unit it shows: nothing when it is empty; `valid`
+// false (with a message, the box focused) when it holds no number from
+// `low` to `high`.
+std::optional<double> ReadNumberBox(const TNumberBox& box, const QString& what, double low, double high, int decimals,
                                     bool& valid) {
-  const QString text = box->text().trimmed();
+  const QString text = box.Edit->text().trimmed();
   if (text.isEmpty() || !valid) return std::nullopt;
   const std::optional<double> value = ParseDecimalText(text.toStdString());
   if (value && *value >= low && *value <= high) return value;
@@ -47,9 +52,26 @@ std::optional<double> ReadNumberBox(QLineEdit* box, const QString& what, double 
   MessageDlg(QCoreApplication::translate("TOwnershipDialogs", "%1 must be a number from %2 to %3, or left empty.")
                  .arg(what, FromAnsi(ThousandsText(low, decimals)), FromAnsi(ThousandsText(high, decimals))),
              TMsgDlgType::mtWarning, mbOK);
-  box->setFocus();
-  box->selectAll();
+  box.Edit->setFocus();
+  box.Edit->selectAll();
   return std::nullopt;
+}
+
+// The value to keep from a box: `shown` (in the unit kept) where the box
+// was left as shown, otherwise what it holds, read as ReadNumberBox reads
+// it and taken into the unit kept by `kept`.
+template <class TKept>
+std::optional<double> KeptNumber(const TNumberBox& box, const std::optional<double>& shown, TKept kept,
+                                 const QString& what, double low, double high, int decimals, bool& valid) {
+  if (box.LeftAsShown()) return shown;
+  const std::optional<double> value = ReadNumberBox(box, what, low, high, decimals, valid);
+  return value ? std::optional<double>(kept(*value)) : std::nullopt;
+}
+
+std::optional<double> KeptNumber(const TNumberBox& box, const std::optional<double>& shown, const QString& what,
+                                 double low, double high, int decimals, bool& valid) {
+  return KeptNumber(
+      box, shown, [](double v) { return v; }, what, low, high, decimals, valid);
 }
 
 QDialogButtonBox* MakeButtons(QDialog* dialog) {
@@ -86,9 +108,20 @@ QLineEdit* MakeBox(QWidget* parent, const char* name, int maxLength = 32767) {
   return box;
 }
 
+TNumberBox MakeNumberBox(QWidget* parent, const char* name, int decimals) {
+  return {MakeBox(parent, name), decimals, {}};
+}
+
 }  // namespace
 
 int OwnershipHelpContext() { return IDH_OWNERSHIP; }
+
+void TNumberBox::Show(const std::optional<double>& value) {
+  ShownText = value ? FromAnsi(PlainNumberText(*value, Decimals)) : QString();
+  Edit->setText(ShownText);
+}
+
+bool TNumberBox::LeftAsShown() const { return Edit->text().trimmed() == ShownText; }
 
 // --- A car's details -----------------------------------------------------------
 
@@ -118,17 +151,17 @@ TCarDetailsDlg::TCarDetailsDlg(QWidget* parent) : QDialog(parent) {
   FVinCheckDis->setWordWrap(true);
   form->addRow(QString(), FVinCheckDis);
   connect(FVinEdit, &QLineEdit::textChanged, this, Command([this] { ShowVinCheck(); }));
-  FFuelUseEdit = MakeBox(this, "FuelUseEdit");
+  FFuelUse = MakeNumberBox(this, "FuelUseEdit", FuelUseDecimals);
   FFuelUseLabel = new QLabel(this);
   FFuelUseLabel->setObjectName(QStringLiteral("FuelUseLabel"));
-  FFuelUseLabel->setBuddy(FFuelUseEdit);
-  form->addRow(FFuelUseLabel, FFuelUseEdit);
-  FInsuranceEdit = MakeBox(this, "InsuranceEdit");
-  form->addRow(tr("&Insurance a year:"), FInsuranceEdit);
-  FFeesEdit = MakeBox(this, "FeesEdit");
-  form->addRow(tr("Fees and &tax a year:"), FFeesEdit);
-  FUpkeepEdit = MakeBox(this, "UpkeepEdit");
-  form->addRow(tr("&Upkeep a year:"), FUpkeepEdit);
+  FFuelUseLabel->setBuddy(FFuelUse.Edit);
+  form->addRow(FFuelUseLabel, FFuelUse.Edit);
+  FInsurance = MakeNumberBox(this, "InsuranceEdit", MoneyDecimals);
+  form->addRow(tr("&Insurance a year:"), FInsurance.Edit);
+  FFees = MakeNumberBox(this, "FeesEdit", MoneyDecimals);
+  form->addRow(tr("Fees and &tax a year:"), FFees.Edit);
+  FUpkeep = MakeNumberBox(this, "UpkeepEdit", MoneyDecimals);
+  form->addRow(tr("&Upkeep a year:"), FUpkeep.Edit);
   FNotesEdit = new QPlainTextEdit(this);
   FNotesEdit->setObjectName(QStringLiteral("NotesEdit"));
   // Tab moves on, as in every other box of the dialog.
@@ -142,25 +175,21 @@ TCarDetailsDlg::TCarDetailsDlg(QWidget* parent) : QDialog(parent) {
 
 std::optional<TVehicleDetails> TCarDetailsDlg::EditDetails(const TVehicleRecord& vehicle, TDistanceUnit unit) {
   FUnit = unit;
+  FShown = vehicle.Details;
   const TVehicleDetails& d = vehicle.Details;
   FCarDis->setText(vehicle.Description.empty() ? tr("A car without description") : FromAnsi(vehicle.Description));
   FListingEdit->setText(QString::fromStdString(d.Listing));
   FVinEdit->setText(QString::fromStdString(d.Vin));
   ShowVinCheck();
   FFuelUseLabel->setText(unit == TDistanceUnit::Kilometres ? tr("&Fuel use (L/100 km):") : tr("&Fuel use (mpg):"));
-  FFuelUseEdit->setText(d.MilesPerGallon ? NumberBoxText(FuelUseIn(*d.MilesPerGallon, unit)) : QString());
-  FInsuranceEdit->setText(NumberBoxText(d.InsurancePerYear));
-  FFeesEdit->setText(NumberBoxText(d.FeesPerYear));
-  FUpkeepEdit->setText(NumberBoxText(d.UpkeepPerYear));
+  FFuelUse.Show(d.MilesPerGallon ? std::optional<double>(FuelUseIn(*d.MilesPerGallon, unit)) : std::nullopt);
+  FInsurance.Show(d.InsurancePerYear);
+  FFees.Show(d.FeesPerYear);
+  FUpkeep.Show(d.UpkeepPerYear);
   FNotesEdit->setPlainText(QString::fromStdString(d.Notes));
   FListingEdit->setFocus();
   if (ExecDialog(*this) != QDialog::Accepted) return std::nullopt;
-  std::optional<TVehicleDetails> shown = DetailsShown();
-  // A fuel use shown rounded and left alone keeps its exact value.
-  if (shown && d.MilesPerGallon && shown->MilesPerGallon &&
-      NumberBoxText(FuelUseIn(*d.MilesPerGallon, unit)) == NumberBoxText(FuelUseIn(*shown->MilesPerGallon, unit)))
-    shown->MilesPerGallon = d.MilesPerGallon;
-  return shown;
+  return DetailsShown();
 }
 
 void TCarDetailsDlg::ShowVinCheck() {
@@ -185,13 +214,15 @@ std::optional<TVehicleDetails> TCarDetailsDlg::DetailsShown() const {
   bool valid = true;
   constexpr TDistanceUnit km = TDistanceUnit::Kilometres;
   const bool metric = FUnit == km;
-  const std::optional<double> fuelUse =
-      ReadNumberBox(FFuelUseEdit, tr("The fuel use"), metric ? FuelUseIn(MaxMilesPerGallon, km) : MinMilesPerGallon,
-                    metric ? FuelUseIn(MinMilesPerGallon, km) : MaxMilesPerGallon, metric ? 3 : 0, valid);
-  if (fuelUse) d.MilesPerGallon = std::clamp(MilesPerGallonFrom(*fuelUse, FUnit), MinMilesPerGallon, MaxMilesPerGallon);
-  d.InsurancePerYear = ReadNumberBox(FInsuranceEdit, tr("The insurance a year"), 0, MaxYearlyAmount, 0, valid);
-  d.FeesPerYear = ReadNumberBox(FFeesEdit, tr("The fees and tax a year"), 0, MaxYearlyAmount, 0, valid);
-  d.UpkeepPerYear = ReadNumberBox(FUpkeepEdit, tr("The upkeep a year"), 0, MaxYearlyAmount, 0, valid);
+  d.MilesPerGallon = KeptNumber(
+      FFuelUse, FShown.MilesPerGallon,
+      [this](double use) { return std::clamp(MilesPerGallonFrom(use, FUnit), MinMilesPerGallon, MaxMilesPerGallon); },
+      tr("The fuel use"), metric ? FuelUseIn(MaxMilesPerGallon, km) : MinMilesPerGallon,
+      metric ? FuelUseIn(MinMilesPerGallon, km) : MaxMilesPerGallon, metric ? 3 : 0, valid);
+  d.InsurancePerYear =
+      KeptNumber(FInsurance, FShown.InsurancePerYear, tr("The insurance a year"), 0, MaxYearlyAmount, 0, valid);
+  d.FeesPerYear = KeptNumber(FFees, FShown.FeesPerYear, tr("The fees and tax a year"), 0, MaxYearlyAmount, 0, valid);
+  d.UpkeepPerYear = KeptNumber(FUpkeep, FShown.UpkeepPerYear, tr("The upkeep a year"), 0, MaxYearlyAmount, 0, valid);
   if (!valid) return std::nullopt;
   const QString notes = FNotesEdit->toPlainText();
   if (static_cast<std::size_t>(notes.size()) > NotesCapacity) {
@@ -226,27 +257,28 @@ TAssumptionsDlg::TAssumptionsDlg(QWidget* parent) : QDialog(parent) {
   FYearsSpin->setObjectName(QStringLiteral("YearsSpin"));
   FYearsSpin->setRange(MinOwnershipYears, MaxOwnershipYears);
   form->addRow(tr("&Years of ownership:"), FYearsSpin);
-  FDistanceEdit = MakeBox(this, "DistanceEdit");
+  FDistance = MakeNumberBox(this, "DistanceEdit", DistanceDecimals);
   FDistanceLabel = new QLabel(this);
-  FDistanceLabel->setBuddy(FDistanceEdit);
-  form->addRow(FDistanceLabel, FDistanceEdit);
-  FFuelPriceEdit = MakeBox(this, "FuelPriceEdit");
-  FFuelPriceEdit->setPlaceholderText(tr("not set: fuel is left out"));
+  FDistanceLabel->setBuddy(FDistance.Edit);
+  form->addRow(FDistanceLabel, FDistance.Edit);
+  FFuelPrice = MakeNumberBox(this, "FuelPriceEdit", FuelPriceDecimals);
+  QLineEdit* price = FFuelPrice.Edit;
+  price->setPlaceholderText(tr("not set: fuel is left out"));
   // Wide enough for the hint to show whole, in any language.
-  FFuelPriceEdit->setMinimumWidth(FFuelPriceEdit->fontMetrics().horizontalAdvance(FFuelPriceEdit->placeholderText()) +
-                                  4 * FFuelPriceEdit->fontMetrics().averageCharWidth());
+  price->setMinimumWidth(price->fontMetrics().horizontalAdvance(price->placeholderText()) +
+                         4 * price->fontMetrics().averageCharWidth());
   FFuelPriceLabel = new QLabel(this);
-  FFuelPriceLabel->setBuddy(FFuelPriceEdit);
-  form->addRow(FFuelPriceLabel, FFuelPriceEdit);
+  FFuelPriceLabel->setBuddy(price);
+  form->addRow(FFuelPriceLabel, price);
 
   FLoanGroup = new QGroupBox(tr("&Loan"), this);
   FLoanGroup->setObjectName(QStringLiteral("LoanGroup"));
   FLoanGroup->setCheckable(true);
   auto* loan = new QFormLayout(FLoanGroup);
-  FDownPaymentEdit = MakeBox(FLoanGroup, "DownPaymentEdit");
-  loan->addRow(tr("Down &payment (%):"), FDownPaymentEdit);
-  FAprEdit = MakeBox(FLoanGroup, "AprEdit");
-  loan->addRow(tr("&APR (%):"), FAprEdit);
+  FDownPayment = MakeNumberBox(FLoanGroup, "DownPaymentEdit", PercentDecimals);
+  loan->addRow(tr("Down &payment (%):"), FDownPayment.Edit);
+  FApr = MakeNumberBox(FLoanGroup, "AprEdit", PercentDecimals);
+  loan->addRow(tr("&APR (%):"), FApr.Edit);
   FMonthsSpin = new QSpinBox(FLoanGroup);
   FMonthsSpin->setObjectName(QStringLiteral("MonthsSpin"));
   FMonthsSpin->setRange(MinLoanMonths, MaxLoanMonths);
@@ -263,13 +295,14 @@ std::optional<TOwnershipAssumptions> TAssumptionsDlg::EditAssumptions(const TOwn
   FShown = a;
   FYearsSpin->setValue(a.Years);
   FDistanceLabel->setText(metric ? tr("&Distance a year (km):") : tr("&Distance a year (miles):"));
-  FDistanceEdit->setText(NumberBoxText(ShownDistance(a.MilesPerYear, unit)));
+  FDistance.Show(ShownDistance(a.MilesPerYear, unit));
   FFuelPriceLabel->setText(metric ? tr("&Fuel price a litre:") : tr("&Fuel price a gallon:"));
-  FFuelPriceEdit->setText(a.FuelPricePerGallon ? NumberBoxText(FuelPriceIn(*a.FuelPricePerGallon, unit)) : QString());
+  FFuelPrice.Show(a.FuelPricePerGallon ? std::optional<double>(FuelPriceIn(*a.FuelPricePerGallon, unit))
+                                       : std::nullopt);
   FLoanGroup->setChecked(a.Loan.has_value());
-  const TLoan loan = a.Loan.value_or(TLoan{20, 7, 60});
-  FDownPaymentEdit->setText(NumberBoxText(loan.DownPaymentPercent));
-  FAprEdit->setText(NumberBoxText(loan.AprPercent));
+  const TLoan loan = a.Loan.value_or(OfferedLoan);
+  FDownPayment.Show(loan.DownPaymentPercent);
+  FApr.Show(loan.AprPercent);
   FMonthsSpin->setValue(loan.Months);
   FYearsSpin->setFocus();
   FYearsSpin->selectAll();
@@ -281,34 +314,29 @@ std::optional<TOwnershipAssumptions> TAssumptionsDlg::AssumptionsShown() const {
   TOwnershipAssumptions a;
   a.Years = FYearsSpin->value();
   bool valid = true;
-  const double maxDistance = ShownDistance(MaxMilesPerYear, FUnit);
-  const std::optional<double> distance =
-      ReadNumberBox(FDistanceEdit, tr("The distance a year"), 0, maxDistance, 0, valid);
-  if (valid && !distance) {
+  // Kept in miles and gallons, within their limits whatever the conversion's last digit.
+  const std::optional<double> miles = KeptNumber(
+      FDistance, FShown.MilesPerYear,
+      [this](double distance) { return std::clamp(MilesFrom(distance, FUnit), 0.0, MaxMilesPerYear); },
+      tr("The distance a year"), 0, ShownDistance(MaxMilesPerYear, FUnit), 0, valid);
+  if (valid && !miles) {
     MessageDlg(tr("Give the distance a year: 0 or more."), TMsgDlgType::mtWarning, mbOK);
-    FDistanceEdit->setFocus();
+    FDistance.Edit->setFocus();
     return std::nullopt;
   }
-  const std::optional<double> price =
-      ReadNumberBox(FFuelPriceEdit, tr("The fuel price"), 0, FuelPriceIn(MaxFuelPricePerGallon, FUnit), 0, valid);
-  std::optional<TLoan> loan;
+  a.FuelPricePerGallon = KeptNumber(
+      FFuelPrice, FShown.FuelPricePerGallon,
+      [this](double price) { return std::clamp(PricePerGallonFrom(price, FUnit), 0.0, MaxFuelPricePerGallon); },
+      tr("The fuel price"), 0, FuelPriceIn(MaxFuelPricePerGallon, FUnit), 0, valid);
   if (FLoanGroup->isChecked()) {
-    const std::optional<double> down = ReadNumberBox(FDownPaymentEdit, tr("The down payment"), 0, 100, 0, valid);
-    const std::optional<double> apr = ReadNumberBox(FAprEdit, tr("The APR"), 0, MaxAprPercent, 0, valid);
-    loan = TLoan{down.value_or(0), apr.value_or(0), FMonthsSpin->value()};
+    const TLoan shown = FShown.Loan.value_or(OfferedLoan);
+    const std::optional<double> down =
+        KeptNumber(FDownPayment, shown.DownPaymentPercent, tr("The down payment"), 0, 100, 0, valid);
+    const std::optional<double> apr = KeptNumber(FApr, shown.AprPercent, tr("The APR"), 0, MaxAprPercent, 0, valid);
+    a.Loan = TLoan{down.value_or(0), apr.value_or(0), FMonthsSpin->value()};
   }
   if (!valid) return std::nullopt;
-  // Kept in miles and gallons, within their limits whatever the conversion's last digit.
-  a.MilesPerYear = std::clamp(MilesFrom(*distance, FUnit), 0.0, MaxMilesPerYear);
-  if (price) a.FuelPricePerGallon = std::clamp(PricePerGallonFrom(*price, FUnit), 0.0, MaxFuelPricePerGallon);
-  a.Loan = loan;
-  // What was shown and left as it was keeps its exact value.
-  if (NumberBoxText(ShownDistance(a.MilesPerYear, FUnit)) == NumberBoxText(ShownDistance(FShown.MilesPerYear, FUnit)))
-    a.MilesPerYear = FShown.MilesPerYear;
-  if (a.FuelPricePerGallon && FShown.FuelPricePerGallon &&
-      NumberBoxText(FuelPriceIn(*a.FuelPricePerGallon, FUnit)) ==
-          NumberBoxText(FuelPriceIn(*FShown.FuelPricePerGallon, FUnit)))
-    a.FuelPricePerGallon = FShown.FuelPricePerGallon;
+  a.MilesPerYear = *miles;
   return a;
 }
 

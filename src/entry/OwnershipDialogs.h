@@ -7,6 +7,7 @@
 // a box left empty means "not given".
 
 #include <QDialog>
+#include <QString>
 #include <optional>
 
 #include "core/Units.h"
@@ -21,6 +22,21 @@ class QSpinBox;
 
 // The help topic of both dialogs and of the pane's section.
 int OwnershipHelpContext();
+
+// A box for a number, shown to at most `Decimals` decimals without trailing
+// zeros: money to the cent, a fuel price to the tenth of a cent as pumps
+// show it. It remembers the exact value it was given, so that a box left as
+// it was shown gives that value back rather than its rounding, and a value
+// converted for the unit shown does not drift each time the dialog opens.
+struct TNumberBox {
+  QLineEdit* Edit = nullptr;
+  int Decimals = 0;
+  // Puts the value, in the unit the box shows, into the box (empty for none).
+  void Show(const std::optional<double>& value);
+  // Whether the box still holds what Show put there.
+  bool LeftAsShown() const;
+  QString ShownText;
+};
 
 class TCarDetailsDlg : public QDialog {
   Q_OBJECT
@@ -45,11 +61,13 @@ class TCarDetailsDlg : public QDialog {
   QLineEdit* FVinEdit = nullptr;
   QLabel* FVinCheckDis = nullptr;
   QLabel* FFuelUseLabel = nullptr;
-  QLineEdit* FFuelUseEdit = nullptr;
-  QLineEdit* FInsuranceEdit = nullptr;
-  QLineEdit* FFeesEdit = nullptr;
-  QLineEdit* FUpkeepEdit = nullptr;
+  TNumberBox FFuelUse;
+  TNumberBox FInsurance;
+  TNumberBox FFees;
+  TNumberBox FUpkeep;
   QPlainTextEdit* FNotesEdit = nullptr;
+  // The details the dialog opened with: what a box left as shown keeps.
+  TVehicleDetails FShown;
 };
 
 class TAssumptionsDlg : public QDialog {
@@ -68,14 +86,13 @@ class TAssumptionsDlg : public QDialog {
   TDistanceUnit FUnit = TDistanceUnit::Miles;
   QSpinBox* FYearsSpin = nullptr;
   QLabel* FDistanceLabel = nullptr;
-  QLineEdit* FDistanceEdit = nullptr;
+  TNumberBox FDistance;
   QLabel* FFuelPriceLabel = nullptr;
-  QLineEdit* FFuelPriceEdit = nullptr;
+  TNumberBox FFuelPrice;
   QGroupBox* FLoanGroup = nullptr;
-  QLineEdit* FDownPaymentEdit = nullptr;
-  QLineEdit* FAprEdit = nullptr;
+  TNumberBox FDownPayment;
+  TNumberBox FApr;
   QSpinBox* FMonthsSpin = nullptr;
-  // What the boxes showed when the dialog opened: an amount shown rounded
-  // and left alone keeps its exact value.
+  // The assumptions the dialog opened with: what a box left as shown keeps.
   TOwnershipAssumptions FShown;
 };
