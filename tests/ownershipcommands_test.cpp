@@ -90,7 +90,7 @@ class OwnershipCommands : public TProgramTest {
       };
       lines << text(line.Label);
       if (line.Kind == TDealLineKind::Item || line.Kind == TDealLineKind::Total) lines << text(line.Value);
-      if (line.Kind == TDealLineKind::Link) lines.back() += QStringLiteral(": ") + text(line.Value);
+      if (line.Kind == TDealLineKind::Link) lines.back() += QStringLiteral(" ") + text(line.Value);
     }
     return lines;
   }

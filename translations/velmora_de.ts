@@ -164,6 +164,11 @@
         <translation>%1: geschrieben, aber ein Import würde diese Fahrzeuge darin ablehnen:</translation>
     </message>
     <message>
+        <location line="+19" />
+        <source>%1 The CSV file is written without the project's details.</source>
+        <translation>%1 Die CSV-Datei wird ohne die Details des Projekts geschrieben.</translation>
+    </message>
+    <message>
         <location line="+22" />
         <source>--export-csv and --export-pdf both name %1; give each its own file.</source>
         <translation>--export-csv und --export-pdf nennen beide %1; geben Sie jeder Option eine eigene Datei.</translation>
@@ -425,6 +430,11 @@ gemeldet), 2 falscher Aufruf.
         <source>%1: already exists; --import-csv makes a new project and never replaces a file.</source>
         <translation>%1: existiert bereits; --import-csv legt ein neues Projekt an und ersetzt nie eine Datei.</translation>
     </message>
+    <message>
+        <location line="+3" />
+        <source>%1: already exists; --import-csv makes the new project's details file and never replaces a file.</source>
+        <translation>%1: existiert bereits; --import-csv legt die Detaildatei des neuen Projekts an und ersetzt nie eine Datei.</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>
@@ -514,10 +524,35 @@ gemeldet), 2 falscher Aufruf.
         <translation>%1 enthält ein Steuerzeichen (%2), das ein Text nicht enthalten darf</translation>
     </message>
     <message>
+        <location line="+21" />
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 ist länger als %2 Zeichen</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>%1 is not an http or https link</source>
+        <translation>%1 ist kein http- oder https-Link</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1 holds a control character, which a text may not hold</source>
+        <translation>%1 enthält ein Steuerzeichen, das ein Text nicht enthalten darf</translation>
+    </message>
+    <message>
         <location line="+11" />
         <location line="+12" />
         <source>%1 is not a number</source>
         <translation>%1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <location line="-49" />
+        <source>%1 is not a number from %2 to %3</source>
+        <translation>%1 ist keine Zahl von %2 bis %3</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>gives the fuel use again, after %1</source>
+        <translation>gibt den Verbrauch nach %1 ein zweites Mal an</translation>
     </message>
     <message>
         <location line="-9" />
@@ -1028,6 +1063,307 @@ gemeldet), 2 falscher Aufruf.
     </message>
 </context>
 <context>
+    <name>Json</name>
+    <message>
+        <location filename="../src/core/Json.cpp" line="+23" />
+        <source>the file is not UTF-8 text from here on</source>
+        <translation>Ab hier ist die Datei kein UTF-8-Text</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>the file is empty: it holds no value</source>
+        <translation>Die Datei ist leer: Sie enthält keinen Wert</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>more follows the end of the value</source>
+        <translation>Nach dem Ende des Werts folgt noch etwas</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <location line="+164" />
+        <source>a value is not JSON here</source>
+        <translation>Hier steht ein Wert, der kein JSON ist</translation>
+    </message>
+    <message>
+        <location line="-158" />
+        <source>the values nest more than %1 deep</source>
+        <translation>Die Werte sind mehr als %1 Ebenen tief verschachtelt</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>the file ends where a value should be</source>
+        <translation>Die Datei endet, wo ein Wert stehen müsste</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <location line="+14" />
+        <source>the file ends inside an object: a '}' is missing</source>
+        <translation>Die Datei endet innerhalb eines Objekts: Es fehlt „}“</translation>
+    </message>
+    <message>
+        <location line="-13" />
+        <source>a member's name in quotes is missing</source>
+        <translation>Es fehlt der Name eines Felds in Anführungszeichen</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>the member "%1" is named twice</source>
+        <translation>Das Feld „%1“ kommt zweimal vor</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>a ':' is missing after a member's name</source>
+        <translation>Nach dem Namen eines Felds fehlt „:“</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>a ',' or '}' is missing</source>
+        <translation>Es fehlt „,“ oder „}“</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>the file ends inside a list: a ']' is missing</source>
+        <translation>Die Datei endet innerhalb einer Liste: Es fehlt „]“</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>a ',' or ']' is missing</source>
+        <translation>Es fehlt „,“ oder „]“</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <location line="+10" />
+        <source>an escape \u needs four hexadecimal digits</source>
+        <translation>Eine Escape-Sequenz \u braucht vier Hexadezimalziffern</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <location line="+5" />
+        <location line="+6" />
+        <source>an escape stands for half a character</source>
+        <translation>Eine Escape-Sequenz steht für ein halbes Zeichen</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>the file ends inside a text: a '"' is missing</source>
+        <translation>Die Datei endet innerhalb eines Texts: Es fehlt „"“</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>a text holds a control character that is not written as an escape</source>
+        <translation>Ein Text enthält ein Steuerzeichen, das nicht als Escape-Sequenz geschrieben ist</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>the file ends inside a text</source>
+        <translation>Die Datei endet innerhalb eines Texts</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>a text holds an escape JSON does not know</source>
+        <translation>Ein Text enthält eine Escape-Sequenz, die JSON nicht kennt</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>a number has no digits after its '.'</source>
+        <translation>Eine Zahl hat keine Ziffern nach ihrem „.“</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>a number has no digits in its exponent</source>
+        <translation>Eine Zahl hat keine Ziffern im Exponenten</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>a number is too large</source>
+        <translation>Eine Zahl ist zu groß</translation>
+    </message>
+    <message>
+        <location line="+98" />
+        <source>line %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>OwnershipText</name>
+    <message>
+        <location filename="../src/core/OwnershipText.cpp" line="+36" />
+        <source>Owning it for 1 year</source>
+        <translation>Kosten bei 1 Jahr Haltedauer</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Owning it for %1 years</source>
+        <translation>Kosten bei %1 Jahren Haltedauer</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>%1 km a year: %2 years old with %3 km at the end.</source>
+        <translation>%1 km pro Jahr: am Ende %2 Jahre alt, mit %3 km Laufleistung.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 miles a year: %2 years old with %3 miles at the end.</source>
+        <translation>%1 Meilen pro Jahr: am Ende %2 Jahre alt, mit %3 Meilen Laufleistung.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Fuel: no fuel price set in the assumptions</source>
+        <translation>Kraftstoff: kein Kraftstoffpreis in den Annahmen festgelegt</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Fuel: no fuel use given in the details</source>
+        <translation>Kraftstoff: kein Verbrauch in den Details angegeben</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Fuel: %1 L/100 km at %2 a litre</source>
+        <translation>Kraftstoff: %1 l/100 km zu %2 je Liter</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Fuel: %1 mpg at %2 a gallon</source>
+        <translation>Kraftstoff: %1 mpg zu %2 je Gallone</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Loan interest: no loan</source>
+        <translation>Zinsen: keine Finanzierung</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Loan interest: nothing borrowed</source>
+        <translation>Zinsen: nichts finanziert</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Loan interest: %1 of %2 months at %3% APR on %4</source>
+        <translation>Zinsen: %1 von %2 Monaten bei %3 % eff. Jahreszins auf %4</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Depreciation: %1 units now, %2 then</source>
+        <translation>Wertverlust: heute %1 Einheiten, am Ende %2</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>left out</source>
+        <translation>nicht berücksichtigt</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Insurance: %1 a year</source>
+        <translation>Versicherung: %1 pro Jahr</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Insurance: not given</source>
+        <translation>Versicherung: nicht angegeben</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Fees and tax: %1 a year</source>
+        <translation>Kfz-Steuer und Gebühren: %1 pro Jahr</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Fees and tax: not given</source>
+        <translation>Kfz-Steuer und Gebühren: nicht angegeben</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Upkeep: %1 a year</source>
+        <translation>Wartung: %1 pro Jahr</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Upkeep: not given</source>
+        <translation>Wartung: nicht angegeben</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Cost of ownership</source>
+        <translation>Gesamtkosten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Per year</source>
+        <translation>Pro Jahr</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Per km</source>
+        <translation>Pro km</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Per mile</source>
+        <translation>Pro Meile</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Listing, VIN and notes</source>
+        <translation>Inserat, FIN und Notizen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>None yet: click Details to keep them with the car.</source>
+        <translation>Noch keine: Mit „Details...“ halten Sie sie beim Fahrzeug fest.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Listing:</source>
+        <translation>Inserat:</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>VIN, check digit right</source>
+        <translation>FIN, Prüfziffer stimmt</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>VIN (doubtful)</source>
+        <translation>FIN (zweifelhaft)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>VIN</source>
+        <translation>FIN</translation>
+    </message>
+    <message>
+        <location line="+38" />
+        <source>The VIN has the form of one, and its check digit is right.</source>
+        <translation>Die FIN ist formal gültig, und ihre Prüfziffer stimmt.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The VIN has the form of one. Its check digit is not checked: only North American VINs (beginning with 1 to 5) must have one.</source>
+        <translation>Die FIN ist formal gültig. Ihre Prüfziffer bleibt ungeprüft: Nur nordamerikanische FINs (beginnend mit 1 bis 5) müssen eine haben.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The VIN is doubtful: it has %1 characters, and a VIN has 17.</source>
+        <translation>Die FIN ist zweifelhaft: Sie hat %1 Zeichen, eine FIN hat aber 17.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The VIN is doubtful: it holds an I, O or Q, which no VIN does.</source>
+        <translation>Die FIN ist zweifelhaft: Sie enthält ein I, O oder Q, was in keiner FIN vorkommt.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The VIN is doubtful: it holds a character other than the digits and letters a VIN is made of.</source>
+        <translation>Die FIN ist zweifelhaft: Sie enthält ein Zeichen, das nicht zu den Ziffern und Buchstaben einer FIN gehört.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The VIN is doubtful: its 9th character, the check digit, should be %1.</source>
+        <translation>Die FIN ist zweifelhaft: Ihr 9. Zeichen, die Prüfziffer, müsste %1 sein.</translation>
+    </message>
+</context>
+<context>
     <name>PrintedReport</name>
     <message>
         <location filename="../src/output/PrintedReport.cpp" line="+59" />
@@ -1170,6 +1506,16 @@ gemeldet), 2 falscher Aufruf.
 <context>
     <name>ProjectFiles</name>
     <message>
+        <location filename="../src/platform/ProjectFiles.cpp" line="+88" />
+        <source>is not a Velmora details file, so the project's details do not replace it</source>
+        <translation>ist keine Velmora-Detaildatei, daher ersetzen die Details des Projekts sie nicht</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>holds a Velmora project; its details never replace a project file</source>
+        <translation>enthält ein Velmora-Projekt; seine Details ersetzen nie eine Projektdatei</translation>
+    </message>
+    <message>
         <location filename="../src/platform/ProjectFiles.cpp" line="+62" />
         <source>is the project itself; an export never replaces a project file</source>
         <translation>ist das Projekt selbst; ein Export ersetzt nie eine Projektdatei</translation>
@@ -1178,6 +1524,11 @@ gemeldet), 2 falscher Aufruf.
         <location line="+8" />
         <source>holds a Velmora project; an export never replaces a project file</source>
         <translation>enthält ein Velmora-Projekt; ein Export ersetzt nie eine Projektdatei</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>holds a Velmora project's details; an export never replaces them</source>
+        <translation>enthält die Details eines Velmora-Projekts; ein Export ersetzt sie nie</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1583,208 @@ gemeldet), 2 falscher Aufruf.
     </message>
 </context>
 <context>
+    <name>Sidecar</name>
+    <message>
+        <location filename="../src/core/Sidecar.cpp" line="+124" />
+        <source>cannot be read: its %1 is not a number.</source>
+        <translation>lässt sich nicht lesen: Das Feld %1 ist keine Zahl.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>cannot be read: its %1 is not a text.</source>
+        <translation>lässt sich nicht lesen: Das Feld %1 ist kein Text.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>cannot be read: its %1 is not a list.</source>
+        <translation>lässt sich nicht lesen: Das Feld %1 ist keine Liste.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>cannot be read: its %1 is not an object.</source>
+        <translation>lässt sich nicht lesen: Das Feld %1 ist kein Objekt.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>cannot be read: its %1 is %2, not a number from %3 to %4.</source>
+        <translation>lässt sich nicht lesen: Das Feld %1 ist %2, keine Zahl von %3 bis %4.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>cannot be read: its %1 is %2, not a whole number.</source>
+        <translation>lässt sich nicht lesen: Das Feld %1 ist %2, keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <location line="+164" />
+        <source>cannot be read: its %1 is missing.</source>
+        <translation>lässt sich nicht lesen: Das Feld %1 fehlt.</translation>
+    </message>
+    <message>
+        <location line="-148" />
+        <source>cannot be read: its %1 is longer than %2 characters.</source>
+        <translation>lässt sich nicht lesen: Das Feld %1 ist länger als %2 Zeichen.</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>cannot be read: its %1 is "%2", not an http or https link.</source>
+        <translation>lässt sich nicht lesen: Das Feld %1 ist „%2“, kein http- oder https-Link.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>cannot be read: its %1 is "%2", not a text without control characters.</source>
+        <translation>lässt sich nicht lesen: Das Feld %1 ist „%2“, kein Text ohne Steuerzeichen.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>cannot be read: its %1 is "%2", not a text whose only control characters are line breaks and tabs.</source>
+        <translation>lässt sich nicht lesen: Das Feld %1 ist „%2“, kein Text, dessen einzige Steuerzeichen Zeilenumbrüche und Tabulatoren sind.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>"%1" in "%2"</source>
+        <translation>„%1“ in „%2“</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>"%1" in "%2" of "%3"</source>
+        <translation>„%1“ in „%2“ von „%3“</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>cannot be read: its %1 holds more than %2 cars.</source>
+        <translation>lässt sich nicht lesen: Das Feld %1 enthält mehr als %2 Fahrzeuge.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>cannot be read: its item %1 of "%2" is not an object.</source>
+        <translation>lässt sich nicht lesen: Eintrag %1 von „%2“ ist kein Objekt.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>"%1" in item %2 of "%3"</source>
+        <translation>„%1“ in Eintrag %2 von „%3“</translation>
+    </message>
+    <message>
+        <location line="+44" />
+        <source>cannot be read: it is larger than %1 MB.</source>
+        <translation>lässt sich nicht lesen: Sie ist größer als %1 MB.</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>cannot be read: it is not JSON text (%1).</source>
+        <translation>lässt sich nicht lesen: Sie ist kein JSON-Text (%1).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>cannot be read: it is not a Velmora details file.</source>
+        <translation>lässt sich nicht lesen: Sie ist keine Velmora-Detaildatei.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>"%1"</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>cannot be read: it was written by a later Velmora (details version %1; this one reads version %2).</source>
+        <translation>lässt sich nicht lesen: Sie stammt von einer neueren Velmora-Version (Detailversion %1; diese liest Version %2).</translation>
+    </message>
+    <message>
+        <location line="+66" />
+        <source>A car without description</source>
+        <translation>Fahrzeug ohne Beschreibung</translation>
+    </message>
+</context>
+<context>
+    <name>TAssumptionsDlg</name>
+    <message>
+        <location filename="../src/entry/OwnershipDialogs.cpp" line="+249" />
+        <source>Assumptions</source>
+        <translation>Annahmen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>What every car of the project is reckoned to cost to own.</source>
+        <translation>Diese Annahmen gelten für die Kosten aller Fahrzeuge des Projekts.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>&amp;Years of ownership:</source>
+        <translation>Halte&amp;dauer (Jahre):</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>not set: fuel is left out</source>
+        <translation>nicht festgelegt: Kraftstoff bleibt unberücksichtigt</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>&amp;Loan</source>
+        <translation>&amp;Finanzierung</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Down &amp;payment (%):</source>
+        <translation>&amp;Anzahlung (%):</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;APR (%):</source>
+        <translation>&amp;Effektiver Jahreszins (%):</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>&amp;Months:</source>
+        <translation>&amp;Laufzeit (Monate):</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>&amp;Distance a year (km):</source>
+        <translation>&amp;Jahresfahrleistung (km):</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&amp;Distance a year (miles):</source>
+        <translation>&amp;Jahresfahrleistung (Meilen):</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Fuel price a litre:</source>
+        <translation>&amp;Kraftstoffpreis je Liter:</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&amp;Fuel price a gallon:</source>
+        <translation>&amp;Kraftstoffpreis je Gallone:</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>The distance a year</source>
+        <translation>Die Jahresfahrleistung</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Give the distance a year: 0 or more.</source>
+        <translation>Geben Sie die Jahresfahrleistung an: 0 oder mehr.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The fuel price</source>
+        <translation>Der Kraftstoffpreis</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The down payment</source>
+        <translation>Die Anzahlung</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The APR</source>
+        <translation>Der effektive Jahreszins</translation>
+    </message>
+</context>
+<context>
     <name>TCarAboutDlg</name>
     <message>
         <location filename="../src/app/AboutDialog.cpp" line="+27" />
@@ -1267,6 +1820,94 @@ gemeldet), 2 falscher Aufruf.
         <location line="+7" />
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TCarDetailsDlg</name>
+    <message>
+        <location filename="../src/entry/OwnershipDialogs.cpp" line="-205" />
+        <source>Car Details</source>
+        <translation>Fahrzeugdetails</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>https://</source>
+        <translation>https://</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Listing link:</source>
+        <translation>&amp;Link zum Inserat:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;VIN:</source>
+        <translation>&amp;FIN:</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>&amp;Insurance a year:</source>
+        <translation>&amp;Versicherung pro Jahr:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Fees and &amp;tax a year:</source>
+        <translation>Kfz-&amp;Steuer und Gebühren pro Jahr:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Upkeep a year:</source>
+        <translation>&amp;Wartung pro Jahr:</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>&amp;Notes:</source>
+        <translation>&amp;Notizen:</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>A car without description</source>
+        <translation>Fahrzeug ohne Beschreibung</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>&amp;Fuel use (L/100 km):</source>
+        <translation>Ver&amp;brauch (l/100 km):</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&amp;Fuel use (mpg):</source>
+        <translation>Ver&amp;brauch (mpg):</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>The listing link must be a web address that begins with http:// or https://, such as https://cars.example/123.</source>
+        <translation>Der Link zum Inserat muss eine Webadresse sein, die mit http:// oder https:// beginnt, etwa https://cars.example/123.</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>The fuel use</source>
+        <translation>Der Verbrauch</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The insurance a year</source>
+        <translation>Der Betrag für die Versicherung pro Jahr</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The fees and tax a year</source>
+        <translation>Der Betrag für Kfz-Steuer und Gebühren pro Jahr</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The upkeep a year</source>
+        <translation>Der Betrag für die Wartung pro Jahr</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The notes may hold at most %1 characters.</source>
+        <translation>Die Notizen dürfen höchstens %1 Zeichen enthalten.</translation>
     </message>
 </context>
 <context>
@@ -1716,6 +2357,21 @@ im Feld „Modell“ ein.</translation>
         <source>Deal Details</source>
         <translation>Kaufdetails</translation>
     </message>
+    <message>
+        <location line="+21" />
+        <source>Details...</source>
+        <translation>Details...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Assumptions...</source>
+        <translation>Annahmen...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open Listing</source>
+        <translation>Inserat öffnen</translation>
+    </message>
 </context>
 <context>
     <name>THelpBrowser</name>
@@ -2008,6 +2664,16 @@ im Feld „Modell“ ein.</translation>
         <translation>Fahrzeug &amp;löschen</translation>
     </message>
     <message>
+        <location line="+2" />
+        <source>Car Deta&amp;ils...</source>
+        <translation>Fahrzeug&amp;details...</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Ownership Assum&amp;ptions...</source>
+        <translation>Annahmen zu den &amp;Unterhaltskosten...</translation>
+    </message>
+    <message>
         <location line="+3" />
         <source>&amp;Copy</source>
         <translation>&amp;Kopieren</translation>
@@ -2118,6 +2784,33 @@ im Feld „Modell“ ein.</translation>
         <translation>Ungespeicherte Änderungen</translation>
     </message>
     <message>
+        <location filename="../src/app/ProjectCommands.cpp" line="+83" />
+        <source>%1
+
+The project opened without the details kept there: listing links, VINs, notes, running costs and assumptions. The file is left as it is; when the project is saved, a copy of it is kept as %2.bak.</source>
+        <translation>%1
+
+Das Projekt wurde ohne die dort gespeicherten Details geöffnet: Links zu Inseraten, FINs, Notizen, laufende Kosten und Annahmen. Die Datei bleibt unverändert; beim Speichern des Projekts wird eine Kopie davon als %2.bak aufbewahrt.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>%1 keeps the details of a car that is not in the project:%2
+
+They stay in the file and are saved again with the project.</source>
+        <translation>%1 enthält die Details eines Fahrzeugs, das nicht im Projekt ist:%2
+
+Sie bleiben in der Datei und werden mit dem Projekt wieder gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 keeps the details of %3 cars that are not in the project:%2
+
+They stay in the file and are saved again with the project.</source>
+        <translation>%1 enthält die Details von %3 Fahrzeugen, die nicht im Projekt sind:%2
+
+Sie bleiben in der Datei und werden mit dem Projekt wieder gespeichert.</translation>
+    </message>
+    <message>
         <location filename="../src/app/ProjectCommands.cpp" line="+81" />
         <source>Open Car Rating File</source>
         <translation>Bewertungsdatei öffnen</translation>
@@ -2146,6 +2839,43 @@ im Feld „Modell“ ein.</translation>
         <location line="+0" />
         <source>Save Changes To %1?</source>
         <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/OwnershipCommands.cpp" line="+35" />
+        <source>The desktop has no browser to open the listing with:
+%1</source>
+        <translation>Auf dem System ist kein Browser eingerichtet, der das Inserat öffnen könnte:
+%1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The listing link is not an http or https address, so it is not opened:
+%1</source>
+        <translation>Der Link zum Inserat ist keine http- oder https-Adresse und wird daher nicht geöffnet:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TOwnershipDialogs</name>
+    <message>
+        <location filename="../src/entry/OwnershipDialogs.cpp" line="-177" />
+        <source>%1 must be a number from %2 to %3, or left empty.</source>
+        <translation>%1 muss eine Zahl von %2 bis %3 sein oder leer bleiben.</translation>
+    </message>
+    <message>
+        <location line="+35" />
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
@@ -2307,6 +3037,16 @@ im Feld „Modell“ ein.</translation>
         <translation>Aus CSV importieren</translation>
     </message>
     <message>
+        <location line="+1" />
+        <source>Edit Details</source>
+        <translation>Details bearbeiten</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Edit Assumptions</source>
+        <translation>Annahmen bearbeiten</translation>
+    </message>
+    <message>
         <location line="+22" />
         <source>Undo %1</source>
         <translation>Rückgängig: %1</translation>
@@ -2320,6 +3060,11 @@ im Feld „Modell“ ein.</translation>
 <context>
     <name>TRatingChart</name>
     <message>
+        <location filename="../src/output/RatingChart.cpp" line="+42" />
+        <source>%1 a year</source>
+        <translation>%1 pro Jahr</translation>
+    </message>
+    <message>
         <location filename="../src/output/RatingChart.cpp" line="+81" />
         <source>Best up to %1</source>
         <translation>Gut bis %1</translation>
@@ -2328,6 +3073,16 @@ im Feld „Modell“ ein.</translation>
         <location line="+2" />
         <source>Worst from %1</source>
         <translation>Schlecht ab %1</translation>
+    </message>
+    <message>
+        <location line="+80" />
+        <source>%1, %2, %3 a year, %4 band</source>
+        <translation>%1, %2, %3 pro Jahr, Bereich %4</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>, cheapest to own</source>
+        <translation>, geringste Gesamtkosten</translation>
     </message>
     <message>
         <location line="+60" />
@@ -2355,6 +3110,11 @@ im Feld „Modell“ ein.</translation>
         <source>One bar per vehicle, the best rating first</source>
         <translation>Ein Balken je Fahrzeug, die beste Bewertung zuerst</translation>
     </message>
+    <message>
+        <location line="-1" />
+        <source>One bar per vehicle, the lowest cost of ownership a year first</source>
+        <translation>Ein Balken je Fahrzeug, die geringsten Gesamtkosten pro Jahr zuerst</translation>
+    </message>
 </context>
 <context>
     <name>TRatingChartDock</name>
@@ -2367,6 +3127,21 @@ im Feld „Modell“ ein.</translation>
         <location line="+6" />
         <source>Save Chart As...</source>
         <translation>Diagramm speichern unter...</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Rating (cost/unit)</source>
+        <translation>Bewertung (Kosten/Einheit)</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Cost per year</source>
+        <translation>Kosten pro Jahr</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Shows:</source>
+        <translation>Anzeige:</translation>
     </message>
     <message>
         <location line="+47" />

@@ -164,6 +164,11 @@
         <translation>%1: escrito, pero una importación rechazaría estos vehículos:</translation>
     </message>
     <message>
+        <location line="+19" />
+        <source>%1 The CSV file is written without the project's details.</source>
+        <translation>%1 El archivo CSV se escribe sin los detalles del proyecto.</translation>
+    </message>
+    <message>
         <location line="+22" />
         <source>--export-csv and --export-pdf both name %1; give each its own file.</source>
         <translation>--export-csv y --export-pdf indican ambas %1; dé a cada una su propio archivo.</translation>
@@ -426,6 +431,11 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
         <source>%1: already exists; --import-csv makes a new project and never replaces a file.</source>
         <translation>%1: ya existe; --import-csv crea un proyecto nuevo y nunca sustituye un archivo.</translation>
     </message>
+    <message>
+        <location line="+3" />
+        <source>%1: already exists; --import-csv makes the new project's details file and never replaces a file.</source>
+        <translation>%1: ya existe; --import-csv crea el archivo de detalles del proyecto nuevo y nunca sustituye un archivo.</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>
@@ -515,10 +525,35 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
         <translation>%1 contiene un carácter de control (%2), que un texto no puede contener</translation>
     </message>
     <message>
+        <location line="+21" />
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 tiene más de %2 caracteres</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>%1 is not an http or https link</source>
+        <translation>%1 no es un enlace http o https</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1 holds a control character, which a text may not hold</source>
+        <translation>%1 contiene un carácter de control, que un texto no puede contener</translation>
+    </message>
+    <message>
         <location line="+11" />
         <location line="+12" />
         <source>%1 is not a number</source>
         <translation>%1 no es un número</translation>
+    </message>
+    <message>
+        <location line="-49" />
+        <source>%1 is not a number from %2 to %3</source>
+        <translation>%1 no es un número de %2 a %3</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>gives the fuel use again, after %1</source>
+        <translation>vuelve a indicar el consumo, después de %1</translation>
     </message>
     <message>
         <location line="-9" />
@@ -1029,6 +1064,307 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
     </message>
 </context>
 <context>
+    <name>Json</name>
+    <message>
+        <location filename="../src/core/Json.cpp" line="+23" />
+        <source>the file is not UTF-8 text from here on</source>
+        <translation>a partir de aquí el archivo no es texto UTF-8</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>the file is empty: it holds no value</source>
+        <translation>el archivo está vacío: no contiene ningún valor</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>more follows the end of the value</source>
+        <translation>hay más contenido tras el final del valor</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <location line="+164" />
+        <source>a value is not JSON here</source>
+        <translation>aquí hay un valor que no es JSON</translation>
+    </message>
+    <message>
+        <location line="-158" />
+        <source>the values nest more than %1 deep</source>
+        <translation>los valores se anidan en más de %1 niveles</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>the file ends where a value should be</source>
+        <translation>el archivo termina donde debería haber un valor</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <location line="+14" />
+        <source>the file ends inside an object: a '}' is missing</source>
+        <translation>el archivo termina dentro de un objeto: falta una «}»</translation>
+    </message>
+    <message>
+        <location line="-13" />
+        <source>a member's name in quotes is missing</source>
+        <translation>falta el nombre de un campo entre comillas</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>the member "%1" is named twice</source>
+        <translation>el campo «%1» aparece dos veces</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>a ':' is missing after a member's name</source>
+        <translation>falta un «:» tras el nombre de un campo</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>a ',' or '}' is missing</source>
+        <translation>falta una «,» o una «}»</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>the file ends inside a list: a ']' is missing</source>
+        <translation>el archivo termina dentro de una lista: falta un «]»</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>a ',' or ']' is missing</source>
+        <translation>falta una «,» o un «]»</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <location line="+10" />
+        <source>an escape \u needs four hexadecimal digits</source>
+        <translation>una secuencia de escape \u necesita cuatro dígitos hexadecimales</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <location line="+5" />
+        <location line="+6" />
+        <source>an escape stands for half a character</source>
+        <translation>una secuencia de escape representa medio carácter</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>the file ends inside a text: a '"' is missing</source>
+        <translation>el archivo termina dentro de un texto: falta un «"»</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>a text holds a control character that is not written as an escape</source>
+        <translation>un texto contiene un carácter de control que no está escrito como secuencia de escape</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>the file ends inside a text</source>
+        <translation>el archivo termina dentro de un texto</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>a text holds an escape JSON does not know</source>
+        <translation>un texto contiene una secuencia de escape que JSON no conoce</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>a number has no digits after its '.'</source>
+        <translation>un número no tiene cifras tras su «.»</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>a number has no digits in its exponent</source>
+        <translation>un número no tiene cifras en su exponente</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>a number is too large</source>
+        <translation>un número es demasiado grande</translation>
+    </message>
+    <message>
+        <location line="+98" />
+        <source>line %1, column %2: %3</source>
+        <translation>línea %1, columna %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>OwnershipText</name>
+    <message>
+        <location filename="../src/core/OwnershipText.cpp" line="+36" />
+        <source>Owning it for 1 year</source>
+        <translation>Coste de propiedad a 1 año</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Owning it for %1 years</source>
+        <translation>Coste de propiedad a %1 años</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>%1 km a year: %2 years old with %3 km at the end.</source>
+        <translation>%1 km al año: al final, %2 años de antigüedad y %3 km recorridos.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 miles a year: %2 years old with %3 miles at the end.</source>
+        <translation>%1 millas al año: al final, %2 años de antigüedad y %3 millas recorridas.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Fuel: no fuel price set in the assumptions</source>
+        <translation>Combustible: no hay precio del combustible en los supuestos</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Fuel: no fuel use given in the details</source>
+        <translation>Combustible: no se indica el consumo en los detalles</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Fuel: %1 L/100 km at %2 a litre</source>
+        <translation>Combustible: %1 l/100 km a %2 el litro</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Fuel: %1 mpg at %2 a gallon</source>
+        <translation>Combustible: %1 mpg a %2 el galón</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Loan interest: no loan</source>
+        <translation>Intereses: sin financiación</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Loan interest: nothing borrowed</source>
+        <translation>Intereses: no se financia nada</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Loan interest: %1 of %2 months at %3% APR on %4</source>
+        <translation>Intereses: %1 de %2 meses al %3 % TAE sobre %4</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Depreciation: %1 units now, %2 then</source>
+        <translation>Depreciación: %1 unidades ahora, %2 al final</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>left out</source>
+        <translation>no incluido</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Insurance: %1 a year</source>
+        <translation>Seguro: %1 al año</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Insurance: not given</source>
+        <translation>Seguro: no indicado</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Fees and tax: %1 a year</source>
+        <translation>Impuestos e ITV: %1 al año</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Fees and tax: not given</source>
+        <translation>Impuestos e ITV: no indicados</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Upkeep: %1 a year</source>
+        <translation>Mantenimiento: %1 al año</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Upkeep: not given</source>
+        <translation>Mantenimiento: no indicado</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Cost of ownership</source>
+        <translation>Coste total</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Per year</source>
+        <translation>Al año</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Per km</source>
+        <translation>Por km</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Per mile</source>
+        <translation>Por milla</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Listing, VIN and notes</source>
+        <translation>Anuncio, bastidor y notas</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>None yet: click Details to keep them with the car.</source>
+        <translation>Todavía no hay ninguno: pulse «Detalles...» para guardarlos con el vehículo.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Listing:</source>
+        <translation>Anuncio:</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>VIN, check digit right</source>
+        <translation>N.º de bastidor, dígito de control correcto</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>VIN (doubtful)</source>
+        <translation>N.º de bastidor (dudoso)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>VIN</source>
+        <translation>N.º de bastidor</translation>
+    </message>
+    <message>
+        <location line="+38" />
+        <source>The VIN has the form of one, and its check digit is right.</source>
+        <translation>El número de bastidor tiene una forma válida y su dígito de control es correcto.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The VIN has the form of one. Its check digit is not checked: only North American VINs (beginning with 1 to 5) must have one.</source>
+        <translation>El número de bastidor tiene una forma válida. Su dígito de control no se comprueba: solo los de Norteamérica (que empiezan por 1 a 5) deben llevarlo.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The VIN is doubtful: it has %1 characters, and a VIN has 17.</source>
+        <translation>El número de bastidor es dudoso: tiene %1 caracteres, y uno de verdad tiene 17.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The VIN is doubtful: it holds an I, O or Q, which no VIN does.</source>
+        <translation>El número de bastidor es dudoso: contiene una I, una O o una Q, letras que ningún número de bastidor lleva.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The VIN is doubtful: it holds a character other than the digits and letters a VIN is made of.</source>
+        <translation>El número de bastidor es dudoso: contiene un carácter que no es ninguna de las cifras y letras de las que se compone.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The VIN is doubtful: its 9th character, the check digit, should be %1.</source>
+        <translation>El número de bastidor es dudoso: su 9.º carácter, el dígito de control, debería ser %1.</translation>
+    </message>
+</context>
+<context>
     <name>PrintedReport</name>
     <message>
         <location filename="../src/output/PrintedReport.cpp" line="+59" />
@@ -1171,6 +1507,16 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
 <context>
     <name>ProjectFiles</name>
     <message>
+        <location filename="../src/platform/ProjectFiles.cpp" line="+88" />
+        <source>is not a Velmora details file, so the project's details do not replace it</source>
+        <translation>no es un archivo de detalles de Velmora, así que los detalles del proyecto no lo sustituyen</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>holds a Velmora project; its details never replace a project file</source>
+        <translation>contiene un proyecto de Velmora; sus detalles nunca sustituyen un archivo de proyecto</translation>
+    </message>
+    <message>
         <location filename="../src/platform/ProjectFiles.cpp" line="+62" />
         <source>is the project itself; an export never replaces a project file</source>
         <translation>es el propio proyecto; una exportación nunca sustituye un archivo de proyecto</translation>
@@ -1179,6 +1525,11 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
         <location line="+8" />
         <source>holds a Velmora project; an export never replaces a project file</source>
         <translation>contiene un proyecto de Velmora; una exportación nunca sustituye un archivo de proyecto</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>holds a Velmora project's details; an export never replaces them</source>
+        <translation>contiene los detalles de un proyecto de Velmora; una exportación nunca los sustituye</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1584,208 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
     </message>
 </context>
 <context>
+    <name>Sidecar</name>
+    <message>
+        <location filename="../src/core/Sidecar.cpp" line="+124" />
+        <source>cannot be read: its %1 is not a number.</source>
+        <translation>no se puede leer: su campo %1 no es un número.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>cannot be read: its %1 is not a text.</source>
+        <translation>no se puede leer: su campo %1 no es un texto.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>cannot be read: its %1 is not a list.</source>
+        <translation>no se puede leer: su campo %1 no es una lista.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>cannot be read: its %1 is not an object.</source>
+        <translation>no se puede leer: su campo %1 no es un objeto.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>cannot be read: its %1 is %2, not a number from %3 to %4.</source>
+        <translation>no se puede leer: su campo %1 es %2, no un número de %3 a %4.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>cannot be read: its %1 is %2, not a whole number.</source>
+        <translation>no se puede leer: su campo %1 es %2, no un número entero.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <location line="+164" />
+        <source>cannot be read: its %1 is missing.</source>
+        <translation>no se puede leer: le falta el campo %1.</translation>
+    </message>
+    <message>
+        <location line="-148" />
+        <source>cannot be read: its %1 is longer than %2 characters.</source>
+        <translation>no se puede leer: su campo %1 tiene más de %2 caracteres.</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>cannot be read: its %1 is "%2", not an http or https link.</source>
+        <translation>no se puede leer: su campo %1 es «%2», no un enlace http o https.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>cannot be read: its %1 is "%2", not a text without control characters.</source>
+        <translation>no se puede leer: su campo %1 es «%2», no un texto sin caracteres de control.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>cannot be read: its %1 is "%2", not a text whose only control characters are line breaks and tabs.</source>
+        <translation>no se puede leer: su campo %1 es «%2», no un texto cuyos únicos caracteres de control sean saltos de línea y tabuladores.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>"%1" in "%2"</source>
+        <translation>«%1» de «%2»</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>"%1" in "%2" of "%3"</source>
+        <translation>«%1» de «%2» en «%3»</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>cannot be read: its %1 holds more than %2 cars.</source>
+        <translation>no se puede leer: su campo %1 contiene más de %2 vehículos.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>cannot be read: its item %1 of "%2" is not an object.</source>
+        <translation>no se puede leer: su elemento %1 de «%2» no es un objeto.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>"%1" in item %2 of "%3"</source>
+        <translation>«%1» del elemento %2 de «%3»</translation>
+    </message>
+    <message>
+        <location line="+44" />
+        <source>cannot be read: it is larger than %1 MB.</source>
+        <translation>no se puede leer: ocupa más de %1 MB.</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>cannot be read: it is not JSON text (%1).</source>
+        <translation>no se puede leer: no es texto JSON (%1).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>cannot be read: it is not a Velmora details file.</source>
+        <translation>no se puede leer: no es un archivo de detalles de Velmora.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>"%1"</source>
+        <translation>«%1»</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>cannot be read: it was written by a later Velmora (details version %1; this one reads version %2).</source>
+        <translation>no se puede leer: lo escribió una versión posterior de Velmora (detalles en versión %1; esta lee la versión %2).</translation>
+    </message>
+    <message>
+        <location line="+66" />
+        <source>A car without description</source>
+        <translation>Vehículo sin descripción</translation>
+    </message>
+</context>
+<context>
+    <name>TAssumptionsDlg</name>
+    <message>
+        <location filename="../src/entry/OwnershipDialogs.cpp" line="+249" />
+        <source>Assumptions</source>
+        <translation>Supuestos</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>What every car of the project is reckoned to cost to own.</source>
+        <translation>Lo que se supone para calcular cuánto cuesta tener cada vehículo del proyecto.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>&amp;Years of ownership:</source>
+        <translation>&amp;Años de propiedad:</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>not set: fuel is left out</source>
+        <translation>sin definir: el combustible no se cuenta</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>&amp;Loan</source>
+        <translation>&amp;Financiación</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Down &amp;payment (%):</source>
+        <translation>&amp;Entrada (%):</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;APR (%):</source>
+        <translation>&amp;TAE (%):</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>&amp;Months:</source>
+        <translation>&amp;Plazo (meses):</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>&amp;Distance a year (km):</source>
+        <translation>&amp;Distancia al año (km):</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&amp;Distance a year (miles):</source>
+        <translation>&amp;Distancia al año (millas):</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Fuel price a litre:</source>
+        <translation>Precio del &amp;combustible por litro:</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&amp;Fuel price a gallon:</source>
+        <translation>Precio del &amp;combustible por galón:</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>The distance a year</source>
+        <translation>La distancia al año</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Give the distance a year: 0 or more.</source>
+        <translation>Indique la distancia al año: 0 o más.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The fuel price</source>
+        <translation>El precio del combustible</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The down payment</source>
+        <translation>La entrada</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The APR</source>
+        <translation>La TAE</translation>
+    </message>
+</context>
+<context>
     <name>TCarAboutDlg</name>
     <message>
         <location filename="../src/app/AboutDialog.cpp" line="+27" />
@@ -1268,6 +1821,94 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
         <location line="+7" />
         <source>OK</source>
         <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TCarDetailsDlg</name>
+    <message>
+        <location filename="../src/entry/OwnershipDialogs.cpp" line="-205" />
+        <source>Car Details</source>
+        <translation>Detalles del vehículo</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>https://</source>
+        <translation>https://</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Listing link:</source>
+        <translation>&amp;Enlace del anuncio:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;VIN:</source>
+        <translation>N.º de &amp;bastidor:</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>&amp;Insurance a year:</source>
+        <translation>&amp;Seguro al año:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Fees and &amp;tax a year:</source>
+        <translation>&amp;Impuestos e ITV al año:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Upkeep a year:</source>
+        <translation>&amp;Mantenimiento al año:</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>&amp;Notes:</source>
+        <translation>&amp;Notas:</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>A car without description</source>
+        <translation>Vehículo sin descripción</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>&amp;Fuel use (L/100 km):</source>
+        <translation>&amp;Consumo (l/100 km):</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&amp;Fuel use (mpg):</source>
+        <translation>&amp;Consumo (mpg):</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>The listing link must be a web address that begins with http:// or https://, such as https://cars.example/123.</source>
+        <translation>El enlace del anuncio debe ser una dirección web que empiece por http:// o https://, como https://cars.example/123.</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>The fuel use</source>
+        <translation>El consumo</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The insurance a year</source>
+        <translation>El importe del seguro al año</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The fees and tax a year</source>
+        <translation>El importe de impuestos e ITV al año</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The upkeep a year</source>
+        <translation>El importe del mantenimiento al año</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The notes may hold at most %1 characters.</source>
+        <translation>Las notas admiten como máximo %1 caracteres.</translation>
     </message>
 </context>
 <context>
@@ -1717,6 +2358,21 @@ el cuadro «Nombre del modelo».</translation>
         <source>Deal Details</source>
         <translation>Detalles de la compra</translation>
     </message>
+    <message>
+        <location line="+21" />
+        <source>Details...</source>
+        <translation>Detalles...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Assumptions...</source>
+        <translation>Supuestos...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open Listing</source>
+        <translation>Abrir el anuncio</translation>
+    </message>
 </context>
 <context>
     <name>THelpBrowser</name>
@@ -2009,6 +2665,16 @@ el cuadro «Nombre del modelo».</translation>
         <translation>&amp;Eliminar vehículo</translation>
     </message>
     <message>
+        <location line="+2" />
+        <source>Car Deta&amp;ils...</source>
+        <translation>Detalles del &amp;vehículo...</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Ownership Assum&amp;ptions...</source>
+        <translation>&amp;Supuestos del coste de propiedad...</translation>
+    </message>
+    <message>
         <location line="+3" />
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
@@ -2119,6 +2785,33 @@ el cuadro «Nombre del modelo».</translation>
         <translation>Cambios sin guardar</translation>
     </message>
     <message>
+        <location filename="../src/app/ProjectCommands.cpp" line="+83" />
+        <source>%1
+
+The project opened without the details kept there: listing links, VINs, notes, running costs and assumptions. The file is left as it is; when the project is saved, a copy of it is kept as %2.bak.</source>
+        <translation>%1
+
+El proyecto se abrió sin los detalles guardados allí: enlaces de anuncios, números de bastidor, notas, gastos y supuestos. El archivo se deja como está; al guardar el proyecto, se conserva una copia como %2.bak.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>%1 keeps the details of a car that is not in the project:%2
+
+They stay in the file and are saved again with the project.</source>
+        <translation>%1 guarda los detalles de un vehículo que no está en el proyecto:%2
+
+Siguen en el archivo y se vuelven a guardar con el proyecto.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 keeps the details of %3 cars that are not in the project:%2
+
+They stay in the file and are saved again with the project.</source>
+        <translation>%1 guarda los detalles de %3 vehículos que no están en el proyecto:%2
+
+Siguen en el archivo y se vuelven a guardar con el proyecto.</translation>
+    </message>
+    <message>
         <location filename="../src/app/ProjectCommands.cpp" line="+81" />
         <source>Open Car Rating File</source>
         <translation>Abrir archivo de valoraciones</translation>
@@ -2147,6 +2840,43 @@ el cuadro «Nombre del modelo».</translation>
         <location line="+0" />
         <source>Save Changes To %1?</source>
         <translation>¿Guardar los cambios en %1?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/OwnershipCommands.cpp" line="+35" />
+        <source>The desktop has no browser to open the listing with:
+%1</source>
+        <translation>El escritorio no tiene ningún navegador con el que abrir el anuncio:
+%1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The listing link is not an http or https address, so it is not opened:
+%1</source>
+        <translation>El enlace del anuncio no es una dirección http o https, así que no se abre:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TOwnershipDialogs</name>
+    <message>
+        <location filename="../src/entry/OwnershipDialogs.cpp" line="-177" />
+        <source>%1 must be a number from %2 to %3, or left empty.</source>
+        <translation>%1 debe ser un número de %2 a %3, o dejarse en blanco.</translation>
+    </message>
+    <message>
+        <location line="+35" />
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
     </message>
 </context>
 <context>
@@ -2308,6 +3038,16 @@ el cuadro «Nombre del modelo».</translation>
         <translation>Importar desde CSV</translation>
     </message>
     <message>
+        <location line="+1" />
+        <source>Edit Details</source>
+        <translation>Modificar detalles</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Edit Assumptions</source>
+        <translation>Modificar supuestos</translation>
+    </message>
+    <message>
         <location line="+22" />
         <source>Undo %1</source>
         <translation>Deshacer %1</translation>
@@ -2321,6 +3061,11 @@ el cuadro «Nombre del modelo».</translation>
 <context>
     <name>TRatingChart</name>
     <message>
+        <location filename="../src/output/RatingChart.cpp" line="+42" />
+        <source>%1 a year</source>
+        <translation>%1 al año</translation>
+    </message>
+    <message>
         <location filename="../src/output/RatingChart.cpp" line="+81" />
         <source>Best up to %1</source>
         <translation>Mejor hasta %1</translation>
@@ -2329,6 +3074,16 @@ el cuadro «Nombre del modelo».</translation>
         <location line="+2" />
         <source>Worst from %1</source>
         <translation>Peor desde %1</translation>
+    </message>
+    <message>
+        <location line="+80" />
+        <source>%1, %2, %3 a year, %4 band</source>
+        <translation>%1, %2, %3 al año, franja %4</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>, cheapest to own</source>
+        <translation>, el más barato de mantener</translation>
     </message>
     <message>
         <location line="+60" />
@@ -2356,6 +3111,11 @@ el cuadro «Nombre del modelo».</translation>
         <source>One bar per vehicle, the best rating first</source>
         <translation>Una barra por vehículo, la mejor valoración primero</translation>
     </message>
+    <message>
+        <location line="-1" />
+        <source>One bar per vehicle, the lowest cost of ownership a year first</source>
+        <translation>Una barra por vehículo, primero el menor coste de propiedad al año</translation>
+    </message>
 </context>
 <context>
     <name>TRatingChartDock</name>
@@ -2368,6 +3128,21 @@ el cuadro «Nombre del modelo».</translation>
         <location line="+6" />
         <source>Save Chart As...</source>
         <translation>Guardar gráfico como...</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Rating (cost/unit)</source>
+        <translation>Valoración (coste/ud.)</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Cost per year</source>
+        <translation>Coste al año</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Shows:</source>
+        <translation>Muestra:</translation>
     </message>
     <message>
         <location line="+47" />

@@ -164,6 +164,11 @@
         <translation>%1 : écrit, mais une importation en refuserait ces véhicules :</translation>
     </message>
     <message>
+        <location line="+19" />
+        <source>%1 The CSV file is written without the project's details.</source>
+        <translation>%1 Le fichier CSV est écrit sans les détails du projet.</translation>
+    </message>
+    <message>
         <location line="+22" />
         <source>--export-csv and --export-pdf both name %1; give each its own file.</source>
         <translation>--export-csv et --export-pdf désignent tous deux %1 ; donnez à chacune son propre fichier.</translation>
@@ -426,6 +431,11 @@ Code de sortie : 0 terminé, 1 une erreur (signalée sur la sortie d'erreur),
         <source>%1: already exists; --import-csv makes a new project and never replaces a file.</source>
         <translation>%1 : existe déjà ; --import-csv crée un nouveau projet et ne remplace jamais un fichier.</translation>
     </message>
+    <message>
+        <location line="+3" />
+        <source>%1: already exists; --import-csv makes the new project's details file and never replaces a file.</source>
+        <translation>%1 : existe déjà ; --import-csv crée le fichier de détails du nouveau projet et ne remplace jamais un fichier.</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>
@@ -515,10 +525,35 @@ Code de sortie : 0 terminé, 1 une erreur (signalée sur la sortie d'erreur),
         <translation>%1 contient un caractère de contrôle (%2), interdit dans un texte</translation>
     </message>
     <message>
+        <location line="+21" />
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 dépasse %2 caractères</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>%1 is not an http or https link</source>
+        <translation>%1 n'est pas un lien http ou https</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1 holds a control character, which a text may not hold</source>
+        <translation>%1 contient un caractère de contrôle, interdit dans un texte</translation>
+    </message>
+    <message>
         <location line="+11" />
         <location line="+12" />
         <source>%1 is not a number</source>
         <translation>%1 n'est pas un nombre</translation>
+    </message>
+    <message>
+        <location line="-49" />
+        <source>%1 is not a number from %2 to %3</source>
+        <translation>%1 n'est pas un nombre de %2 à %3</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>gives the fuel use again, after %1</source>
+        <translation>indique la consommation une seconde fois, après %1</translation>
     </message>
     <message>
         <location line="-9" />
@@ -1029,6 +1064,307 @@ Code de sortie : 0 terminé, 1 une erreur (signalée sur la sortie d'erreur),
     </message>
 </context>
 <context>
+    <name>Json</name>
+    <message>
+        <location filename="../src/core/Json.cpp" line="+23" />
+        <source>the file is not UTF-8 text from here on</source>
+        <translation>à partir d'ici, le fichier n'est pas du texte UTF-8</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>the file is empty: it holds no value</source>
+        <translation>le fichier est vide : il ne contient aucune valeur</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>more follows the end of the value</source>
+        <translation>du contenu suit la fin de la valeur</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <location line="+164" />
+        <source>a value is not JSON here</source>
+        <translation>ici, une valeur n'est pas du JSON</translation>
+    </message>
+    <message>
+        <location line="-158" />
+        <source>the values nest more than %1 deep</source>
+        <translation>les valeurs sont imbriquées sur plus de %1 niveaux</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>the file ends where a value should be</source>
+        <translation>le fichier se termine là où une valeur devrait se trouver</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <location line="+14" />
+        <source>the file ends inside an object: a '}' is missing</source>
+        <translation>le fichier se termine à l'intérieur d'un objet : il manque « } »</translation>
+    </message>
+    <message>
+        <location line="-13" />
+        <source>a member's name in quotes is missing</source>
+        <translation>il manque le nom d'un champ entre guillemets</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>the member "%1" is named twice</source>
+        <translation>le champ « %1 » apparaît deux fois</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>a ':' is missing after a member's name</source>
+        <translation>il manque « : » après le nom d'un champ</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>a ',' or '}' is missing</source>
+        <translation>il manque « , » ou « } »</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>the file ends inside a list: a ']' is missing</source>
+        <translation>le fichier se termine à l'intérieur d'une liste : il manque « ] »</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>a ',' or ']' is missing</source>
+        <translation>il manque « , » ou « ] »</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <location line="+10" />
+        <source>an escape \u needs four hexadecimal digits</source>
+        <translation>une séquence d'échappement \u demande quatre chiffres hexadécimaux</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <location line="+5" />
+        <location line="+6" />
+        <source>an escape stands for half a character</source>
+        <translation>une séquence d'échappement représente la moitié d'un caractère</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>the file ends inside a text: a '"' is missing</source>
+        <translation>le fichier se termine à l'intérieur d'un texte : il manque « " »</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>a text holds a control character that is not written as an escape</source>
+        <translation>un texte contient un caractère de contrôle qui n'est pas écrit sous forme de séquence d'échappement</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>the file ends inside a text</source>
+        <translation>le fichier se termine à l'intérieur d'un texte</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>a text holds an escape JSON does not know</source>
+        <translation>un texte contient une séquence d'échappement que JSON ne connaît pas</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>a number has no digits after its '.'</source>
+        <translation>un nombre n'a pas de chiffres après son « . »</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>a number has no digits in its exponent</source>
+        <translation>un nombre n'a pas de chiffres dans son exposant</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>a number is too large</source>
+        <translation>un nombre est trop grand</translation>
+    </message>
+    <message>
+        <location line="+98" />
+        <source>line %1, column %2: %3</source>
+        <translation>ligne %1, colonne %2 : %3</translation>
+    </message>
+</context>
+<context>
+    <name>OwnershipText</name>
+    <message>
+        <location filename="../src/core/OwnershipText.cpp" line="+36" />
+        <source>Owning it for 1 year</source>
+        <translation>Coût de possession sur 1 an</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Owning it for %1 years</source>
+        <translation>Coût de possession sur %1 ans</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>%1 km a year: %2 years old with %3 km at the end.</source>
+        <translation>%1 km par an : à la fin, %2 ans et %3 km au compteur.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 miles a year: %2 years old with %3 miles at the end.</source>
+        <translation>%1 miles par an : à la fin, %2 ans et %3 miles au compteur.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Fuel: no fuel price set in the assumptions</source>
+        <translation>Carburant : aucun prix du carburant dans les hypothèses</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Fuel: no fuel use given in the details</source>
+        <translation>Carburant : aucune consommation indiquée dans les détails</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Fuel: %1 L/100 km at %2 a litre</source>
+        <translation>Carburant : %1 l/100 km à %2 le litre</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Fuel: %1 mpg at %2 a gallon</source>
+        <translation>Carburant : %1 mpg à %2 le gallon</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Loan interest: no loan</source>
+        <translation>Intérêts du crédit : pas de crédit</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Loan interest: nothing borrowed</source>
+        <translation>Intérêts du crédit : rien d'emprunté</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Loan interest: %1 of %2 months at %3% APR on %4</source>
+        <translation>Intérêts du crédit : %1 mois sur %2 à %3 % de TAEG sur %4</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Depreciation: %1 units now, %2 then</source>
+        <translation>Décote : %1 unités aujourd'hui, %2 à la fin</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>left out</source>
+        <translation>non compté</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Insurance: %1 a year</source>
+        <translation>Assurance : %1 par an</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Insurance: not given</source>
+        <translation>Assurance : non indiquée</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Fees and tax: %1 a year</source>
+        <translation>Carte grise et taxes : %1 par an</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Fees and tax: not given</source>
+        <translation>Carte grise et taxes : non indiquées</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Upkeep: %1 a year</source>
+        <translation>Entretien : %1 par an</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Upkeep: not given</source>
+        <translation>Entretien : non indiqué</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Cost of ownership</source>
+        <translation>Coût total</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Per year</source>
+        <translation>Par an</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Per km</source>
+        <translation>Par km</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Per mile</source>
+        <translation>Par mile</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Listing, VIN and notes</source>
+        <translation>Annonce, VIN et notes</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>None yet: click Details to keep them with the car.</source>
+        <translation>Aucun pour l'instant : cliquez sur « Détails... » pour les garder avec le véhicule.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Listing:</source>
+        <translation>Annonce :</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>VIN, check digit right</source>
+        <translation>VIN, chiffre de contrôle correct</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>VIN (doubtful)</source>
+        <translation>VIN (douteux)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>VIN</source>
+        <translation>VIN</translation>
+    </message>
+    <message>
+        <location line="+38" />
+        <source>The VIN has the form of one, and its check digit is right.</source>
+        <translation>Le VIN a une forme valide et son chiffre de contrôle est correct.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The VIN has the form of one. Its check digit is not checked: only North American VINs (beginning with 1 to 5) must have one.</source>
+        <translation>Le VIN a une forme valide. Son chiffre de contrôle n'est pas vérifié : seuls les VIN nord-américains (commençant par 1 à 5) doivent en avoir un.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The VIN is doubtful: it has %1 characters, and a VIN has 17.</source>
+        <translation>Le VIN est douteux : il a %1 caractères, alors qu'un VIN en a 17.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The VIN is doubtful: it holds an I, O or Q, which no VIN does.</source>
+        <translation>Le VIN est douteux : il contient un I, un O ou un Q, ce qu'aucun VIN ne contient.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The VIN is doubtful: it holds a character other than the digits and letters a VIN is made of.</source>
+        <translation>Le VIN est douteux : il contient un caractère autre que les chiffres et les lettres dont se compose un VIN.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The VIN is doubtful: its 9th character, the check digit, should be %1.</source>
+        <translation>Le VIN est douteux : son 9e caractère, le chiffre de contrôle, devrait être %1.</translation>
+    </message>
+</context>
+<context>
     <name>PrintedReport</name>
     <message>
         <location filename="../src/output/PrintedReport.cpp" line="+59" />
@@ -1171,6 +1507,16 @@ Code de sortie : 0 terminé, 1 une erreur (signalée sur la sortie d'erreur),
 <context>
     <name>ProjectFiles</name>
     <message>
+        <location filename="../src/platform/ProjectFiles.cpp" line="+88" />
+        <source>is not a Velmora details file, so the project's details do not replace it</source>
+        <translation>n'est pas un fichier de détails Velmora, les détails du projet ne le remplacent donc pas</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>holds a Velmora project; its details never replace a project file</source>
+        <translation>contient un projet Velmora ; ses détails ne remplacent jamais un fichier de projet</translation>
+    </message>
+    <message>
         <location filename="../src/platform/ProjectFiles.cpp" line="+62" />
         <source>is the project itself; an export never replaces a project file</source>
         <translation>est le projet lui-même ; un export ne remplace jamais un fichier de projet</translation>
@@ -1179,6 +1525,11 @@ Code de sortie : 0 terminé, 1 une erreur (signalée sur la sortie d'erreur),
         <location line="+8" />
         <source>holds a Velmora project; an export never replaces a project file</source>
         <translation>contient un projet Velmora ; un export ne remplace jamais un fichier de projet</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>holds a Velmora project's details; an export never replaces them</source>
+        <translation>contient les détails d'un projet Velmora ; un export ne les remplace jamais</translation>
     </message>
 </context>
 <context>
@@ -1233,6 +1584,208 @@ Code de sortie : 0 terminé, 1 une erreur (signalée sur la sortie d'erreur),
     </message>
 </context>
 <context>
+    <name>Sidecar</name>
+    <message>
+        <location filename="../src/core/Sidecar.cpp" line="+124" />
+        <source>cannot be read: its %1 is not a number.</source>
+        <translation>ne peut pas être lu : son champ %1 n'est pas un nombre.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>cannot be read: its %1 is not a text.</source>
+        <translation>ne peut pas être lu : son champ %1 n'est pas un texte.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>cannot be read: its %1 is not a list.</source>
+        <translation>ne peut pas être lu : son champ %1 n'est pas une liste.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>cannot be read: its %1 is not an object.</source>
+        <translation>ne peut pas être lu : son champ %1 n'est pas un objet.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>cannot be read: its %1 is %2, not a number from %3 to %4.</source>
+        <translation>ne peut pas être lu : son champ %1 vaut %2, et non un nombre de %3 à %4.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>cannot be read: its %1 is %2, not a whole number.</source>
+        <translation>ne peut pas être lu : son champ %1 vaut %2, et non un nombre entier.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <location line="+164" />
+        <source>cannot be read: its %1 is missing.</source>
+        <translation>ne peut pas être lu : il lui manque le champ %1.</translation>
+    </message>
+    <message>
+        <location line="-148" />
+        <source>cannot be read: its %1 is longer than %2 characters.</source>
+        <translation>ne peut pas être lu : son champ %1 dépasse %2 caractères.</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>cannot be read: its %1 is "%2", not an http or https link.</source>
+        <translation>ne peut pas être lu : son champ %1 vaut « %2 », et non un lien http ou https.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>cannot be read: its %1 is "%2", not a text without control characters.</source>
+        <translation>ne peut pas être lu : son champ %1 vaut « %2 », et non un texte sans caractères de contrôle.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>cannot be read: its %1 is "%2", not a text whose only control characters are line breaks and tabs.</source>
+        <translation>ne peut pas être lu : son champ %1 vaut « %2 », et non un texte dont les seuls caractères de contrôle sont des sauts de ligne et des tabulations.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>"%1" in "%2"</source>
+        <translation>« %1 » de « %2 »</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>"%1" in "%2" of "%3"</source>
+        <translation>« %1 » de « %2 » dans « %3 »</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>cannot be read: its %1 holds more than %2 cars.</source>
+        <translation>ne peut pas être lu : son champ %1 contient plus de %2 véhicules.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>cannot be read: its item %1 of "%2" is not an object.</source>
+        <translation>ne peut pas être lu : son élément %1 de « %2 » n'est pas un objet.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>"%1" in item %2 of "%3"</source>
+        <translation>« %1 » de l'élément %2 de « %3 »</translation>
+    </message>
+    <message>
+        <location line="+44" />
+        <source>cannot be read: it is larger than %1 MB.</source>
+        <translation>ne peut pas être lu : il dépasse %1 Mo.</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>cannot be read: it is not JSON text (%1).</source>
+        <translation>ne peut pas être lu : ce n'est pas du texte JSON (%1).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>cannot be read: it is not a Velmora details file.</source>
+        <translation>ne peut pas être lu : ce n'est pas un fichier de détails Velmora.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>"%1"</source>
+        <translation>« %1 »</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>cannot be read: it was written by a later Velmora (details version %1; this one reads version %2).</source>
+        <translation>ne peut pas être lu : il a été écrit par une version plus récente de Velmora (détails en version %1 ; celle-ci lit la version %2).</translation>
+    </message>
+    <message>
+        <location line="+66" />
+        <source>A car without description</source>
+        <translation>Véhicule sans description</translation>
+    </message>
+</context>
+<context>
+    <name>TAssumptionsDlg</name>
+    <message>
+        <location filename="../src/entry/OwnershipDialogs.cpp" line="+249" />
+        <source>Assumptions</source>
+        <translation>Hypothèses</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>What every car of the project is reckoned to cost to own.</source>
+        <translation>Les bases du calcul de ce que coûte chaque véhicule du projet.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>&amp;Years of ownership:</source>
+        <translation>&amp;Durée de possession (ans) :</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>not set: fuel is left out</source>
+        <translation>non défini : le carburant n'est pas compté</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>&amp;Loan</source>
+        <translation>&amp;Crédit</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Down &amp;payment (%):</source>
+        <translation>Appo&amp;rt (%) :</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;APR (%):</source>
+        <translation>&amp;TAEG (%) :</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>&amp;Months:</source>
+        <translation>Durée du crédit (m&amp;ois) :</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>&amp;Distance a year (km):</source>
+        <translation>&amp;Kilométrage annuel (km) :</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&amp;Distance a year (miles):</source>
+        <translation>Distance annuelle (&amp;miles) :</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Fuel price a litre:</source>
+        <translation>&amp;Prix du carburant au litre :</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&amp;Fuel price a gallon:</source>
+        <translation>&amp;Prix du carburant au gallon :</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>The distance a year</source>
+        <translation>Le kilométrage annuel</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Give the distance a year: 0 or more.</source>
+        <translation>Indiquez le kilométrage annuel : 0 ou plus.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The fuel price</source>
+        <translation>Le prix du carburant</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The down payment</source>
+        <translation>L'apport</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The APR</source>
+        <translation>Le TAEG</translation>
+    </message>
+</context>
+<context>
     <name>TCarAboutDlg</name>
     <message>
         <location filename="../src/app/AboutDialog.cpp" line="+27" />
@@ -1268,6 +1821,94 @@ Code de sortie : 0 terminé, 1 une erreur (signalée sur la sortie d'erreur),
         <location line="+7" />
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TCarDetailsDlg</name>
+    <message>
+        <location filename="../src/entry/OwnershipDialogs.cpp" line="-205" />
+        <source>Car Details</source>
+        <translation>Détails du véhicule</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>https://</source>
+        <translation>https://</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Listing link:</source>
+        <translation>&amp;Lien de l'annonce :</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;VIN:</source>
+        <translation>&amp;VIN :</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>&amp;Insurance a year:</source>
+        <translation>Ass&amp;urance par an :</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Fees and &amp;tax a year:</source>
+        <translation>Carte grise et &amp;taxes par an :</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Upkeep a year:</source>
+        <translation>&amp;Entretien par an :</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>&amp;Notes:</source>
+        <translation>&amp;Notes :</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>A car without description</source>
+        <translation>Véhicule sans description</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>&amp;Fuel use (L/100 km):</source>
+        <translation>&amp;Consommation (l/100 km) :</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&amp;Fuel use (mpg):</source>
+        <translation>&amp;Consommation (mpg) :</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>The listing link must be a web address that begins with http:// or https://, such as https://cars.example/123.</source>
+        <translation>Le lien de l'annonce doit être une adresse web commençant par http:// ou https://, par exemple https://cars.example/123.</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>The fuel use</source>
+        <translation>La consommation</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The insurance a year</source>
+        <translation>Le montant de l'assurance par an</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The fees and tax a year</source>
+        <translation>Le montant de la carte grise et des taxes par an</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The upkeep a year</source>
+        <translation>Le montant de l'entretien par an</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The notes may hold at most %1 characters.</source>
+        <translation>Les notes peuvent contenir au plus %1 caractères.</translation>
     </message>
 </context>
 <context>
@@ -1717,6 +2358,21 @@ dans la zone « Nom du modèle ».</translation>
         <source>Deal Details</source>
         <translation>Détails de l'achat</translation>
     </message>
+    <message>
+        <location line="+21" />
+        <source>Details...</source>
+        <translation>Détails...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Assumptions...</source>
+        <translation>Hypothèses...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open Listing</source>
+        <translation>Ouvrir l'annonce</translation>
+    </message>
 </context>
 <context>
     <name>THelpBrowser</name>
@@ -2009,6 +2665,16 @@ dans la zone « Nom du modèle ».</translation>
         <translation>&amp;Supprimer le véhicule</translation>
     </message>
     <message>
+        <location line="+2" />
+        <source>Car Deta&amp;ils...</source>
+        <translation>&amp;Détails du véhicule...</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Ownership Assum&amp;ptions...</source>
+        <translation>&amp;Hypothèses du coût de possession...</translation>
+    </message>
+    <message>
         <location line="+3" />
         <source>&amp;Copy</source>
         <translation>&amp;Copier</translation>
@@ -2119,6 +2785,33 @@ dans la zone « Nom du modèle ».</translation>
         <translation>Modifications non enregistrées</translation>
     </message>
     <message>
+        <location filename="../src/app/ProjectCommands.cpp" line="+83" />
+        <source>%1
+
+The project opened without the details kept there: listing links, VINs, notes, running costs and assumptions. The file is left as it is; when the project is saved, a copy of it is kept as %2.bak.</source>
+        <translation>%1
+
+Le projet a été ouvert sans les détails qui y sont conservés : liens des annonces, VIN, notes, frais courants et hypothèses. Le fichier est laissé tel quel ; à l'enregistrement du projet, une copie en est conservée sous le nom %2.bak.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>%1 keeps the details of a car that is not in the project:%2
+
+They stay in the file and are saved again with the project.</source>
+        <translation>%1 conserve les détails d'un véhicule qui n'est pas dans le projet :%2
+
+Ils restent dans le fichier et sont de nouveau enregistrés avec le projet.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 keeps the details of %3 cars that are not in the project:%2
+
+They stay in the file and are saved again with the project.</source>
+        <translation>%1 conserve les détails de %3 véhicules qui ne sont pas dans le projet :%2
+
+Ils restent dans le fichier et sont de nouveau enregistrés avec le projet.</translation>
+    </message>
+    <message>
         <location filename="../src/app/ProjectCommands.cpp" line="+81" />
         <source>Open Car Rating File</source>
         <translation>Ouvrir un fichier de notes</translation>
@@ -2147,6 +2840,43 @@ dans la zone « Nom du modèle ».</translation>
         <location line="+0" />
         <source>Save Changes To %1?</source>
         <translation>Enregistrer les modifications de %1 ?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/OwnershipCommands.cpp" line="+35" />
+        <source>The desktop has no browser to open the listing with:
+%1</source>
+        <translation>Aucun navigateur n'est disponible pour ouvrir l'annonce :
+%1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The listing link is not an http or https address, so it is not opened:
+%1</source>
+        <translation>Le lien de l'annonce n'est pas une adresse http ou https, il n'est donc pas ouvert :
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TOwnershipDialogs</name>
+    <message>
+        <location filename="../src/entry/OwnershipDialogs.cpp" line="-177" />
+        <source>%1 must be a number from %2 to %3, or left empty.</source>
+        <translation>%1 doit être un nombre de %2 à %3, ou rester vide.</translation>
+    </message>
+    <message>
+        <location line="+35" />
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
     </message>
 </context>
 <context>
@@ -2308,6 +3038,16 @@ dans la zone « Nom du modèle ».</translation>
         <translation>Importer depuis un CSV</translation>
     </message>
     <message>
+        <location line="+1" />
+        <source>Edit Details</source>
+        <translation>Modifier les détails</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Edit Assumptions</source>
+        <translation>Modifier les hypothèses</translation>
+    </message>
+    <message>
         <location line="+22" />
         <source>Undo %1</source>
         <translation>Annuler : %1</translation>
@@ -2321,6 +3061,11 @@ dans la zone « Nom du modèle ».</translation>
 <context>
     <name>TRatingChart</name>
     <message>
+        <location filename="../src/output/RatingChart.cpp" line="+42" />
+        <source>%1 a year</source>
+        <translation>%1 par an</translation>
+    </message>
+    <message>
         <location filename="../src/output/RatingChart.cpp" line="+81" />
         <source>Best up to %1</source>
         <translation>Meilleure jusqu'à %1</translation>
@@ -2329,6 +3074,16 @@ dans la zone « Nom du modèle ».</translation>
         <location line="+2" />
         <source>Worst from %1</source>
         <translation>Pire à partir de %1</translation>
+    </message>
+    <message>
+        <location line="+80" />
+        <source>%1, %2, %3 a year, %4 band</source>
+        <translation>%1, %2, %3 par an, tranche %4</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>, cheapest to own</source>
+        <translation>, le moins cher à posséder</translation>
     </message>
     <message>
         <location line="+60" />
@@ -2356,6 +3111,11 @@ dans la zone « Nom du modèle ».</translation>
         <source>One bar per vehicle, the best rating first</source>
         <translation>Une barre par véhicule, la meilleure note en premier</translation>
     </message>
+    <message>
+        <location line="-1" />
+        <source>One bar per vehicle, the lowest cost of ownership a year first</source>
+        <translation>Une barre par véhicule, le coût de possession annuel le plus bas en premier</translation>
+    </message>
 </context>
 <context>
     <name>TRatingChartDock</name>
@@ -2368,6 +3128,21 @@ dans la zone « Nom du modèle ».</translation>
         <location line="+6" />
         <source>Save Chart As...</source>
         <translation>Enregistrer le graphique sous...</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Rating (cost/unit)</source>
+        <translation>Note (coût/unité)</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Cost per year</source>
+        <translation>Coût par an</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Shows:</source>
+        <translation>Affiche :</translation>
     </message>
     <message>
         <location line="+47" />

@@ -164,6 +164,11 @@
         <translation>%1: gravado, mas uma importação recusaria estes veículos do arquivo:</translation>
     </message>
     <message>
+        <location line="+19" />
+        <source>%1 The CSV file is written without the project's details.</source>
+        <translation>%1 O arquivo CSV é gravado sem os detalhes do projeto.</translation>
+    </message>
+    <message>
         <location line="+22" />
         <source>--export-csv and --export-pdf both name %1; give each its own file.</source>
         <translation>--export-csv e --export-pdf indicam ambas %1; dê a cada uma o seu próprio arquivo.</translation>
@@ -425,6 +430,11 @@ Código de saída: 0 concluído, 1 um erro (informado na saída de erros),
         <source>%1: already exists; --import-csv makes a new project and never replaces a file.</source>
         <translation>%1: já existe; --import-csv cria um projeto novo e nunca substitui um arquivo.</translation>
     </message>
+    <message>
+        <location line="+3" />
+        <source>%1: already exists; --import-csv makes the new project's details file and never replaces a file.</source>
+        <translation>%1: já existe; --import-csv cria o arquivo de detalhes do projeto novo e nunca substitui um arquivo.</translation>
+    </message>
 </context>
 <context>
     <name>CsvFile</name>
@@ -514,10 +524,35 @@ Código de saída: 0 concluído, 1 um erro (informado na saída de erros),
         <translation>%1 contém um caractere de controle (%2), que um texto não pode conter</translation>
     </message>
     <message>
+        <location line="+21" />
+        <source>%1 is longer than %2 characters</source>
+        <translation>%1 tem mais de %2 caracteres</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>%1 is not an http or https link</source>
+        <translation>%1 não é um link http ou https</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>%1 holds a control character, which a text may not hold</source>
+        <translation>%1 contém um caractere de controle, que um texto não pode conter</translation>
+    </message>
+    <message>
         <location line="+11" />
         <location line="+12" />
         <source>%1 is not a number</source>
         <translation>%1 não é um número</translation>
+    </message>
+    <message>
+        <location line="-49" />
+        <source>%1 is not a number from %2 to %3</source>
+        <translation>%1 não é um número de %2 a %3</translation>
+    </message>
+    <message>
+        <location line="+18" />
+        <source>gives the fuel use again, after %1</source>
+        <translation>informa o consumo de novo, depois de %1</translation>
     </message>
     <message>
         <location line="-9" />
@@ -1028,6 +1063,307 @@ Código de saída: 0 concluído, 1 um erro (informado na saída de erros),
     </message>
 </context>
 <context>
+    <name>Json</name>
+    <message>
+        <location filename="../src/core/Json.cpp" line="+23" />
+        <source>the file is not UTF-8 text from here on</source>
+        <translation>a partir daqui o arquivo não é texto UTF-8</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>the file is empty: it holds no value</source>
+        <translation>o arquivo está vazio: não tem nenhum valor</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>more follows the end of the value</source>
+        <translation>há mais conteúdo depois do fim do valor</translation>
+    </message>
+    <message>
+        <location line="+27" />
+        <location line="+164" />
+        <source>a value is not JSON here</source>
+        <translation>aqui há um valor que não é JSON</translation>
+    </message>
+    <message>
+        <location line="-158" />
+        <source>the values nest more than %1 deep</source>
+        <translation>os valores se aninham em mais de %1 níveis</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>the file ends where a value should be</source>
+        <translation>o arquivo termina onde deveria haver um valor</translation>
+    </message>
+    <message>
+        <location line="+23" />
+        <location line="+14" />
+        <source>the file ends inside an object: a '}' is missing</source>
+        <translation>o arquivo termina dentro de um objeto: falta um “}”</translation>
+    </message>
+    <message>
+        <location line="-13" />
+        <source>a member's name in quotes is missing</source>
+        <translation>falta o nome de um campo entre aspas</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>the member "%1" is named twice</source>
+        <translation>o campo “%1” aparece duas vezes</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>a ':' is missing after a member's name</source>
+        <translation>falta um “:” depois do nome de um campo</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>a ',' or '}' is missing</source>
+        <translation>falta uma “,” ou um “}”</translation>
+    </message>
+    <message>
+        <location line="+17" />
+        <source>the file ends inside a list: a ']' is missing</source>
+        <translation>o arquivo termina dentro de uma lista: falta um “]”</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>a ',' or ']' is missing</source>
+        <translation>falta uma “,” ou um “]”</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <location line="+10" />
+        <source>an escape \u needs four hexadecimal digits</source>
+        <translation>uma sequência de escape \u precisa de quatro dígitos hexadecimais</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <location line="+5" />
+        <location line="+6" />
+        <source>an escape stands for half a character</source>
+        <translation>uma sequência de escape representa meio caractere</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>the file ends inside a text: a '"' is missing</source>
+        <translation>o arquivo termina dentro de um texto: falta um “"”</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>a text holds a control character that is not written as an escape</source>
+        <translation>um texto tem um caractere de controle que não está escrito como sequência de escape</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>the file ends inside a text</source>
+        <translation>o arquivo termina dentro de um texto</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>a text holds an escape JSON does not know</source>
+        <translation>um texto tem uma sequência de escape que o JSON não conhece</translation>
+    </message>
+    <message>
+        <location line="+24" />
+        <source>a number has no digits after its '.'</source>
+        <translation>um número não tem algarismos depois do “.”</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>a number has no digits in its exponent</source>
+        <translation>um número não tem algarismos no expoente</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>a number is too large</source>
+        <translation>um número é grande demais</translation>
+    </message>
+    <message>
+        <location line="+98" />
+        <source>line %1, column %2: %3</source>
+        <translation>linha %1, coluna %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>OwnershipText</name>
+    <message>
+        <location filename="../src/core/OwnershipText.cpp" line="+36" />
+        <source>Owning it for 1 year</source>
+        <translation>Custo de ficar 1 ano com o carro</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Owning it for %1 years</source>
+        <translation>Custo de ficar %1 anos com o carro</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>%1 km a year: %2 years old with %3 km at the end.</source>
+        <translation>%1 km por ano: no fim, %2 anos de idade e %3 km rodados.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>%1 miles a year: %2 years old with %3 miles at the end.</source>
+        <translation>%1 milhas por ano: no fim, %2 anos de idade e %3 milhas rodadas.</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Fuel: no fuel price set in the assumptions</source>
+        <translation>Combustível: nenhum preço de combustível nas premissas</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Fuel: no fuel use given in the details</source>
+        <translation>Combustível: consumo não informado nos detalhes</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Fuel: %1 L/100 km at %2 a litre</source>
+        <translation>Combustível: %1 l/100 km a %2 o litro</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Fuel: %1 mpg at %2 a gallon</source>
+        <translation>Combustível: %1 mpg a %2 o galão</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Loan interest: no loan</source>
+        <translation>Juros: sem financiamento</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Loan interest: nothing borrowed</source>
+        <translation>Juros: nada financiado</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Loan interest: %1 of %2 months at %3% APR on %4</source>
+        <translation>Juros: %1 de %2 meses a %3% a.a. sobre %4</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>Depreciation: %1 units now, %2 then</source>
+        <translation>Depreciação: %1 unidades hoje, %2 no fim</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>left out</source>
+        <translation>não incluído</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Insurance: %1 a year</source>
+        <translation>Seguro: %1 por ano</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Insurance: not given</source>
+        <translation>Seguro: não informado</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Fees and tax: %1 a year</source>
+        <translation>IPVA e taxas: %1 por ano</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Fees and tax: not given</source>
+        <translation>IPVA e taxas: não informados</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Upkeep: %1 a year</source>
+        <translation>Manutenção: %1 por ano</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Upkeep: not given</source>
+        <translation>Manutenção: não informada</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Cost of ownership</source>
+        <translation>Custo total</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Per year</source>
+        <translation>Por ano</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Per km</source>
+        <translation>Por km</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Per mile</source>
+        <translation>Por milha</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>Listing, VIN and notes</source>
+        <translation>Anúncio, chassi e anotações</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>None yet: click Details to keep them with the car.</source>
+        <translation>Nenhum ainda: clique em “Detalhes...” para guardá-los junto com o veículo.</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>Listing:</source>
+        <translation>Anúncio:</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>VIN, check digit right</source>
+        <translation>Chassi, dígito verificador correto</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>VIN (doubtful)</source>
+        <translation>Chassi (duvidoso)</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>VIN</source>
+        <translation>Chassi</translation>
+    </message>
+    <message>
+        <location line="+38" />
+        <source>The VIN has the form of one, and its check digit is right.</source>
+        <translation>O chassi tem um formato válido e o dígito verificador está correto.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The VIN has the form of one. Its check digit is not checked: only North American VINs (beginning with 1 to 5) must have one.</source>
+        <translation>O chassi tem um formato válido. O dígito verificador não é conferido: só os chassis norte-americanos (que começam com 1 a 5) precisam ter um.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The VIN is doubtful: it has %1 characters, and a VIN has 17.</source>
+        <translation>O chassi é duvidoso: ele tem %1 caracteres, e um chassi tem 17.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The VIN is doubtful: it holds an I, O or Q, which no VIN does.</source>
+        <translation>O chassi é duvidoso: ele tem um I, O ou Q, letras que nenhum chassi usa.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>The VIN is doubtful: it holds a character other than the digits and letters a VIN is made of.</source>
+        <translation>O chassi é duvidoso: ele tem um caractere que não está entre os algarismos e letras de um chassi.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The VIN is doubtful: its 9th character, the check digit, should be %1.</source>
+        <translation>O chassi é duvidoso: o 9º caractere, o dígito verificador, deveria ser %1.</translation>
+    </message>
+</context>
+<context>
     <name>PrintedReport</name>
     <message>
         <location filename="../src/output/PrintedReport.cpp" line="+59" />
@@ -1170,6 +1506,16 @@ Código de saída: 0 concluído, 1 um erro (informado na saída de erros),
 <context>
     <name>ProjectFiles</name>
     <message>
+        <location filename="../src/platform/ProjectFiles.cpp" line="+88" />
+        <source>is not a Velmora details file, so the project's details do not replace it</source>
+        <translation>não é um arquivo de detalhes do Velmora, por isso os detalhes do projeto não o substituem</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>holds a Velmora project; its details never replace a project file</source>
+        <translation>contém um projeto do Velmora; os detalhes dele nunca substituem um arquivo de projeto</translation>
+    </message>
+    <message>
         <location filename="../src/platform/ProjectFiles.cpp" line="+62" />
         <source>is the project itself; an export never replaces a project file</source>
         <translation>é o próprio projeto; uma exportação nunca substitui um arquivo de projeto</translation>
@@ -1178,6 +1524,11 @@ Código de saída: 0 concluído, 1 um erro (informado na saída de erros),
         <location line="+8" />
         <source>holds a Velmora project; an export never replaces a project file</source>
         <translation>contém um projeto do Velmora; uma exportação nunca substitui um arquivo de projeto</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>holds a Velmora project's details; an export never replaces them</source>
+        <translation>contém os detalhes de um projeto do Velmora; uma exportação nunca os substitui</translation>
     </message>
 </context>
 <context>
@@ -1232,6 +1583,208 @@ Código de saída: 0 concluído, 1 um erro (informado na saída de erros),
     </message>
 </context>
 <context>
+    <name>Sidecar</name>
+    <message>
+        <location filename="../src/core/Sidecar.cpp" line="+124" />
+        <source>cannot be read: its %1 is not a number.</source>
+        <translation>não pode ser lido: o campo %1 não é um número.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>cannot be read: its %1 is not a text.</source>
+        <translation>não pode ser lido: o campo %1 não é um texto.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>cannot be read: its %1 is not a list.</source>
+        <translation>não pode ser lido: o campo %1 não é uma lista.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>cannot be read: its %1 is not an object.</source>
+        <translation>não pode ser lido: o campo %1 não é um objeto.</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>cannot be read: its %1 is %2, not a number from %3 to %4.</source>
+        <translation>não pode ser lido: o campo %1 é %2, não um número de %3 a %4.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>cannot be read: its %1 is %2, not a whole number.</source>
+        <translation>não pode ser lido: o campo %1 é %2, não um número inteiro.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <location line="+164" />
+        <source>cannot be read: its %1 is missing.</source>
+        <translation>não pode ser lido: falta o campo %1.</translation>
+    </message>
+    <message>
+        <location line="-148" />
+        <source>cannot be read: its %1 is longer than %2 characters.</source>
+        <translation>não pode ser lido: o campo %1 tem mais de %2 caracteres.</translation>
+    </message>
+    <message>
+        <location line="+30" />
+        <source>cannot be read: its %1 is "%2", not an http or https link.</source>
+        <translation>não pode ser lido: o campo %1 é “%2”, não um link http ou https.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>cannot be read: its %1 is "%2", not a text without control characters.</source>
+        <translation>não pode ser lido: o campo %1 é “%2”, não um texto sem caracteres de controle.</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>cannot be read: its %1 is "%2", not a text whose only control characters are line breaks and tabs.</source>
+        <translation>não pode ser lido: o campo %1 é “%2”, não um texto cujos únicos caracteres de controle sejam quebras de linha e tabulações.</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>"%1" in "%2"</source>
+        <translation>“%1” de “%2”</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>"%1" in "%2" of "%3"</source>
+        <translation>“%1” de “%2” em “%3”</translation>
+    </message>
+    <message>
+        <location line="+15" />
+        <source>cannot be read: its %1 holds more than %2 cars.</source>
+        <translation>não pode ser lido: o campo %1 tem mais de %2 veículos.</translation>
+    </message>
+    <message>
+        <location line="+6" />
+        <source>cannot be read: its item %1 of "%2" is not an object.</source>
+        <translation>não pode ser lido: o item %1 de “%2” não é um objeto.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>"%1" in item %2 of "%3"</source>
+        <translation>“%1” do item %2 de “%3”</translation>
+    </message>
+    <message>
+        <location line="+44" />
+        <source>cannot be read: it is larger than %1 MB.</source>
+        <translation>não pode ser lido: ele tem mais de %1 MB.</translation>
+    </message>
+    <message>
+        <location line="+10" />
+        <source>cannot be read: it is not JSON text (%1).</source>
+        <translation>não pode ser lido: não é texto JSON (%1).</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>cannot be read: it is not a Velmora details file.</source>
+        <translation>não pode ser lido: não é um arquivo de detalhes do Velmora.</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>"%1"</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>cannot be read: it was written by a later Velmora (details version %1; this one reads version %2).</source>
+        <translation>não pode ser lido: foi gravado por uma versão mais nova do Velmora (detalhes na versão %1; esta lê a versão %2).</translation>
+    </message>
+    <message>
+        <location line="+66" />
+        <source>A car without description</source>
+        <translation>Veículo sem descrição</translation>
+    </message>
+</context>
+<context>
+    <name>TAssumptionsDlg</name>
+    <message>
+        <location filename="../src/entry/OwnershipDialogs.cpp" line="+249" />
+        <source>Assumptions</source>
+        <translation>Premissas</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>What every car of the project is reckoned to cost to own.</source>
+        <translation>O que se considera para calcular quanto custa ter cada veículo do projeto.</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>&amp;Years of ownership:</source>
+        <translation>&amp;Tempo com o carro (anos):</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>not set: fuel is left out</source>
+        <translation>não definido: o combustível fica de fora</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>&amp;Loan</source>
+        <translation>&amp;Financiamento</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>Down &amp;payment (%):</source>
+        <translation>&amp;Entrada (%):</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;APR (%):</source>
+        <translation>&amp;Juros ao ano (%):</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>&amp;Months:</source>
+        <translation>Pra&amp;zo (meses):</translation>
+    </message>
+    <message>
+        <location line="+12" />
+        <source>&amp;Distance a year (km):</source>
+        <translation>&amp;Distância por ano (km):</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&amp;Distance a year (miles):</source>
+        <translation>&amp;Distância por ano (milhas):</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Fuel price a litre:</source>
+        <translation>&amp;Preço do combustível por litro:</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&amp;Fuel price a gallon:</source>
+        <translation>&amp;Preço do combustível por galão:</translation>
+    </message>
+    <message>
+        <location line="+22" />
+        <source>The distance a year</source>
+        <translation>A distância por ano</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Give the distance a year: 0 or more.</source>
+        <translation>Informe a distância por ano: 0 ou mais.</translation>
+    </message>
+    <message>
+        <location line="+7" />
+        <source>The fuel price</source>
+        <translation>O preço do combustível</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The down payment</source>
+        <translation>A entrada</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The APR</source>
+        <translation>A taxa de juros ao ano</translation>
+    </message>
+</context>
+<context>
     <name>TCarAboutDlg</name>
     <message>
         <location filename="../src/app/AboutDialog.cpp" line="+27" />
@@ -1267,6 +1820,94 @@ Código de saída: 0 concluído, 1 um erro (informado na saída de erros),
         <location line="+7" />
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TCarDetailsDlg</name>
+    <message>
+        <location filename="../src/entry/OwnershipDialogs.cpp" line="-205" />
+        <source>Car Details</source>
+        <translation>Detalhes do veículo</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>https://</source>
+        <translation>https://</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Listing link:</source>
+        <translation>&amp;Link do anúncio:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;VIN:</source>
+        <translation>&amp;Chassi:</translation>
+    </message>
+    <message>
+        <location line="+13" />
+        <source>&amp;Insurance a year:</source>
+        <translation>&amp;Seguro por ano:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Fees and &amp;tax a year:</source>
+        <translation>&amp;IPVA e taxas por ano:</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Upkeep a year:</source>
+        <translation>Ma&amp;nutenção por ano:</translation>
+    </message>
+    <message>
+        <location line="+5" />
+        <source>&amp;Notes:</source>
+        <translation>&amp;Anotações:</translation>
+    </message>
+    <message>
+        <location line="+11" />
+        <source>A car without description</source>
+        <translation>Veículo sem descrição</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>&amp;Fuel use (L/100 km):</source>
+        <translation>Consu&amp;mo (l/100 km):</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>&amp;Fuel use (mpg):</source>
+        <translation>Consu&amp;mo (mpg):</translation>
+    </message>
+    <message>
+        <location line="+20" />
+        <source>The listing link must be a web address that begins with http:// or https://, such as https://cars.example/123.</source>
+        <translation>O link do anúncio precisa ser um endereço da web que comece com http:// ou https://, como https://cars.example/123.</translation>
+    </message>
+    <message>
+        <location line="+16" />
+        <source>The fuel use</source>
+        <translation>O consumo</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>The insurance a year</source>
+        <translation>O valor do seguro por ano</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The fees and tax a year</source>
+        <translation>O valor de IPVA e taxas por ano</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The upkeep a year</source>
+        <translation>O valor da manutenção por ano</translation>
+    </message>
+    <message>
+        <location line="+4" />
+        <source>The notes may hold at most %1 characters.</source>
+        <translation>As anotações podem ter no máximo %1 caracteres.</translation>
     </message>
 </context>
 <context>
@@ -1716,6 +2357,21 @@ caixa “Nome do modelo”.</translation>
         <source>Deal Details</source>
         <translation>Detalhes da compra</translation>
     </message>
+    <message>
+        <location line="+21" />
+        <source>Details...</source>
+        <translation>Detalhes...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Assumptions...</source>
+        <translation>Premissas...</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Open Listing</source>
+        <translation>Abrir o anúncio</translation>
+    </message>
 </context>
 <context>
     <name>THelpBrowser</name>
@@ -2008,6 +2664,16 @@ caixa “Nome do modelo”.</translation>
         <translation>E&amp;xcluir veículo</translation>
     </message>
     <message>
+        <location line="+2" />
+        <source>Car Deta&amp;ils...</source>
+        <translation>Detalhes do &amp;veículo...</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>Ownership Assum&amp;ptions...</source>
+        <translation>&amp;Premissas do custo de propriedade...</translation>
+    </message>
+    <message>
         <location line="+3" />
         <source>&amp;Copy</source>
         <translation>&amp;Copiar</translation>
@@ -2118,6 +2784,33 @@ caixa “Nome do modelo”.</translation>
         <translation>Alterações não salvas</translation>
     </message>
     <message>
+        <location filename="../src/app/ProjectCommands.cpp" line="+83" />
+        <source>%1
+
+The project opened without the details kept there: listing links, VINs, notes, running costs and assumptions. The file is left as it is; when the project is saved, a copy of it is kept as %2.bak.</source>
+        <translation>%1
+
+O projeto foi aberto sem os detalhes guardados nele: links de anúncios, chassis, anotações, custos de uso e premissas. O arquivo fica como está; quando o projeto for salvo, uma cópia dele será mantida como %2.bak.</translation>
+    </message>
+    <message>
+        <location line="+9" />
+        <source>%1 keeps the details of a car that is not in the project:%2
+
+They stay in the file and are saved again with the project.</source>
+        <translation>%1 guarda os detalhes de um veículo que não está no projeto:%2
+
+Eles continuam no arquivo e são salvos de novo com o projeto.</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>%1 keeps the details of %3 cars that are not in the project:%2
+
+They stay in the file and are saved again with the project.</source>
+        <translation>%1 guarda os detalhes de %3 veículos que não estão no projeto:%2
+
+Eles continuam no arquivo e são salvos de novo com o projeto.</translation>
+    </message>
+    <message>
         <location filename="../src/app/ProjectCommands.cpp" line="+81" />
         <source>Open Car Rating File</source>
         <translation>Abrir arquivo de avaliações</translation>
@@ -2146,6 +2839,43 @@ caixa “Nome do modelo”.</translation>
         <location line="+0" />
         <source>Save Changes To %1?</source>
         <translation>Salvar as alterações em %1?</translation>
+    </message>
+    <message>
+        <location filename="../src/app/OwnershipCommands.cpp" line="+35" />
+        <source>The desktop has no browser to open the listing with:
+%1</source>
+        <translation>O sistema não tem um navegador para abrir o anúncio:
+%1</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>The listing link is not an http or https address, so it is not opened:
+%1</source>
+        <translation>O link do anúncio não é um endereço http ou https, por isso não é aberto:
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TOwnershipDialogs</name>
+    <message>
+        <location filename="../src/entry/OwnershipDialogs.cpp" line="-177" />
+        <source>%1 must be a number from %2 to %3, or left empty.</source>
+        <translation>%1 precisa ser um número de %2 a %3, ou ficar em branco.</translation>
+    </message>
+    <message>
+        <location line="+35" />
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+3" />
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
     </message>
 </context>
 <context>
@@ -2307,6 +3037,16 @@ caixa “Nome do modelo”.</translation>
         <translation>Importar de CSV</translation>
     </message>
     <message>
+        <location line="+1" />
+        <source>Edit Details</source>
+        <translation>Editar detalhes</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Edit Assumptions</source>
+        <translation>Editar premissas</translation>
+    </message>
+    <message>
         <location line="+22" />
         <source>Undo %1</source>
         <translation>Desfazer %1</translation>
@@ -2320,6 +3060,11 @@ caixa “Nome do modelo”.</translation>
 <context>
     <name>TRatingChart</name>
     <message>
+        <location filename="../src/output/RatingChart.cpp" line="+42" />
+        <source>%1 a year</source>
+        <translation>%1 por ano</translation>
+    </message>
+    <message>
         <location filename="../src/output/RatingChart.cpp" line="+81" />
         <source>Best up to %1</source>
         <translation>Melhor até %1</translation>
@@ -2328,6 +3073,16 @@ caixa “Nome do modelo”.</translation>
         <location line="+2" />
         <source>Worst from %1</source>
         <translation>Pior a partir de %1</translation>
+    </message>
+    <message>
+        <location line="+80" />
+        <source>%1, %2, %3 a year, %4 band</source>
+        <translation>%1, %2, %3 por ano, faixa %4</translation>
+    </message>
+    <message>
+        <location line="+2" />
+        <source>, cheapest to own</source>
+        <translation>, o mais barato de manter</translation>
     </message>
     <message>
         <location line="+60" />
@@ -2355,6 +3110,11 @@ caixa “Nome do modelo”.</translation>
         <source>One bar per vehicle, the best rating first</source>
         <translation>Uma barra por veículo, a melhor nota primeiro</translation>
     </message>
+    <message>
+        <location line="-1" />
+        <source>One bar per vehicle, the lowest cost of ownership a year first</source>
+        <translation>Uma barra por veículo, primeiro o menor custo de propriedade por ano</translation>
+    </message>
 </context>
 <context>
     <name>TRatingChartDock</name>
@@ -2367,6 +3127,21 @@ caixa “Nome do modelo”.</translation>
         <location line="+6" />
         <source>Save Chart As...</source>
         <translation>Salvar gráfico como...</translation>
+    </message>
+    <message>
+        <location line="+8" />
+        <source>Rating (cost/unit)</source>
+        <translation>Nota (custo/un.)</translation>
+    </message>
+    <message>
+        <location line="+0" />
+        <source>Cost per year</source>
+        <translation>Custo por ano</translation>
+    </message>
+    <message>
+        <location line="+1" />
+        <source>Shows:</source>
+        <translation>Mostra:</translation>
     </message>
     <message>
         <location line="+47" />

@@ -68,7 +68,7 @@ QString LineValue(const TDealLine& line) {
 
 // A link line: its label, then the link as the browser shows one.
 void InsertLink(QTextCursor& cursor, const TDealLine& line, const TLineFormats& formats) {
-  cursor.insertText(LineLabel(line) + QStringLiteral(": "), formats.Plain);
+  cursor.insertText(LineLabel(line) + QLatin1Char(' '), formats.Plain);
   QTextCharFormat link = formats.Plain;
   const QUrl url = WebLinkUrl(line.Value);
   // Only a link the browser may be given is one; anything else stays text.

@@ -292,7 +292,7 @@ std::string DealPlainText(const std::vector<TDealLine>& lines) {
     if (line.Kind == TDealLineKind::Heading && !text.empty()) text += "\n";
     text += utf8(line.Label);
     if (line.Kind == TDealLineKind::Item || line.Kind == TDealLineKind::Total) text += "\t" + utf8(line.Value);
-    if (line.Kind == TDealLineKind::Link) text += ": " + utf8(line.Value);
+    if (line.Kind == TDealLineKind::Link) text += " " + utf8(line.Value);
     text += "\n";
   }
   return text;

@@ -15,7 +15,8 @@ enum class TDealLineKind {
   Item,     // a label and its value
   Total,    // a label and the value the items above it make
   Note,     // a sentence of its own
-  Link      // a web link, shown as one and opened in the browser
+  Link      // a web link after its label ("Listing:", the colon as the language writes it),
+            // shown as one and opened in the browser
 };
 
 struct TDealLine {

@@ -107,7 +107,7 @@ void AddKept(std::vector<TDealLine>& lines, const TVehicleDetails& d) {
     return;
   }
   if (!d.Listing.empty())
-    lines.push_back(Unicode({TDealLineKind::Link, CoreText("OwnershipText", "Listing"), d.Listing}));
+    lines.push_back(Unicode({TDealLineKind::Link, CoreText("OwnershipText", "Listing:"), d.Listing}));
   if (!d.Vin.empty()) {
     const TVinCheck check = CheckVin(d.Vin);
     const std::string label = check.Verdict == TVinVerdict::CheckDigitOk
