@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -29,11 +30,15 @@
 #include <QToolButton>
 
 #include "app/AboutDialog.h"
+#include "app/DealPane.h"
 #include "app/MainWindow.h"
+#include "app/RatingChartDock.h"
 #include "core/GridText.h"
+#include "entry/OwnershipDialogs.h"
 #include "entry/VehicleWizard.h"
 #include "help/HelpWindow.h"
 #include "help/HtmlHelp.h"
+#include "output/RatingChart.h"
 #include "platform/Application.h"
 #include "platform/PrinterChannel.h"
 #include "platform/PrinterSetup.h"
@@ -212,6 +217,42 @@ TEST_P(ReadabilityIn, NoCaptionIsCutInTheDialogsTheWizardsPagesOrTheWindow) {
     EXPECT_EQ(CutCaptions(help), QStringList()) << "help, tab " << tab;
   }
   EXPECT_LE(tabs->tabBar()->sizeHint().width(), tabs->tabBar()->width()) << "the help's tabs";
+}
+
+// The cost of ownership's dialogs in either unit (each names its unit as
+// it opens), with the VIN check's longest sentence; the pane's buttons and
+// the chart's choice of what it shows.
+TEST_P(ReadabilityIn, NoCaptionIsCutInTheCostOfOwnershipsDialogsPaneOrChart) {
+  FillSample();
+  ShowWindow();
+  TVehicleRecord car = Window->Project().Vehicles[0];
+  car.Details.Vin = "WVWZZZ1JZXW000001";
+  TOwnershipAssumptions assumptions{5, 15000, 3.6, TLoan{20, 6.9, 60}};
+  auto* details = Child<TCarDetailsDlg>(Window);
+  auto* costs = Child<TAssumptionsDlg>(Window);
+  for (const auto& [unit, name] : {std::pair(TDistanceUnit::Miles, "miles"), {TDistanceUnit::Kilometres, "km"}}) {
+    for (QDialog* dialog : std::initializer_list<QDialog*>{details, costs}) {
+      QStringList cut{QStringLiteral("not shown")};
+      Drive([&] {
+        QCoreApplication::processEvents();
+        cut = CutCaptions(dialog) + CrowdedParts(dialog);
+        EXPECT_TRUE(Area().contains(dialog->frameGeometry())) << dialog->objectName().toStdString();
+      });
+      if (dialog == details)
+        details->EditDetails(car, unit);
+      else
+        costs->EditAssumptions(assumptions, unit);
+      EXPECT_EQ(cut, QStringList()) << dialog->objectName().toStdString() << " in " << name;
+    }
+  }
+  Window->RatingChart().SetMeasure(TChartMeasure::CostPerYear);
+  Window->RatingChartClick();
+  QCoreApplication::processEvents();
+  for (QDockWidget* dock : std::initializer_list<QDockWidget*>{Child<TDealPane>(Window), &Window->RatingChart()}) {
+    ASSERT_TRUE(dock->isVisible()) << dock->objectName().toStdString();
+    EXPECT_EQ(CutCaptions(dock->widget()) + CrowdedParts(dock->widget()), QStringList())
+        << dock->objectName().toStdString();
+  }
 }
 
 TEST_P(ReadabilityIn, GridColumnsHoldTheirValuesAtAnyFont) {

@@ -149,6 +149,8 @@ TCarDetailsDlg::TCarDetailsDlg(QWidget* parent) : QDialog(parent) {
   FVinCheckDis->setObjectName(QStringLiteral("VinCheckDis"));
   FVinCheckDis->setTextFormat(Qt::PlainText);
   FVinCheckDis->setWordWrap(true);
+  // On a short screen the notes give up their room, never the check's lines.
+  FVinCheckDis->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Minimum);
   form->addRow(QString(), FVinCheckDis);
   connect(FVinEdit, &QLineEdit::textChanged, this, Command([this] { ShowVinCheck(); }));
   FFuelUse = MakeNumberBox(this, "FuelUseEdit", FuelUseDecimals);
