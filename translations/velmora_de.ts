@@ -1190,7 +1190,7 @@ gemeldet), 2 falscher Aufruf.
     <message>
         <location filename="../src/core/OwnershipText.cpp" line="+36" />
         <source>Owning it for 1 year</source>
-        <translation>Kosten bei 1 Jahr Haltedauer</translation>
+        <translation>Kosten bei einem Jahr Haltedauer</translation>
     </message>
     <message>
         <location line="+1" />

@@ -1191,7 +1191,7 @@ Estado de salida: 0 hecho, 1 un error (indicado en la salida de errores),
     <message>
         <location filename="../src/core/OwnershipText.cpp" line="+36" />
         <source>Owning it for 1 year</source>
-        <translation>Coste de propiedad a 1 año</translation>
+        <translation>Coste de propiedad a un año</translation>
     </message>
     <message>
         <location line="+1" />

@@ -1191,7 +1191,7 @@ Code de sortie : 0 terminé, 1 une erreur (signalée sur la sortie d'erreur),
     <message>
         <location filename="../src/core/OwnershipText.cpp" line="+36" />
         <source>Owning it for 1 year</source>
-        <translation>Coût de possession sur 1 an</translation>
+        <translation>Coût de possession sur un an</translation>
     </message>
     <message>
         <location line="+1" />

@@ -1190,7 +1190,7 @@ Código de saída: 0 concluído, 1 um erro (informado na saída de erros),
     <message>
         <location filename="../src/core/OwnershipText.cpp" line="+36" />
         <source>Owning it for 1 year</source>
-        <translation>Custo de ficar 1 ano com o carro</translation>
+        <translation>Custo de ficar um ano com o carro</translation>
     </message>
     <message>
         <location line="+1" />
