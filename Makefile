@@ -9,12 +9,12 @@
 # make check-format - fail on any file there that .clang-format would change
 # make check-layers - fail on an include across the layers, or a connect of
 #              our own code that does not go through Command()
-# make lint  - clang-tidy (.clang-tidy) and clazy (scripts/lint.sh) over src/
+# make lint  - build, then clang-tidy (.clang-tidy) and clazy (scripts/lint.sh) over src/
 # make check - the three checks above
 BUILD ?= build
 JOBS  ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS = project_file settings csv
+FUZZ_TARGETS = project_file settings csv sidecar
 
 .PHONY: all deps configure build run test bench check-sanitize fuzz format check-format check-layers lint check clean
 
@@ -75,7 +75,7 @@ check-format: deps
 check-layers:
 	bash tests/check_layers.sh src
 
-lint: configure
+lint: build
 	JOBS=$(JOBS) bash scripts/lint.sh $(BUILD)
 
 check: check-format check-layers lint

@@ -1,5 +1,5 @@
 // The deal pane over a full project of 100 vehicles: working out one car's
-// breakdown and offers, and the pane brought up to date when the current
+// breakdown, offers and cost of ownership, and the pane brought up to date when the current
 // row changes and after an edit. Target: each update well under 1 ms.
 
 #include <benchmark/benchmark.h>
@@ -14,6 +14,7 @@
 #include "app/MainWindow.h"
 #include "core/DealOffers.h"
 #include "core/DealText.h"
+#include "core/OwnershipText.h"
 #include "widgets/DrawGrid.h"
 
 namespace {
@@ -43,6 +44,13 @@ void BM_DealLines100(benchmark::State& state) {
   Target(state);
 }
 BENCHMARK(BM_DealLines100)->Unit(benchmark::kMicrosecond);
+
+// The section of owning the car: its cost over the years, line by line.
+void BM_OwnershipLines100(benchmark::State& state) {
+  ForEachCar(state, [](const TProject& p, int index) { return OwnershipLines(p, index, TDistanceUnit::Miles); });
+  Target(state);
+}
+BENCHMARK(BM_OwnershipLines100)->Unit(benchmark::kMicrosecond);
 
 // The main window with a full project, shown, the pane beside the grid.
 std::unique_ptr<TMainWindow> ShownWindow() {

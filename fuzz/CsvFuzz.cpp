@@ -1,8 +1,9 @@
 // Bytes as a CSV file imported into a project that already holds vehicles:
 // everything is added or nothing (a refused file leaves the project as it
 // was, an accepted one adds exactly its rows after the old vehicles), every
-// rating is a finite number, a refusal says why in readable text, and an
-// export of the result imports back to the same records.
+// rating is a finite number, a refusal says why in readable text, an export
+// of the result imports back to the same records, and the project's details
+// file gives back the same details.
 //
 // The same bytes as the texts of vehicles, as a project file may hold them
 // (control characters, formulas, apostrophes): their export holds no
@@ -18,6 +19,7 @@
 #include "FuzzCheck.h"
 #include "core/CsvFile.h"
 #include "core/Rating.h"
+#include "core/Sidecar.h"
 #include "core/ValueLimits.h"
 #include "core/Win1252.h"
 
@@ -136,5 +138,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(std::isfinite(rating) && std::fabs(rating) <= RatingBound());
   }
   FUZZ_CHECK(DecodeCsv(EncodeCsv(project), MaxVehicles) == Unrated(project));
+  // What an import takes, the details file keeps: saved and opened again,
+  // every car has its details back.
+  TProject reopened = project;
+  for (TVehicleRecord& r : reopened.Vehicles) r.Details = {};
+  FUZZ_CHECK(ApplySidecar(reopened, DecodeSidecar(EncodeSidecar(project))) == 0);
+  FUZZ_CHECK(reopened.Table() == project.Table());
   return 0;
 }

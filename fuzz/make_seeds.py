@@ -154,7 +154,37 @@ def settings_seeds():
     write("settings", "lone-cr-end-crlf.ini", b"[FileHistor\0\0\0\0\0 kept\r\n[Welcome]\r\nShow = 0 o\r")
 
 
+def sidecar_seeds():
+    head = '{"format": "Velmora project details", "version": 1, '
+    usual = ('{\n  "format": "Velmora project details",\n  "version": 1,\n  "assumptions": {\n    "years": 5,\n'
+             '    "milesPerYear": 15000,\n    "fuelPricePerGallon": 3.6,\n    "loan": {"downPaymentPercent": 20, '
+             '"aprPercent": 6, "months": 84}\n  },\n  "vehicles": [\n    {"row": 1, "description": "Blue sedan", '
+             '"make": "Volvo", "model": "V70", "year": 2015, "listing": "https://cars.example/ad/1", '
+             '"vin": "1M8GDM9AXKP042788", "notes": "Seller: Ann\\n\\tnew tyres \\u00e9 \\ud83d\\ude97", '
+             '"milesPerGallon": 30, "insurancePerYear": 1000, "feesPerYear": 200, "upkeepPerYear": 500},\n'
+             '    {"row": 3, "description": "Twin", "make": "Volvo", "model": "V70", "year": 2015, "notes": "x"}\n'
+             '  ],\n  "unmatched": [\n    {"description": "Twin", "make": "Volvo", "model": "V70", "year": 2015, '
+             '"vin": "kept"},\n    {"description": "Sold", "make": "Saab", "model": "900", "year": 1991}\n  ]\n}\n')
+    write("sidecar", "usual.json", usual.encode())
+    write("sidecar", "cut-short.json", usual.encode()[:200])
+    write("sidecar", "crlf-bom.json", b"\xef\xbb\xbf" + usual.replace("\n", "\r\n").encode())
+    write("sidecar", "later-version.json", b'{"format": "Velmora project details", "version": 2}')
+    write("sidecar", "not-ours.json", b'{"cars": []}')
+    write("sidecar", "bad-values.json", (head + '"assumptions": {"years": 0, "milesPerYear": -1}, "vehicles": '
+                                         '[{"row": 101, "listing": "javascript:alert(1)", "milesPerGallon": 0}]}')
+          .encode())
+    write("sidecar", "deep.json", b"[" * 70 + b"]" * 70)
+    write("sidecar", "escapes.json", (head + '"assumptions": {"years": 1, "milesPerYear": 0}, "vehicles": [{"row": 2, '
+                                      '"description": "a\\u0000b\\"c", "notes": "\\r\\n\\u0007"}]}').encode())
+    write("sidecar", "duplicate.json", (head + '"assumptions": {"years": 5, "years": 6}}').encode())
+    write("sidecar", "numbers.json", (head + '"assumptions": {"years": 3e0, "milesPerYear": 1e-400, '
+                                      '"fuelPricePerGallon": 1e999}}').encode())
+    write("sidecar", "not-utf8.json", (head + '"assumptions": {"years": 5, "milesPerYear": 1}, "vehicles": '
+                                       '[{"row": 1, "notes": "\xff"}]}').encode("latin-1"))
+
+
 if __name__ == "__main__":
     project_seeds()
     settings_seeds()
     csv_seeds()
+    sidecar_seeds()

@@ -10,6 +10,8 @@ PACKAGES=(
   # build
   make build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins libgl-dev
+  # translations: lupdate and lrelease, and Qt's own texts in the other languages
+  qt6-l10n-tools qt6-translations-l10n
   # the print system's word on a job handed to it
   libcups2-dev
   # the report's PDF files are compressed with zlib

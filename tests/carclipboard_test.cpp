@@ -12,6 +12,7 @@
 #include "platform/LocaleSeparators.h"
 #include "platform/QtText.h"
 #include "support/EvaluationSample.h"
+#include "support/ShownUnits.h"
 
 namespace {
 
@@ -48,6 +49,22 @@ TEST_F(CarClipboardTest, VehicleLinesCarryEveryFieldAsStored) {
       "3\tCaf\u00e9 wagon\tVolvo\t240\t1988\t$2500.00\t120000\t$1500.00/Unit\tGood\tAverage\tGood\tFair\tExcellent"
       "\t$-50.00\r\n";
   EXPECT_EQ(BuildEvaluationText(ThreeVehicleProject(), SampleDay), expected);
+}
+
+// In kilometres and a currency outside Windows-1252: the column says its
+// unit, and the symbol comes through whole.
+TEST_F(CarClipboardTest, KilometresAndASymbolOutsideWindows1252) {
+  TProject p = ThreeVehicleProject();
+  p.Vehicles[0].Mileage = MilesFrom(80000, TDistanceUnit::Kilometres);
+  const TShownUnits zloty(TDistanceUnit::Kilometres, ZlotyAfter);
+  const std::string text = BuildEvaluationText(p, SampleDay);
+  EXPECT_NE(text.find("\tPrice\tMileage (km)\tRating\t"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\n1\tFamily sedan\tFord\tTaurus\t1990\t3500.00\u00A0z\u0142\t80000\t"
+                      "1234.57\u00A0z\u0142/Unit\t"),
+            std::string::npos)
+      << text;
+  EXPECT_NE(text.find("\t193121\t"), std::string::npos);
+  EXPECT_TRUE(text.ends_with("\t-50.00\u00A0z\u0142\r\n")) << text;
 }
 
 TEST_F(CarClipboardTest, AccessoriesCell) {

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -165,10 +166,16 @@ class ProgramRun : public ::testing::Test {
     for (std::string& a : argv) argp.push_back(a.data());
     argp.push_back(nullptr);
     std::vector<std::string> env;
+    // The test's own variables instead of those it inherits.
+    const auto given = [&environment](const std::string& entry) {
+      return std::any_of(environment.begin(), environment.end(), [&entry](const std::string& own) {
+        return entry.substr(0, entry.find('=') + 1) == own.substr(0, own.find('=') + 1);
+      });
+    };
     for (char** e = environ; *e; ++e) {
       const std::string entry = *e;
       if (!entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY=") &&
-          !entry.starts_with("QT_QPA_PLATFORM="))
+          !entry.starts_with("QT_QPA_PLATFORM=") && !given(entry))
         env.push_back(entry);
     }
     env.insert(env.end(), environment.begin(), environment.end());
@@ -255,6 +262,30 @@ TEST_F(ProgramRun, TheWindowWithoutADisplayIsOneLineAndExitStatusOne) {
   const TResult r = Run({project}, TStandardOutput{}, {"DISPLAY=:4711"});
   EXPECT_EQ(r.Status, ExitFailed);
   EXPECT_EQ(Text(r.Err), "velmora: cannot open the window: the display DISPLAY=:4711 cannot be reached.\n");
+}
+
+// Exports as the window shows the project: under a German locale in
+// kilometres and euros, and as the user's settings choose.
+TEST_F(ProgramRun, ExportsInTheUnitsOfTheLocaleAndTheSettings) {
+  const std::string project = SavedSample();
+  const std::vector<std::string> german = {"LC_ALL=de_DE.UTF-8"};
+  TResult r = Run({"--export-csv", "-", project}, TStandardOutput{}, german);
+  EXPECT_EQ(r.Status, ExitDone) << Text(r.Err);
+  EXPECT_NE(Text(r.Out).find(",Price,Mileage (km),Tires,"), std::string::npos) << Text(r.Out);
+  r = Run({"--evaluation", project}, TStandardOutput{}, german);
+  EXPECT_NE(Text(r.Out).find("\tPrice\tMileage (km)\tRating\t"), std::string::npos);
+  EXPECT_NE(Text(r.Out).find("\tToyota\tCamry\t2019\t10000.00\u00A0\u20AC\t80467\t"), std::string::npos) << Text(r.Out);
+
+  QTemporaryDir config;
+  QDir().mkpath(config.filePath("velmora"));
+  QFile settings(config.filePath("velmora/quenlo.ini"));
+  ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+  settings.write("[Display]\nDistance=Miles\nCurrency=\u20B9\n");
+  settings.close();
+  r = Run({"--evaluation", project}, TStandardOutput{},
+          {"LC_ALL=de_DE.UTF-8", "XDG_CONFIG_HOME=" + config.path().toStdString()});
+  EXPECT_NE(Text(r.Out).find("\tPrice\tMileage\tRating\t"), std::string::npos) << Text(r.Out);
+  EXPECT_NE(Text(r.Out).find("\tToyota\tCamry\t2019\t10000.00\u00A0\u20B9\t50000\t"), std::string::npos) << Text(r.Out);
 }
 
 TEST_F(ProgramRun, OptionsTwiceAndHelpWithAnActionAreWrongUsage) {
@@ -574,6 +605,48 @@ TEST_F(ProgramRun, ImportMakesANewProjectThatExportsToTheSameVehicles) {
   EXPECT_EQ(Bytes(Path("again.car")), Bytes(Path("family.car")));
   r = Run({"--export-csv", "-", Path("again.car")});
   EXPECT_EQ(r.Out, Bytes(Path("cars.csv")));
+}
+
+// The cars' details go with them: into the new project's details file, and
+// out again into the CSV file; a damaged details file is told, and the cars
+// go out without their details.
+TEST_F(ProgramRun, ImportAndExportCarryTheDetailsFile) {
+  SavedSample();
+  Sample.Vehicles[0].Details.Listing = "https://cars.example/1";
+  Sample.Vehicles[0].Details.Notes = "two\nlines";
+  Sample.Vehicles[2].Details.MilesPerGallon = 28;
+  PutFile(QPath("cars.csv"), QByteArray::fromStdString(EncodeCsv(Sample)));
+  TResult r = Run({"--import-csv", Path("cars.csv"), Path("new.car")});
+  EXPECT_EQ(r.Status, ExitDone) << Text(r.Err);
+  EXPECT_EQ(Bytes(Path("new.car")), SampleBytes()) << "the records alone";
+  EXPECT_TRUE(Bytes(Path("new.car.json")).contains("\"notes\": \"two\\nlines\""));
+  r = Run({"--export-csv", "-", Path("new.car")});
+  EXPECT_EQ(r.Status, ExitDone) << Text(r.Err);
+  EXPECT_EQ(r.Out, Bytes(Path("cars.csv")));
+
+  PutFile(QPath("new.car.json"), "{\"format\": \"Velmora project details\", \"version\": 7}");
+  r = Run({"--export-csv", "-", Path("new.car")});
+  EXPECT_EQ(r.Status, ExitDone);
+  EXPECT_EQ(Text(r.Err),
+            "velmora: new.car.json cannot be read: it was written by a later Velmora (details version 7; "
+            "this one reads version 1). The CSV file is written without the project's details.\n");
+  Sample.Vehicles[0].Details = Sample.Vehicles[2].Details = {};
+  EXPECT_EQ(r.Out, QByteArray::fromStdString(EncodeCsv(Sample)));
+  // Only the CSV file needs the details: the evaluation is said as ever.
+  r = Run({"--evaluation", Path("new.car")});
+  EXPECT_EQ(r.Status, ExitDone);
+  EXPECT_EQ(r.Err, "");
+
+  // A details file in the way of a new project's: nothing is written.
+  r = Run({"--import-csv", Path("cars.csv"), Path("other.car")});
+  ASSERT_EQ(r.Status, ExitDone);
+  ASSERT_TRUE(QFile::remove(QPath("other.car")));
+  r = Run({"--import-csv", Path("cars.csv"), Path("other.car")});
+  EXPECT_EQ(r.Status, ExitFailed);
+  EXPECT_EQ(Text(r.Err), "velmora: " + Path("other.car.json") +
+                             ": already exists; --import-csv makes the new project's details file and never replaces "
+                             "a file.\n");
+  EXPECT_FALSE(QFile::exists(QPath("other.car")));
 }
 
 TEST_F(ProgramRun, ImportNeverReplacesAFileAndWritesNothingOnAProblem) {

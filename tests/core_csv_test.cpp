@@ -10,6 +10,7 @@
 #include "core/SystemData.h"
 #include "core/ValueLimits.h"
 #include "support/RecordPrinter.h"
+#include "support/ShownUnits.h"
 
 namespace {
 
@@ -17,7 +18,8 @@ const std::string Bom = "\xEF\xBB\xBF";
 const std::string Header =
     "#,Description,Make,Model,Year,Price,Mileage,Tires,Tires (word),Body,Body (word),Engine,Engine (word),"
     "Drivetrain,Drivetrain (word),Reliability,Reliability (word),Accessory 1,Accessory 1 value,Accessory 2,"
-    "Accessory 2 value,Accessory 3,Accessory 3 value,Rating,Band";
+    "Accessory 2 value,Accessory 3,Accessory 3 value,Rating,Band,Listing,VIN,Notes,Fuel use (mpg),Insurance per year,"
+    "Fees per year,Upkeep per year,Cost over 5 years,Cost per year";
 
 TProject TwoVehicles() {
   TProject p;
@@ -75,14 +77,18 @@ TEST(CsvExport, WritesNamesAndQuotedUtf8CellsWithPointDecimals) {
   EXPECT_EQ(csv.substr(0, at), Bom + Header);
   const std::string rows = csv.substr(at + 2);
   EXPECT_EQ(rows.substr(0, first.size()), first);
-  // The rating with two decimals and its band, as the grid shows them.
-  EXPECT_NE(rows.find(",Best\r\n2,Plain,,,1990,1000000000,50000,"), std::string::npos) << rows;
-  EXPECT_TRUE(rows.ends_with(",Worst\r\n"));
+  // The rating with two decimals and its band, as the grid shows them; no
+  // details, and the cost over 5 years and a year: 520.28 a unit times
+  // (8.55 + 15) - (3.75 + 4.80) units = 7804.14, and 470590332.77 for the
+  // second (130719536.88 x 3.60).
+  EXPECT_NE(rows.find(",Best,,,,,,,,7804.14,1560.83\r\n2,Plain,,,1990,1000000000,50000,"), std::string::npos) << rows;
+  EXPECT_TRUE(rows.ends_with(",Worst,,,,,,,,470590332.77,94118066.55\r\n")) << rows;
 }
 
 // The cell an export writes for a description.
 std::string DescriptionCell(const std::string& description) {
   TProject p;
+  p.Today = [] { return TDate{2024, 6, 1}; };
   TVehicleRecord r = NewVehicle();
   r.Description = description;
   p.AppendVehicle(r);
@@ -181,10 +187,10 @@ TEST(CsvImport, TakesWhatSpreadsheetsWrite) {
        {With([](auto& r) { r.Price = 1500, r.Year = 2001; }), With([](auto& r) { r.Price = 2500; })}},
       {"a lone CR ends a line too", "Price\r7\r", {With([](auto& r) { r.Price = 7; })}},
       {"names in any case and order, unknown columns ignored",
-       "notes,MILEAGE, price ,extra\nx,12.5,+3e3,y\n",
+       "remarks,MILEAGE, price ,extra\nx,12.5,+3e3,y\n",
        {With([](auto& r) { r.Mileage = 12.5, r.Price = 3000; })}},
       {"quoted commas and quotes; a line break in a column not read",
-       "Description,Model,Notes\n\"a, \"\"b\"\"\",\"\",\"c\nd\"\n",
+       "Description,Model,Remarks\n\"a, \"\"b\"\"\",\"\",\"c\nd\"\n",
        {With([](auto& r) { r.Description = "a, \"b\""; })}},
       {"words alone set the codes; a matching word is fine",
        "Body (word),Tires,tires (WORD)\n good ,1,Fair\n",
@@ -397,6 +403,138 @@ TEST(CsvRoundTrip, HundredRandomVehiclesComeBackTheSame) {
     // Even the sign of a zero survives.
     EXPECT_EQ(std::signbit(back[i].Price), std::signbit(project.Vehicles[i].Price));
   }
+}
+
+// --- A car's details ------------------------------------------------------------------
+
+TProject DetailedProject() {
+  TProject p = TwoVehicles();
+  TVehicleDetails& d = p.Vehicles[0].Details;
+  d.Listing = "https://cars.example/ad?id=7&x=\"y\"";
+  d.Vin = "=1M8GDM9AXKP042788";
+  d.Notes = "Seller: Ann \xE2\x80\x94 call after six\n\tnew tyres, \"March\"\n\n-rust on the sill";
+  d.MilesPerGallon = 31.5;
+  d.InsurancePerYear = 912.4;
+  d.FeesPerYear = 0;
+  d.UpkeepPerYear = 650;
+  p.Assumptions.Years = 1;
+  return p;
+}
+
+TEST(CsvDetails, EveryFieldGoesOutAndComesBackInEitherUnit) {
+  const TProject p = DetailedProject();
+  const std::string miles = EncodeCsv(p);
+  EXPECT_NE(miles.find(",Fuel use (mpg),Insurance per year,Fees per year,Upkeep per year,Cost over 1 year,"),
+            std::string::npos);
+  // The notes keep their line breaks in quotes; a tab is shown by its
+  // picture, a formula made harmless.
+  EXPECT_NE(
+      miles.find(",\"https://cars.example/ad?id=7&x=\"\"y\"\"\",\"'=1M8GDM9AXKP042788\",\"Seller: Ann \xE2\x80\x94 "
+                 "call after six\n\u2409new tyres, \"\"March\"\"\n\n-rust on the sill\",31.5,912.4,0,650,"),
+      std::string::npos)
+      << miles;
+  std::vector<TVehicleRecord> back = Import(miles);
+  ASSERT_EQ(back.size(), 2u);
+  EXPECT_EQ(back[0].Details, p.Vehicles[0].Details);
+  EXPECT_TRUE(back[1].Details.IsEmpty());
+
+  std::string km;
+  {
+    const TShownUnits kilometres(TDistanceUnit::Kilometres, TMoneyFormat{});
+    km = EncodeCsv(p);
+  }
+  EXPECT_NE(km.find(",Notes,Fuel use (L/100 km),Insurance"), std::string::npos);
+  EXPECT_EQ(km.find("(mpg)"), std::string::npos);
+  // 235.2146 / 31.5 = 7.4671296296 L/100 km, to ten digits.
+  EXPECT_NE(km.find(",7.46712963,"), std::string::npos) << km;
+  back = Import(km);
+  ASSERT_TRUE(back[0].Details.MilesPerGallon);
+  EXPECT_NEAR(*back[0].Details.MilesPerGallon, 31.5, 1e-8);
+  back[0].Details.MilesPerGallon = 31.5;
+  EXPECT_EQ(back[0].Details, p.Vehicles[0].Details);
+}
+
+TEST(CsvDetails, ImportTakesAndRefusesDetailsAsTheDialogDoes) {
+  const std::vector<TVehicleRecord> back = Import(
+      "Listing,Notes,Fuel use (L/100 km),Insurance per year,vin\n"
+      "  http://a.example/1  ,\"one\r\ntwo\rthree \u2409 tab\",8,,\u00e9\n");
+  ASSERT_EQ(back.size(), 1u);
+  const TVehicleDetails& d = back[0].Details;
+  EXPECT_EQ(d.Listing, "http://a.example/1");
+  EXPECT_EQ(d.Notes, "one\ntwo\nthree \t tab");
+  EXPECT_NEAR(*d.MilesPerGallon, 29.40182, 1e-5);
+  EXPECT_FALSE(d.InsurancePerYear);
+  EXPECT_EQ(d.Vin, "\xC3\xA9") << "details stay UTF-8";
+  EXPECT_EQ(Import("Notes\nCaf\xe9\n")[0].Details.Notes, "Caf\xC3\xA9") << "a Windows-1252 file";
+
+  EXPECT_EQ(Problems("Listing,VIN,Notes,Fuel use (mpg),Fuel use (L/100 km),Upkeep per year,Fees per year\n"
+                     "ftp://a.example,\"a\tb\",\"x\ty\",0.5,,-1,1e7\n"
+                     "https://ok.example,,,30,7,,\n"),
+            "line 2, Listing: 'ftp://a.example' is not an http or https link\n"
+            "line 2, VIN: 'a\u2409b' holds a control character (tab), which a text may not hold\n"
+            "line 2, Notes: 'x\u2409y' holds a control character (tab), which a text may not hold\n"
+            "line 2, Fuel use (mpg): '0.5' is not a number from 1 to 1000\n"
+            "line 2, Upkeep per year: '-1' is not a number from 0 to 1000000\n"
+            "line 2, Fees per year: '1e7' is not a number from 0 to 1000000\n"
+            "line 3, Fuel use (L/100 km): gives the fuel use again, after Fuel use (mpg)");
+  EXPECT_EQ(Problems("VIN\n" + std::string(41, 'A') + "\n"),
+            "line 2, VIN: '" + std::string(40, 'A') + "...' is longer than 40 characters");
+}
+
+// The mileage goes out in the unit shown, which its column names, and comes
+// in from the unit its column names.
+TEST(CsvUnits, TheMileageColumnSaysItsUnit) {
+  const TProject plain = TwoVehicles();
+  const TShownUnits euro(TDistanceUnit::Kilometres, EuroAfter);
+  TProject p = TwoVehicles();
+  p.Vehicles[1].Mileage = MilesFrom(80000, TDistanceUnit::Kilometres);
+  const std::string csv = EncodeCsv(p);
+  EXPECT_TRUE(csv.starts_with(Bom + "#,Description,Make,Model,Year,Price,Mileage (km),Tires,")) << csv;
+  // Amounts are numbers: no symbol in the file.
+  EXPECT_NE(csv.find(",1000000000,80000,"), std::string::npos) << csv;
+  EXPECT_EQ(Import(csv)[1].Mileage, p.Vehicles[1].Mileage);
+  // Miles that no kilometre figure gives exactly come back within a few
+  // units of the last place.
+  EXPECT_DOUBLE_EQ(Import(EncodeCsv(plain))[0].Mileage, plain.Vehicles[0].Mileage);
+
+  struct TCase {
+    const char* Name;
+    double Miles;
+  };
+  const TCase cases[] = {{"Mileage", 50000},
+                         {"mileage (mi)", 50000},
+                         {"Mileage (Miles)", 50000},
+                         {"Mileage (km)", 50000 / KilometresPerMile},
+                         {" MILEAGE  ( KM ) ", 50000 / KilometresPerMile}};
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(Import(std::string("Description,\"") + c.Name + "\"\na,50000\n")[0].Mileage, c.Miles);
+  }
+}
+
+TEST(CsvUnits, RefusalsNameTheUnitAndTheSymbol) {
+  const TShownUnits euro(TDistanceUnit::Miles, EuroAfter);
+  EXPECT_EQ(Problems("Description,Mileage (km),Price\na,160934401,2e9\nb,160934400,1\n"),
+            "line 2, Mileage (km): '160934401' is not between -160,934,400 km and 160,934,400 km\n"
+            "line 2, Price: '2e9' is not between -1,000,000,000\u00A0\u20AC and 1,000,000,000\u00A0\u20AC");
+  EXPECT_EQ(Problems("Description,Mileage (furlongs)\na,1\n"),
+            "line 1, Mileage (furlongs): 'furlongs' is not a unit an import reads: name the column Mileage (km) "
+            "for kilometres or Mileage (mi) for miles.");
+  EXPECT_EQ(Problems("Mileage,Mileage (km)\n1,2\n"), "line 1, Mileage (km): the column is named twice.");
+}
+
+// Mileages entered in kilometres, as a buyer who counts in kilometres has
+// them, come back to the last bit through a file in kilometres.
+TEST(CsvUnits, KilometresComeBackTheSame) {
+  const TShownUnits km(TDistanceUnit::Kilometres, TMoneyFormat{});
+  TProject project = RandomProject(20261219);
+  std::mt19937 random(7);
+  for (int i = 0; i < MaxVehicles; ++i)
+    project.Vehicles[i].Mileage = MilesFrom(
+        std::uniform_real_distribution<double>(0, 1e6)(random) / std::pow(10.0, i % 4), TDistanceUnit::Kilometres);
+  const std::vector<TVehicleRecord> back = Import(EncodeCsv(project));
+  ASSERT_EQ(back.size(), static_cast<std::size_t>(MaxVehicles));
+  for (int i = 0; i < MaxVehicles; ++i) EXPECT_EQ(back[i], Unrated(project.Vehicles[i])) << i;
 }
 
 }  // namespace

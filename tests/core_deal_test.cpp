@@ -19,6 +19,7 @@
 #include "core/Rating.h"
 #include "core/ValueLimits.h"
 #include "support/Separators.h"
+#include "support/ShownUnits.h"
 
 // Lines read as the pane would show them when a test fails.
 void PrintTo(const TDealLine& line, std::ostream* out) {
@@ -335,6 +336,21 @@ TEST(DealText, TheWorkedExample) {
 
   Separators comma(',', '.');
   EXPECT_EQ(LineOf(DealLines(p, 0), "Rating: ").Value, "$788,84");
+}
+
+// The same car in kilometres and euros: the same figures, the mileage in
+// the unit shown and every amount with the symbol.
+TEST(DealText, TheWorkedExampleInKilometresAndEuros) {
+  const TProject p = Rated({Car("Blue sedan", 10000, 5, 50000, 2), Car("Red coupe", 9000, 5, 50000, 2),
+                            Car("Grey van", 11000, 5, 50000, 2)});
+  const TShownUnits euro(TDistanceUnit::Kilometres, EuroAfter);
+  Separators comma(',', '.');
+  const std::vector<TDealLine> lines = DealLines(p, 0);
+  EXPECT_EQ(LineOf(lines, "Mileage").Label, "Mileage (km): 80467, factor 0,44");
+  EXPECT_EQ(LineOf(lines, "Mileage").Value, "6,60 units");
+  EXPECT_EQ(LineOf(lines, "Rating: ").Label, "Rating: 11950,88\xA0\x80 \xF7 15,15 units");
+  EXPECT_EQ(LineOf(lines, "Rating: ").Value, "788,84\xA0\x80");
+  EXPECT_EQ(LineOf(lines, "Best buy at").Label, "Best buy at 9000,00\xA0\x80 or less");
 }
 
 TEST(DealText, WhatTheOddCasesSay) {

@@ -67,6 +67,7 @@ TEST_F(CsvFilesTest, RefusalsNameTheFile) {
 // The export of a project never replaces the project's own file.
 TEST_F(CsvFilesTest, AnExportNeverReplacesItsProject) {
   TProject p;
+  p.Today = [] { return TDate{2024, 6, 1}; };
   p.AppendVehicle(TVehicleRecord{});
   p.ProjectFileName = Path("family.car");
   PutFile(QString::fromStdString(p.ProjectFileName), "project bytes");

@@ -23,6 +23,7 @@ root="$work/root"
 dpkg -x "$deb" "$root"
 for f in usr/lib/velmora/velmora usr/lib/velmora/QUENLO.chm usr/lib/velmora/libvelmora_qtextras.so \
          usr/share/man/man1/velmora.1.gz \
+         usr/lib/velmora/translations/velmora_de.qm usr/lib/velmora/translations/velmora_pt_BR.qm \
          usr/share/applications/org.velmora.Velmora.desktop usr/share/mime/packages/org.velmora.Velmora.xml \
          usr/share/metainfo/org.velmora.Velmora.metainfo.xml \
          usr/share/icons/hicolor/scalable/apps/org.velmora.Velmora.svg \

@@ -53,16 +53,21 @@ class GridKeys : public TProgramTest, public TDialogDriver {
 };
 
 TEST_F(GridKeys, TheGridHasTheKeyboardFromTheStartAndAfterTab) {
-  // Tab goes between the grid and the deal pane, and stays on the grid when
-  // the pane is hidden.
+  // Tab goes from the grid through the deal pane, its text and its buttons
+  // (the listing's greyed: the car has none), and back; it stays on the
+  // grid when the pane is hidden.
   QWidget* pane = Child<QWidget>(Window, "DealBrowser");
+  const QList<QWidget*> round = {pane, Child<QWidget>(Window, "DealDetailsBtn"),
+                                 Child<QWidget>(Window, "DealAssumptionsBtn"), Grid(Window)};
   EXPECT_EQ(QApplication::focusWidget(), Grid(Window));
-  Key(Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), pane);
-  Key(Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), Grid(Window));
-  Key(Qt::Key_Backtab, Qt::ShiftModifier);
-  EXPECT_EQ(QApplication::focusWidget(), pane);
+  for (QWidget* next : round) {
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+  }
+  for (auto back = round.rbegin() + 1; back != round.rend(); ++back) {
+    Key(Qt::Key_Backtab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), *back);
+  }
   Key(Qt::Key_Backtab, Qt::ShiftModifier);
   EXPECT_EQ(QApplication::focusWidget(), Grid(Window));
   Action(Window, "DealDetailsAction")->trigger();
@@ -158,7 +163,7 @@ TEST_F(GridKeys, TheMenuKeyAndShiftF10OpenTheGridsCommandsAtTheCurrentCell) {
     ASSERT_TRUE(menu->isVisible());
     QStringList texts;
     for (const QAction* a : menu->actions()) texts << a->text();
-    EXPECT_EQ(texts, QStringList({"&Edit Vehilce...", "&Delete Vechile", "&Copy", "&Sort Ratings"}));
+    EXPECT_EQ(texts, QStringList({"&Edit Vehilce...", "&Delete Vechile", "Car Deta&ils...", "&Copy", "&Sort Ratings"}));
     EXPECT_EQ(menu->activeAction(), Action(Window, "EditVehilce1"));
     const TDrawGrid* grid = Grid(Window);
     const QPoint cell = grid->viewport()->mapToGlobal(grid->visualRect(grid->currentIndex()).bottomLeft());

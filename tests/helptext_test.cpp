@@ -1,13 +1,15 @@
 // The help keeps up with the program: every command of the menus, the tool
-// buttons and the deal pane is named in the help as the program names it,
-// every key they carry is in the keyboard topic, and every topic can be
-// found in the contents.
+// buttons, the deal pane and the chart's choices is named in the help as the
+// program names it, every key they carry is in the keyboard topic, and every
+// topic can be found in the contents.
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QDir>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTextDocumentFragment>
 #include <QToolButton>
@@ -15,6 +17,7 @@
 #include <memory>
 
 #include "app/DealPane.h"
+#include "app/RatingChartDock.h"
 #include "help/ChmFile.h"
 #include "support/MainWindowParts.h"
 #include "support/ProgramTest.h"
@@ -72,6 +75,12 @@ TEST_F(HelpText, EveryCommandAndEveryKeyIsInTheHelp) {
       if (!item->isSeparator()) commands << item;
   }
   for (QToolButton* button : Child<QFrame>(Window, "Panel1")->findChildren<QToolButton*>()) captions << button->text();
+  // The deal pane's buttons and the chart's choices.
+  for (QPushButton* button : Child<QWidget>(Window, "DealPanel")->findChildren<QPushButton*>())
+    captions << button->text();
+  Window->RatingChart().Chart();  // made on first use
+  const auto* measures = Child<QComboBox>(Window, "ChartMeasureCombo");
+  for (int i = 0; i < measures->count(); ++i) captions << measures->itemText(i);
   const std::unique_ptr<QMenu> dealMenu = Child<TDealBrowser>(Window, "DealBrowser")->ContextMenu();
   commands << dealMenu->actions();
   for (QAction* command : commands) captions << command->text();

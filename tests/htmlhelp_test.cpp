@@ -51,10 +51,10 @@ TEST(HelpFileTest, ContextNumbersLeadToTheWizardPagesTheDialogsAndTheDealPane) {
       {4, "/page_price.html"},        {5, "/page_mileage.html"},      {6, "/page_tires.html"},
       {7, "/page_body.html"},         {8, "/page_engine.html"},       {9, "/page_drivetrain.html"},
       {10, "/page_reliability.html"}, {11, "/page_accessories.html"}, {13, "/welcome_options.html"},
-      {14, "/deal_pane.html"},
+      {14, "/deal_pane.html"},        {15, "/ownership.html"},
   };
   for (const auto& [context, topic] : map) EXPECT_EQ(file->ContextTopic(context), topic) << context;
-  for (int unmapped : {0, 12, 15, 99, -1}) EXPECT_TRUE(file->ContextTopic(unmapped).isEmpty()) << unmapped;
+  for (int unmapped : {0, 12, 16, 99, -1}) EXPECT_TRUE(file->ContextTopic(unmapped).isEmpty()) << unmapped;
 }
 
 // The context map stores each topic as its path inside the help file, so

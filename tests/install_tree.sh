@@ -8,6 +8,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for f in lib/velmora/velmora lib/velmora/QUENLO.chm \
+         lib/velmora/translations/velmora_de.qm lib/velmora/translations/velmora_fr.qm \
+         lib/velmora/translations/velmora_es.qm lib/velmora/translations/velmora_pt_BR.qm \
          share/applications/org.velmora.Velmora.desktop \
          share/mime/packages/org.velmora.Velmora.xml \
          share/metainfo/org.velmora.Velmora.metainfo.xml \
@@ -22,6 +24,14 @@ done
 [ "$(readlink "$prefix/bin/velmora")" = "../lib/velmora/velmora" ] || fail "bin/velmora points elsewhere"
 [ "$(readlink -f "$prefix/bin/velmora")" = "$(readlink -f "$prefix/lib/velmora/velmora")" ] || fail "the link does not resolve"
 [ -f "$(dirname "$(readlink -f "$prefix/bin/velmora")")/QUENLO.chm" ] || fail "the help file is not beside the program"
+# The installed program finds its translations through the link, and the
+# desktop file and AppStream data name it in the four languages.
+LANG=de_DE.UTF-8 LC_ALL= LANGUAGE= XDG_CONFIG_HOME="$prefix/config" "$prefix/bin/velmora" --help | grep -q '^Aufruf: velmora' \
+  || fail "the installed program does not speak German"
+for lang in de fr es pt_BR; do
+  grep -q "^Comment\[$lang\]=" "$prefix/share/applications/org.velmora.Velmora.desktop" || fail "no $lang comment"
+  grep -q "<summary xml:lang=\"$lang\">" "$prefix/share/metainfo/org.velmora.Velmora.metainfo.xml" || fail "no $lang summary"
+done
 # PNG width and height, big-endian, at bytes 16..23.
 [ "$(od -An -tu1 -j16 -N8 "$prefix/share/icons/hicolor/48x48/apps/org.velmora.Velmora.png" | tr -s ' ')" = " 0 0 0 48 0 0 0 48" ] \
   || fail "the PNG icon is not 48x48"

@@ -171,6 +171,8 @@ TEST(MainWindow, MenuTree) {
       "  AddNewVehicle1 &Add New Vehicle...",
       "  EditVehilce1 &Edit Vehilce...",
       "  DeleteVechile1 &Delete Vechile",
+      "  EditDetailsAction Car Deta&ils...",
+      "  AssumptionsAction Ownership Assum&ptions...",
       "  N5 -",
       "  Copy1 &Copy",
       "  N3 -",
@@ -435,8 +437,9 @@ TEST(Forms, DialogsAndTheChartAreMadeOnFirstUseAndOnceWithTheirCaptions) {
   EXPECT_EQ(dialogs.Shown, QStringList({"CarEditDlg", "CarAboutDlg", "WelcomeDlg", "CarOptionsDlg"}));
   const QDialog* made[] = {CarEditDlg, CarAboutDlg, WelcomeDlg, CarOptionsDlg};
   const char* captions[] = {"Vehicle Entry Wizard", "About Velmora", "Welcome To Velmora", "Options"};
-  // The options dialog is taller than the earlier one: it also holds the colour sets.
-  const QSize sizes[] = {{344, 333}, {298, 213}, {357, 258}, {307, 229}};
+  // The options dialog is taller than the earlier one: it also holds the
+  // colour sets, the distance unit and the currency symbol.
+  const QSize sizes[] = {{344, 333}, {298, 213}, {357, 258}, {307, 317}};
   for (int i = 0; i < 4; ++i) {
     EXPECT_EQ(made[i]->windowTitle(), captions[i]);
     EXPECT_EQ(made[i]->size(), sizes[i]);

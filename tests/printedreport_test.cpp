@@ -25,6 +25,7 @@
 #include "support/FileTraps.h"
 #include "support/PdfText.h"
 #include "support/QtPrinters.h"
+#include "support/ShownUnits.h"
 
 namespace {
 
@@ -226,6 +227,20 @@ TEST_F(PrintedReportTest, LinesFontsAndPaddingOnTheCanvas) {
   // The canvas is left in 10-point regular for the next report.
   EXPECT_EQ(ReportChannel().Font.pointSize(), 10);
   EXPECT_FALSE(ReportChannel().Font.bold());
+}
+
+TEST_F(PrintedReportTest, KilometresAndEuros) {
+  TProject p = ThreeVehicleProject();
+  p.Vehicles[0].Mileage = MilesFrom(80000, TDistanceUnit::Kilometres);
+  const TShownUnits euro(TDistanceUnit::Kilometres, EuroAfter);
+  QImage page(4000, 3000, QImage::Format_RGB32);
+  RenderReport(&page, p, SampleDay);
+  const QStringList lines = PrintedLines();
+  EXPECT_TRUE(lines.contains(Margin + QString::fromUtf8("Price:  3500.00\u00A0\u20AC    Mileage (km):      80000    "
+                                                        "Rating: 1234.57\u00A0\u20AC/Unit")))
+      << lines.join('\n').toStdString();
+  EXPECT_TRUE(lines.contains(Margin + QString::fromUtf8("Total:                       -50.00\u00A0\u20AC")))
+      << lines.join('\n').toStdString();
 }
 
 TEST_F(PrintedReportTest, EmptyProjectWithoutFilePrintsTheTitleBlockAlone) {

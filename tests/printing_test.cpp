@@ -77,7 +77,7 @@ TEST_F(Printing, WithNoPrinterBothDialogsSaySoAndOfferThePdfFile) {
     if (!setup) return int(QDialog::Rejected);
     setupSeen = true;
     EXPECT_EQ(Child<QComboBox>(setup, "PrinterList")->count(), 1);
-    EXPECT_EQ(Child<QComboBox>(setup, "PrinterList")->currentText(), PdfFileChoice);
+    EXPECT_EQ(Child<QComboBox>(setup, "PrinterList")->currentText(), PdfFileChoice());
     EXPECT_FALSE(Child<QLabel>(setup, "NoPrinterNote")->isHidden());
     EXPECT_TRUE(Child<QLabel>(setup, "NoPrinterNote")->text().startsWith("No printer is set up on this computer."));
     return int(QDialog::Rejected);
@@ -167,7 +167,7 @@ TEST_F(PrintingThroughAServer, TheChosenPageSetupIsWhatPrintsForTheWholeRun) {
     EXPECT_EQ(Child<QComboBox>(setup, "PrinterList")->currentData().toString(), TPrivateCups::Queue);
     EXPECT_EQ(Child<QComboBox>(setup, "PaperList")->currentText(), "US Letter");
     EXPECT_EQ(Child<QDoubleSpinBox>(setup, "LeftMarginSpin")->value(), 20);
-    EXPECT_GE(Child<QComboBox>(setup, "PrinterList")->findText(PdfFileChoice), 0);
+    EXPECT_GE(Child<QComboBox>(setup, "PrinterList")->findText(PdfFileChoice()), 0);
     return int(QDialog::Rejected);
   };
   Action(Window, "PrintSetup1")->trigger();

@@ -101,6 +101,14 @@ TEST_F(Document, EveryChangeIsRatedRecordedFlaggedAndToldOnce) {
        },
        3,
        {"dear", "cheap", "middle", "a", "b"}},
+      {TProjectChange::EditDetails,
+       [](TProject& p) { p.Vehicles[1].Details.Vin = "1M8GDM9AXKP042788"; },
+       1,
+       {"dear", "cheap", "middle"}},
+      {TProjectChange::EditAssumptions,
+       [](TProject& p) { p.Assumptions.FuelPricePerGallon = 3.5; },
+       -1,
+       {"dear", "cheap", "middle"}},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(ChangeName(c.Change).toStdString());
@@ -170,6 +178,41 @@ TEST_F(Document, TheFlagFollowsTheHistoryToTheSavedProject) {
   EXPECT_FALSE(Doc.IsModified());
   EXPECT_FALSE(Doc.History().canUndo());
   EXPECT_EQ(Doc.Project().BestRating, 0.0);
+}
+
+// Each car's details are its own: they move with it through a delete and a
+// sort, and undo and redo put them back with it.
+TEST_F(Document, DetailsStayWithTheirCarThroughEveryChange) {
+  OpenThree();
+  Doc.Change(TProjectChange::EditDetails, [](TProject& p) {
+    p.Vehicles[0].Details.Notes = "dear's";
+    p.Vehicles[2].Details.Notes = "middle's";
+  });
+  Doc.Change(TProjectChange::DeleteVehicle, [](TProject& p) { p.DeleteVehicle(1); });
+  Doc.Change(TProjectChange::SortRatings, [](TProject& p) { p.SortByRating(0, p.VehicleCount - 1); });
+  const auto notes = [this] {
+    std::vector<std::string> out;
+    for (int i = 0; i < Doc.Project().VehicleCount; ++i)
+      out.push_back(Doc.Project().Vehicles[i].Description + ": " + Doc.Project().Vehicles[i].Details.Notes);
+    return out;
+  };
+  const std::vector<std::string> sorted = {"middle: middle's", "dear: dear's"};
+  EXPECT_EQ(notes(), sorted);
+  Doc.Undo();
+  Doc.Undo();
+  EXPECT_EQ(notes(), (std::vector<std::string>{"dear: dear's", "cheap: ", "middle: middle's"}));
+  Doc.Undo();
+  EXPECT_EQ(notes(), (std::vector<std::string>{"dear: ", "cheap: ", "middle: "}));
+  EXPECT_FALSE(Doc.IsModified());
+  Doc.Redo();
+  Doc.Redo();
+  Doc.Redo();
+  EXPECT_EQ(notes(), sorted);
+  // A new project starts with the assumptions it is given.
+  Doc.Change(TProjectChange::EditAssumptions, [](TProject& p) { p.Assumptions.Years = 9; });
+  Doc.Change(TProjectChange::NewProject,
+             [](TProject& p) { p.ResetProject(DefaultAssumptions(TDistanceUnit::Kilometres)); });
+  EXPECT_EQ(Doc.Project().Assumptions, DefaultAssumptions(TDistanceUnit::Kilometres));
 }
 
 TEST_F(Document, AChangeWithoutAnEditOnlyRates) {

@@ -72,6 +72,34 @@ TEST_F(RatingChartTest, BarsRunFromTheBestRatingInTheirBandsWithTheBestBuyMarked
   }
 }
 
+// The limits' labels stay inside the chart and never run into each other,
+// however narrow the chart or close the limits' lines (at twice the scale a
+// docked chart is barely wider than both labels together).
+TEST_F(RatingChartTest, TheLimitsLabelsStayInsideAndApart) {
+  FillSample();
+  QFont font = QApplication::font();
+  font.setPointSize(11);
+  const QFontMetrics metrics(font);
+  for (int width : {120, 240, 330, 600}) {
+    const QRect area(0, 0, width, ChartHeight(Window->Project()));
+    for (auto [best, worst] : {std::pair{0.1, 0.12}, {0.45, 0.55}, {0.5, 0.5}, {0.0, 1.0}, {0.9, 0.98}}) {
+      SCOPED_TRACE(testing::Message() << width << " " << best << " " << worst);
+      const int bestX = static_cast<int>(width * best), worstX = static_cast<int>(width * worst);
+      const TChartLimitLabels labels = ChartLimitLabels(area, Window->Project(), bestX, worstX, metrics);
+      EXPECT_TRUE(area.contains(labels.Best) && area.contains(labels.Worst));
+      EXPECT_FALSE(labels.Best.intersects(labels.Worst));
+      EXPECT_LT(labels.Worst.bottom(), ChartBarRow(area, 0).top());
+      // Where there is room, each label lies on its own side of its line.
+      if (bestX >= labels.Best.width()) {
+        EXPECT_LE(labels.Best.right(), bestX);
+      }
+      if (width - worstX > labels.Worst.width()) {
+        EXPECT_GT(labels.Worst.left(), worstX);
+      }
+    }
+  }
+}
+
 TEST_F(RatingChartTest, TheFirstTimeItOpensDockedBesideTheDealPaneNeverOverOtherWindows) {
   FillSample();
   ShowChart();

@@ -10,7 +10,9 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
+#include <QDockWidget>
 #include <QFile>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -21,19 +23,27 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 
 #include "app/AboutDialog.h"
+#include "app/DealPane.h"
 #include "app/MainWindow.h"
+#include "app/RatingChartDock.h"
 #include "core/GridText.h"
+#include "entry/OwnershipDialogs.h"
 #include "entry/VehicleWizard.h"
 #include "help/HelpWindow.h"
 #include "help/HtmlHelp.h"
+#include "output/RatingChart.h"
 #include "platform/Application.h"
 #include "platform/PrinterChannel.h"
 #include "platform/PrinterSetup.h"
 #include "platform/QtText.h"
+#include "platform/Translations.h"
 #include "support/DialogDriver.h"
 #include "support/MainWindowParts.h"
 #include "support/ProgramTest.h"
@@ -69,6 +79,15 @@ QStringList CutCaptions(const QWidget* root) {
                                           : fm.horizontalAdvance(Shown(label->text())) <= room.width() &&
                                                 fm.height() <= room.height();
       if (!fits) cut << Describe(w, label->text());
+    } else if (const auto* list = qobject_cast<const QComboBox*>(w)) {
+      // Every choice whole in the box's field.
+      QStyleOptionComboBox option;
+      option.initFrom(list);
+      const QRect field =
+          list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+      for (int i = 0; i < list->count(); ++i)
+        if (list->fontMetrics().horizontalAdvance(list->itemText(i)) > field.width())
+          cut << Describe(w, list->itemText(i));
     } else if (const auto* box = qobject_cast<const QGroupBox*>(w)) {
       if (QFontMetrics(box->font()).horizontalAdvance(Shown(box->title())) + 16 > box->width())
         cut << Describe(w, box->title());
@@ -91,6 +110,33 @@ QStringList CutCaptions(const QWidget* root) {
   return cut;
 }
 
+// Every part inside `root` that reaches beyond its parent, or lies over a
+// part beside it: only a frame or a page may hold others.
+QStringList CrowdedParts(const QWidget* root) {
+  QStringList crowded;
+  const auto holds = [](const QWidget* w) {
+    return w->metaObject() == &QFrame::staticMetaObject || qobject_cast<const QGroupBox*>(w) ||
+           qobject_cast<const QStackedWidget*>(w);
+  };
+  const auto ours = [root](const QWidget* w) {
+    return !w->isWindow() && w->isVisibleTo(root) && !w->objectName().startsWith(QLatin1String("qt_"));
+  };
+  for (const QWidget* w : root->findChildren<QWidget*>()) {
+    if (!ours(w) || (!ours(w->parentWidget()) && w->parentWidget() != root)) continue;
+    // Inside a control, its own parts (a spin box's arrows) are its business.
+    if (!holds(w->parentWidget()) && w->parentWidget() != root && w->parentWidget()->layout() == nullptr) continue;
+    if (!w->parentWidget()->rect().contains(w->geometry()))
+      crowded << QStringLiteral("%1 beyond %2").arg(w->objectName(), w->parentWidget()->objectName());
+    for (const QWidget* other : w->parentWidget()->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+      if (other <= w || !ours(other) || !w->geometry().intersects(other->geometry())) continue;
+      const bool held = (holds(w) && w->geometry().contains(other->geometry())) ||
+                        (holds(other) && other->geometry().contains(w->geometry()));
+      if (!held) crowded << QStringLiteral("%1 over %2").arg(w->objectName(), other->objectName());
+    }
+  }
+  return crowded;
+}
+
 class Readability : public TProgramTest, public TDialogDriver {
  protected:
   void SetUp() override {
@@ -111,7 +157,7 @@ class Readability : public TProgramTest, public TDialogDriver {
   static QStringList CutCaptionsShown(QWidget* dialog) {
     dialog->show();
     QCoreApplication::processEvents();
-    QStringList cut = CutCaptions(dialog);
+    QStringList cut = CutCaptions(dialog) + CrowdedParts(dialog);
     dialog->hide();
     return cut;
   }
@@ -123,18 +169,35 @@ class Readability : public TProgramTest, public TDialogDriver {
   }
 };
 
-TEST_F(Readability, NoCaptionIsCutInTheDialogsTheWizardsPagesOrTheWindow) {
+// The same desktops in every language: German's captions are usually the
+// longest, but not every one.
+class ReadabilityIn : public Readability, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(UseLanguage(QLatin1String(GetParam()), QStringLiteral(VELMORA_TRANSLATIONS)));
+    Readability::SetUp();
+  }
+  void TearDown() override {
+    Readability::TearDown();
+    UseLanguage(EnglishLanguage);
+  }
+};
+
+INSTANTIATE_TEST_SUITE_P(Languages, ReadabilityIn, ::testing::Values("en", "de", "fr", "es", "pt_BR"));
+
+TEST_P(ReadabilityIn, NoCaptionIsCutInTheDialogsTheWizardsPagesOrTheWindow) {
   FillSample();
   ShowWindow();
-  EXPECT_EQ(CutCaptions(Child<QWidget>(Window, "Panel1")), QStringList()) << "tool buttons";
-  EXPECT_EQ(CutCaptions(Child<QWidget>(Window, "Panel2")), QStringList()) << "status panel";
+  for (const char* panel : {"Panel1", "Panel2"})
+    EXPECT_EQ(CutCaptions(Child<QWidget>(Window, panel)) + CrowdedParts(Child<QWidget>(Window, panel)), QStringList())
+        << panel;
   MakeDialogs();
   auto* wizard = Child<TCarEditDlg>(Window);
   wizard->show();
   for (int page = 0; page < Child<QStackedWidget>(wizard, "Notebook1")->count(); ++page) {
     wizard->SetWizardPage(page);
     QCoreApplication::processEvents();
-    EXPECT_EQ(CutCaptions(wizard), QStringList()) << "wizard page " << page + 1;
+    EXPECT_EQ(CutCaptions(wizard) + CrowdedParts(wizard), QStringList()) << "wizard page " << page + 1;
   }
   wizard->hide();
   for (QDialog* dialog : std::initializer_list<QDialog*>{Child<TWelcomeDlg>(Window), Child<TCarOptionsDlg>(Window),
@@ -144,9 +207,57 @@ TEST_F(Readability, NoCaptionIsCutInTheDialogsTheWizardsPagesOrTheWindow) {
   }
   TPrintSetupDlg setup(Printer(), Window);
   EXPECT_EQ(CutCaptionsShown(&setup), QStringList()) << "Print Setup";
+  // The help window, beside the main window, every tab's page shown.
+  HtmlHelpA(Window, TApplication::Instance()->HelpFile, HH_DISPLAY_TOC, 0);
+  ASSERT_EQ(HelpWindows().size(), 1);
+  THelpWindow* help = HelpWindows().first();
+  auto* tabs = help->findChild<QTabWidget*>();
+  for (int tab = 0; tab < tabs->count(); ++tab) {
+    tabs->setCurrentIndex(tab);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(CutCaptions(help), QStringList()) << "help, tab " << tab;
+  }
+  EXPECT_LE(tabs->tabBar()->sizeHint().width(), tabs->tabBar()->width()) << "the help's tabs";
 }
 
-TEST_F(Readability, GridColumnsHoldTheirValuesAtAnyFont) {
+// The cost of ownership's dialogs in either unit (each names its unit as
+// it opens), with the VIN check's longest sentence; the pane's buttons and
+// the chart's choice of what it shows.
+TEST_P(ReadabilityIn, NoCaptionIsCutInTheCostOfOwnershipsDialogsPaneOrChart) {
+  FillSample();
+  ShowWindow();
+  TVehicleRecord car = Window->Project().Vehicles[0];
+  car.Details.Vin = "WVWZZZ1JZXW000001";
+  TOwnershipAssumptions assumptions{5, 15000, 3.6, TLoan{20, 6.9, 60}};
+  MakeDialogs();
+  auto* details = Child<TCarDetailsDlg>(Window);
+  auto* costs = Child<TAssumptionsDlg>(Window);
+  for (const auto& [unit, name] : {std::pair(TDistanceUnit::Miles, "miles"), {TDistanceUnit::Kilometres, "km"}}) {
+    for (QDialog* dialog : std::initializer_list<QDialog*>{details, costs}) {
+      QStringList cut{QStringLiteral("not shown")};
+      Drive([&] {
+        QCoreApplication::processEvents();
+        cut = CutCaptions(dialog) + CrowdedParts(dialog);
+        EXPECT_TRUE(Area().contains(dialog->frameGeometry())) << dialog->objectName().toStdString();
+      });
+      if (dialog == details)
+        details->EditDetails(car, unit);
+      else
+        costs->EditAssumptions(assumptions, unit);
+      EXPECT_EQ(cut, QStringList()) << dialog->objectName().toStdString() << " in " << name;
+    }
+  }
+  Window->RatingChart().SetMeasure(TChartMeasure::CostPerYear);
+  Window->RatingChartClick();
+  QCoreApplication::processEvents();
+  for (QDockWidget* dock : std::initializer_list<QDockWidget*>{Child<TDealPane>(Window), &Window->RatingChart()}) {
+    ASSERT_TRUE(dock->isVisible()) << dock->objectName().toStdString();
+    EXPECT_EQ(CutCaptions(dock->widget()) + CrowdedParts(dock->widget()), QStringList())
+        << dock->objectName().toStdString();
+  }
+}
+
+TEST_P(ReadabilityIn, GridColumnsHoldTheirValuesAtAnyFont) {
   FillSample();
   // A price as people see them.
   Window->ApplyProjectChange(TProjectChange::EditVehicle, [](TProject& project) { project.Vehicles[0].Price = 40990; });
@@ -158,16 +269,23 @@ TEST_F(Readability, GridColumnsHoldTheirValuesAtAnyFont) {
     return EvalGridTextLeft(col) + metrics.horizontalAdvance(FromAnsi(text)) <= widths[col];
   };
   // The earlier version's font was 13 pixels high: at that size or smaller,
-  // its widths; larger, every value within the limits.
+  // its widths, or wider where another language's header needs it; larger,
+  // every value within the limits.
   const bool earlierFont = QFontInfo(grid->font()).pixelSize() <= 13;
-  if (earlierFont) EXPECT_EQ(widths, QList<int>(EvalGridColWidths.begin(), EvalGridColWidths.end()));
+  if (earlierFont && CurrentLanguage() == EnglishLanguage) {
+    EXPECT_EQ(widths, QList<int>(EvalGridColWidths.begin(), EvalGridColWidths.end()));
+  }
+  for (int col = 0; col < EvalGridColCount; ++col) {
+    EXPECT_GE(widths[col], EvalGridColWidths[col]);
+    EXPECT_TRUE(fits(col, EvalGridHeader(col))) << EvalGridHeader(col);
+  }
   for (int col = 4; col < EvalGridColCount; ++col) {
     for (int row = 0; row <= Window->Project().VehicleCount; ++row)
       EXPECT_TRUE(fits(col, EvalGridCellText(Window->Project(), col, row))) << "col " << col << " row " << row;
-    if (!earlierFont)
+    if (!earlierFont) {
       for (const std::string& text : EvalGridWidestTexts(col)) EXPECT_TRUE(fits(col, text)) << text;
+    }
   }
-  for (int col = 0; col < 4; ++col) EXPECT_GE(widths[col], EvalGridColWidths[col]);
   EXPECT_GE(grid->verticalHeader()->defaultSectionSize() - 1, EvalGridTextTop + metrics.height());
 }
 
@@ -199,7 +317,7 @@ TEST_F(Readability, ColumnsResizeByDragOrDoubleClickAndTheWidthsAreKept) {
   EXPECT_EQ(Grid(Window)->ColWidths(), widths);
 }
 
-TEST_F(Readability, TheMainWindowStartsInsideTheScreensFreeArea) {
+TEST_P(ReadabilityIn, TheMainWindowStartsInsideTheScreensFreeArea) {
   FillSample();
   ShowWindow();
   EXPECT_TRUE(Area().contains(Window->frameGeometry()))

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "platform/Translations.h"
 #include "widgets/FixedDialog.h"
 #include "widgets/ProgramPictures.h"
 
@@ -23,7 +24,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, const 
 }  // namespace
 
 TCarAboutDlg::TCarAboutDlg(QWidget* parent) : QDialog(parent) {
-  SetUpFixedDialog(*this, "CarAboutDlg", QStringLiteral("About Velmora"), 298, 213);
+  SetUpFixedDialog(*this, "CarAboutDlg", tr("About Velmora"), 298, 213);
 
   // A lowered outer edge around a raised inner one.
   InfoPanel = new QFrame(this);
@@ -38,25 +39,36 @@ TCarAboutDlg::TCarAboutDlg(QWidget* parent) : QDialog(parent) {
   ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
   ProgramIcon->setGeometry(8, 8, 65, 57);
   ProgramIcon->setAlignment(Qt::AlignCenter);
-  ProgramIcon->setAccessibleName(QStringLiteral("Velmora program icon"));
+  ProgramIcon->setAccessibleName(tr("Velmora program icon"));
 
   ProductName = MakeLabel(InfoPanel, "ProductName", QStringLiteral("Velmora"), QRect(88, 12, 185, 34), true);
   QFont big = ProductName->font();
   big.setPixelSize(24);
   ProductName->setFont(big);
-  Version = MakeLabel(InfoPanel, "Version", QStringLiteral("Version: 1.2"), QRect(88, 48, 185, 16), true);
+  Version = MakeLabel(InfoPanel, "Version", tr("Version: %1").arg(QStringLiteral("1.2")), QRect(88, 48, 185, 16), true);
 
-  MakerLabel = MakeLabel(InfoPanel, "MakerLabel", QStringLiteral("Velmora Project"), QRect(8, 78, 265, 16), false);
+  MakerLabel = MakeLabel(InfoPanel, "MakerLabel", tr("Velmora Project"), QRect(8, 78, 265, 16), false);
   MakerLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   DescriptionLabel = MakeLabel(InfoPanel, "AddressLabel",
-                               QStringLiteral("Free software for people shopping for a used car, "
-                                              "rating every candidate by what it costs for the "
-                                              "value it has left"),
+                               tr("Free software for people shopping for a used car, "
+                                  "rating every candidate by what it costs for the "
+                                  "value it has left"),
                                QRect(16, 98, 249, 54), false);
   DescriptionLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   DescriptionLabel->setWordWrap(true);
 
-  OKButton = MakeButton(this, "OKButton", QStringLiteral("OK"), QRect(111, 178, 77, 27));
+  // A translated program says that its help speaks English, under the panel.
+  int buttonTop = 178;
+  if (CurrentLanguage() != EnglishLanguage) {
+    HelpLanguageLabel =
+        MakeLabel(this, "HelpLanguageLabel", tr("The help is in English."), QRect(8, 174, 281, 32), false);
+    HelpLanguageLabel->setPalette(palette());
+    HelpLanguageLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    HelpLanguageLabel->setWordWrap(true);
+    buttonTop += 36;
+    setFixedSize(width(), height() + 36);
+  }
+  OKButton = MakeButton(this, "OKButton", tr("OK"), QRect(111, buttonTop, 77, 27));
   OKButton->setDefault(true);
   connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
   FitToFont(*this);

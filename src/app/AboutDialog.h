@@ -19,6 +19,8 @@ class TCarAboutDlg : public QDialog {
   QLabel* Version;
   QLabel* MakerLabel;
   QLabel* DescriptionLabel;
+  // Only in a translated program: "The help is in English."
+  QLabel* HelpLanguageLabel = nullptr;
   QPushButton* OKButton;
 
  protected:

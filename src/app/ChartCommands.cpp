@@ -8,6 +8,8 @@
 #include "app/MainWindow.h"
 #include "app/RatingChartDock.h"
 #include "platform/Command.h"
+#include "platform/IniFile.h"
+#include "platform/Settings.h"
 #include "widgets/DrawGrid.h"
 
 void TMainWindow::CreateRatingChart() {
@@ -18,6 +20,14 @@ void TMainWindow::CreateRatingChart() {
           Command(FRatingChartDock, &TRatingChartDock::ProjectChanged));
   FRatingChartDock->OnVehicleClick =
       Command([this](int index) { FEvalGrid->SetCurrentCell(FEvalGrid->Col(), index + 1); });
+  // The choice is kept for the next start; one that cannot be kept is no
+  // reason to trouble the user, as with the window's layout.
+  FRatingChartDock->OnMeasureChange = Command([](TChartMeasure measure) {
+    try {
+      TSettings().SetChartShowsCostPerYear(measure == TChartMeasure::CostPerYear);
+    } catch (const EIniFileException&) {
+    }
+  });
   // The View menu's entry is ticked while the chart shows.
   if (auto* action = findChild<QAction*>(QStringLiteral("RatingChartAction"))) {
     action->setCheckable(true);

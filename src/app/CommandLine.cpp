@@ -17,12 +17,16 @@
 #include "core/CsvFile.h"
 #include "core/Formatting.h"
 #include "core/ProjectFile.h"
+#include "core/Sidecar.h"
+#include "core/Texts.h"
 #include "document/ProjectDocument.h"
 #include "output/CarClipboard.h"
 #include "output/ReportFiles.h"
 #include "platform/CsvFiles.h"
 #include "platform/InOutError.h"
 #include "platform/ProjectFiles.h"
+#include "platform/Settings.h"
+#include "platform/UnitSettings.h"
 #include "platform/WholeFile.h"
 
 #ifndef VELMORA_VERSION
@@ -33,7 +37,8 @@ namespace {
 
 using TAction = TCommandLine::TAction;
 
-const std::string StandardOutputName = "standard output";
+// The name standard output goes by in messages.
+std::string StandardOutputName() { return CoreText("CommandLine", "standard output"); }
 
 // --- Messages ------------------------------------------------------------------
 
@@ -121,26 +126,29 @@ class TArgumentReader {
     const std::size_t equals = argument.starts_with("--") ? argument.find('=') : std::string::npos;
     const std::string name = argument.substr(0, equals);
     const int index = FindOption(name);
-    if (index < 0) return Fail("Unknown option '" + name + "'.");
+    if (index < 0) return Fail(FillIn(CoreText("CommandLine", "Unknown option '%1'."), name));
     const TOption& option = Options[index];
-    if (Given[index]) return Fail(std::string(option.Long) + " is given twice.");
+    if (Given[index]) return Fail(FillIn(CoreText("CommandLine", "%1 is given twice."), option.Long));
     Given[index] = true;
     if (!option.Value) {
-      if (equals != std::string::npos) return Fail(std::string(option.Long) + " takes no value.");
+      if (equals != std::string::npos) return Fail(FillIn(CoreText("CommandLine", "%1 takes no value."), option.Long));
       return true;
     }
     std::string& value = Values[index];
     if (equals != std::string::npos) {
       value = argument.substr(equals + 1);
     } else {
-      if (i + 1 >= FArguments.size()) return Fail(std::string(option.Long) + " needs a file name.");
+      if (i + 1 >= FArguments.size())
+        return Fail(FillIn(CoreText("CommandLine", "%1 needs a file name."), option.Long));
       value = FArguments[++i];
       // Most likely a forgotten name; a file of that name is written --export-csv=--x.
       if (value.starts_with("--"))
-        return Fail(std::string(option.Long) + " needs a file name, not the option '" + value + "'.");
+        return Fail(FillIn(CoreText("CommandLine", "%1 needs a file name, not the option '%2'."), option.Long, value));
     }
     if (value.empty())
-      return Fail("Name the file that " + std::string(option.Long) + (index == ImportOption ? " reads." : " writes."));
+      return Fail(FillIn(index == ImportOption ? CoreText("CommandLine", "Name the file that %1 reads.")
+                                               : CoreText("CommandLine", "Name the file that %1 writes."),
+                         option.Long));
     return true;
   }
 
@@ -179,8 +187,8 @@ void CheckStandardOutput(const std::string& project) {
   try {
     CheckExportTarget("/proc/self/fd/1", project);
   } catch (const EInOutError& e) {
-    if (e.Reason.empty()) throw EInOutError::ForFile(StandardOutputName, e.ErrorCode);
-    throw EInOutError::Refusal(StandardOutputName, e.ErrorCode, e.Reason);
+    if (e.Reason.empty()) throw EInOutError::ForFile(StandardOutputName(), e.ErrorCode);
+    throw EInOutError::Refusal(StandardOutputName(), e.ErrorCode, e.Reason);
   }
 }
 
@@ -199,18 +207,32 @@ bool SameOutput(const std::string& a, const std::string& b) {
 void WarnOfRefusedVehicles(const std::string& path, const TProject& project) {
   const std::vector<std::string> lines = VehiclesAnImportRefuses(project);
   if (lines.empty()) return;
-  std::string text = (path == StandardOutputArgument ? StandardOutputName : path) +
-                     ": written, but an import would refuse these vehicles in it:";
+  std::string text = FillIn(CoreText("CommandLine", "%1: written, but an import would refuse these vehicles in it:"),
+                            path == StandardOutputArgument ? StandardOutputName() : path);
   for (const std::string& line : lines) text += "\n" + line;
   Error(text);
 }
 
 int RunExport(const TCommandLine& line, const TDate& today) {
+  // Distances and amounts as the window shows them.
+  UseUnitSettings(TSettings());
   TProjectDocument document;
   document.SetToday([today] { return today; });
   const std::vector<TVehicleRecord> records = ReadProjectFile(line.Project);
+  const TDistanceUnit unit = CurrentDistanceUnit();
+  // Only the CSV file carries what the details file keeps; one that cannot
+  // be read is told, and the cars go out without their details.
+  TSidecarReading details;
+  if (!line.CsvPath.empty()) details = ReadSidecarFile(line.Project);
+  if (!details.Problem.empty())
+    Error(
+        FillIn(CoreText("CommandLine", "%1 The CSV file is written without the project's details."), details.Problem));
   document.SetFileName(line.Project);
-  document.Change(TProjectChange::OpenProject, [&](TProject& opened) { ReplaceVehicles(opened, records); });
+  document.Change(TProjectChange::OpenProject, [&](TProject& opened) {
+    opened.ResetProject(DefaultAssumptions(unit));
+    ReplaceVehicles(opened, records);
+    if (details.Sidecar) ApplySidecar(opened, *details.Sidecar);
+  });
   const TProject& project = document.Project();
   std::vector<TExportFile> files;
   if (!line.CsvPath.empty())
@@ -221,7 +243,8 @@ int RunExport(const TCommandLine& line, const TDate& today) {
                      [&] { WriteStandardOutput(Bytes(ReportPdf(project, today))); }});
   // Every output is judged before the first is written.
   if (files.size() == 2 && SameOutput(files[0].Path, files[1].Path)) {
-    Error("--export-csv and --export-pdf both name " + files[0].Path + "; give each its own file.");
+    Error(FillIn(CoreText("CommandLine", "--export-csv and --export-pdf both name %1; give each its own file."),
+                 files[0].Path));
     return ExitBadUsage;
   }
   bool standardOutput = line.Evaluation;
@@ -239,11 +262,12 @@ int RunExport(const TCommandLine& line, const TDate& today) {
       file.ToFile(file.Path);
   }
   if (!line.CsvPath.empty()) WarnOfRefusedVehicles(line.CsvPath, project);
-  if (line.Evaluation) WriteStandardOutput(UnixLines(BuildEvaluationText(project, today)));
+  if (line.Evaluation) WriteStandardOutput(UnixLines(BuildEvaluationText(project, today, TWording::English)));
   return ExitDone;
 }
 
 int RunImport(const TCommandLine& line, const TDate& today) {
+  UseUnitSettings(TSettings());
   // Told before the CSV file is read: the project's name is what to change.
   struct stat st {};
   if (::lstat(line.Project.c_str(), &st) == 0) throw EInOutError::ForFile(line.Project, EEXIST);
@@ -251,14 +275,28 @@ int RunImport(const TCommandLine& line, const TDate& today) {
   try {
     vehicles = ReadCsvFile(line.ImportPath, MaxVehicles);
   } catch (const ECsvImportError& e) {
-    Error(ShownFileName(ExtractFileName(line.ImportPath)) + " cannot be imported, so nothing was written:\n" +
-          e.ProblemList());
+    Error(FillIn(CoreText("CommandLine", "%1 cannot be imported, so nothing was written:"),
+                 ShownFileName(ExtractFileName(line.ImportPath))) +
+          "\n" + e.ProblemList());
     return ExitFailed;
   }
   TProjectDocument document;
   document.SetToday([today] { return today; });
-  document.Change(TProjectChange::ImportFromCsv, [&](TProject& project) { project.AppendVehicles(vehicles); });
+  const TDistanceUnit unit = CurrentDistanceUnit();
+  document.Change(TProjectChange::ImportFromCsv, [&](TProject& project) {
+    project.ResetProject(DefaultAssumptions(unit));
+    project.AppendVehicles(vehicles);
+  });
+  // The cars' details go into a details file of their own, which must be
+  // new as the project is: both are refused before either is written.
+  const bool details = HasSidecarContent(document.Project(), unit);
+  const std::string detailsPath = SidecarPath(line.Project);
+  if (details && ::lstat(detailsPath.c_str(), &st) == 0) throw EInOutError::ForFile(detailsPath, EEXIST);
   CreateNewFile(line.Project, EncodeProject(document.Project()));
+  if (details) {
+    const std::string text = EncodeSidecar(document.Project());
+    CreateNewFile(detailsPath, Bytes(text));
+  }
   return ExitDone;
 }
 
@@ -281,18 +319,20 @@ bool Set(const char* name) { return !Environment(name).empty(); }
 // Why the window has no display, in one line.
 std::string NoDisplayText() {
   if (!Set("DISPLAY") && !Set("WAYLAND_DISPLAY"))
-    return "cannot open the window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set). "
-           "The options of 'velmora --help' work without one.";
-  std::string text = "cannot open the window: the display";
-  if (Set("DISPLAY")) text += " DISPLAY=" + Environment("DISPLAY");
-  if (Set("WAYLAND_DISPLAY")) text += " WAYLAND_DISPLAY=" + Environment("WAYLAND_DISPLAY");
-  return text + " cannot be reached.";
+    return CoreText("CommandLine",
+                    "cannot open the window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set). "
+                    "The options of 'velmora --help' work without one.");
+  std::string display;
+  if (Set("DISPLAY")) display += " DISPLAY=" + Environment("DISPLAY");
+  if (Set("WAYLAND_DISPLAY")) display += " WAYLAND_DISPLAY=" + Environment("WAYLAND_DISPLAY");
+  return FillIn(CoreText("CommandLine", "cannot open the window: the display%1 cannot be reached."), display);
 }
 
 // Without a window the platform is offscreen, unless the user chose one.
 std::string PlatformFailedText() {
-  return "cannot start the platform QT_QPA_PLATFORM=" + Environment("QT_QPA_PLATFORM") +
-         "; unset it to work without a display.";
+  return FillIn(
+      CoreText("CommandLine", "cannot start the platform QT_QPA_PLATFORM=%1; unset it to work without a display."),
+      Environment("QT_QPA_PLATFORM"));
 }
 
 void HoldMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
@@ -377,13 +417,15 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
     if (!given[alone]) continue;
     for (int other = 0; other < OptionCount; ++other)
       if (other != alone && given[other])
-        return badUsage(std::string(Options[alone].Long) + " cannot go with " + Options[other].Long + ".");
+        return badUsage(
+            FillIn(CoreText("CommandLine", "%1 cannot go with %2."), Options[alone].Long, Options[other].Long));
     if (!reader.Operands.empty())
-      return badUsage(std::string(Options[alone].Long) + " cannot go with the file " + reader.Operands[0] + ".");
+      return badUsage(
+          FillIn(CoreText("CommandLine", "%1 cannot go with the file %2."), Options[alone].Long, reader.Operands[0]));
     line.Action = alone == HelpOption ? TAction::Help : TAction::Version;
     return line;
   }
-  if (reader.Operands.size() > 1) return badUsage("Name one project only.");
+  if (reader.Operands.size() > 1) return badUsage(CoreText("CommandLine", "Name one project only."));
   line.Project = reader.Operands.empty() ? std::string() : reader.Operands[0];
   line.CsvPath = reader.Values[CsvOption];
   line.PdfPath = reader.Values[PdfOption];
@@ -394,101 +436,112 @@ TCommandLine ParseCommandLine(const std::vector<std::string>& arguments) {
   if (given[ImportOption]) {
     for (const int other : {CsvOption, PdfOption, EvaluationOption})
       if (given[other])
-        return badUsage(std::string("--import-csv makes a new project; it cannot go with ") + Options[other].Long +
-                        ". Export the project once it is made.");
+        return badUsage(FillIn(CoreText("CommandLine",
+                                        "--import-csv makes a new project; it cannot go with %1. Export "
+                                        "the project once it is made."),
+                               Options[other].Long));
     if (line.ImportPath == StandardOutputArgument)
-      return badUsage("--import-csv reads a CSV file, not standard input: name the file.");
-    if (line.Project.empty()) return badUsage("Name the project that --import-csv makes.");
-    if (projectIsOutput) return badUsage("--import-csv writes a project file, not standard output: name the file.");
+      return badUsage(CoreText("CommandLine", "--import-csv reads a CSV file, not standard input: name the file."));
+    if (line.Project.empty()) return badUsage(CoreText("CommandLine", "Name the project that --import-csv makes."));
+    if (projectIsOutput)
+      return badUsage(
+          CoreText("CommandLine", "--import-csv writes a project file, not standard output: name the file."));
     line.Action = TAction::Import;
     return line;
   }
   if (exports) {
-    if (line.Project.empty()) return badUsage("Name the project to export.");
-    if (projectIsOutput) return badUsage("'-' cannot be the project, which must be a file: name it.");
+    if (line.Project.empty()) return badUsage(CoreText("CommandLine", "Name the project to export."));
+    if (projectIsOutput)
+      return badUsage(CoreText("CommandLine", "'-' cannot be the project, which must be a file: name it."));
     const int toStandardOutput =
         (line.CsvPath == StandardOutputArgument) + (line.PdfPath == StandardOutputArgument) + (line.Evaluation ? 1 : 0);
     if (toStandardOutput > 1)
-      return badUsage("Only one of --export-csv -, --export-pdf - and --evaluation can write to standard output.");
+      return badUsage(CoreText(
+          "CommandLine", "Only one of --export-csv -, --export-pdf - and --evaluation can write to standard output."));
     line.Action = TAction::Export;
     return line;
   }
   if (projectIsOutput)
-    return badUsage("'-' stands for standard output, where --export-csv and --export-pdf may write; name a project.");
+    return badUsage(
+        CoreText("CommandLine",
+                 "'-' stands for standard output, where --export-csv and --export-pdf may write; name a project."));
   return line;
 }
 
 std::string UsageText() {
-  return "Usage: velmora [PROJECT]\n"
-         "  or:  velmora [--export-csv FILE] [--export-pdf FILE] [--evaluation] PROJECT\n"
-         "  or:  velmora --import-csv CSV PROJECT\n"
-         "  or:  velmora --help | --version\n";
+  return CoreText("CommandLine",
+                  "Usage: velmora [PROJECT]\n"
+                  "  or:  velmora [--export-csv FILE] [--export-pdf FILE] [--evaluation] PROJECT\n"
+                  "  or:  velmora --import-csv CSV PROJECT\n"
+                  "  or:  velmora --help | --version\n");
 }
 
 std::string HelpText() {
-  return UsageText() +
-         "\n"
-         "Velmora rates used cars in dollars per unit of remaining value: the lower the\n"
-         "rating, the better the buy. Without an option it opens its window, with\n"
-         "PROJECT (a .car file) if one is named. With an option it works without a\n"
-         "window and needs no display.\n"
-         "\n"
-         "Options:\n"
-         "  --export-csv FILE  Write every car of PROJECT to FILE as CSV (UTF-8, ','\n"
-         "                     between cells, '.' in numbers), the file that File >\n"
-         "                     Export as CSV writes. FILE '-' is standard output.\n"
-         "                       velmora --export-csv family.csv family.car\n"
-         "                       velmora --export-csv - family.car | column -s, -t\n"
-         "  --export-pdf FILE  Write the printed report of PROJECT to FILE as PDF.\n"
-         "                     FILE '-' is standard output.\n"
-         "                       velmora --export-pdf family.pdf family.car\n"
-         "                       velmora --export-pdf - family.car | lp\n"
-         "  --evaluation       Write the evaluation of PROJECT to standard output as\n"
-         "                     tab-separated text, the text Copy puts on the clipboard,\n"
-         "                     with lines ending in LF.\n"
-         "                       velmora --evaluation family.car | cut -f 2,8\n"
-         "  --import-csv CSV   Make the new project PROJECT from the cars in the CSV\n"
-         "                     file, checked as File > Import from CSV checks them. An\n"
-         "                     existing file is never replaced.\n"
-         "                       velmora --import-csv cars.csv family.car\n"
-         "  -h, --help         Show this help.\n"
-         "                       velmora --help\n"
-         "  -v, --version      Show the version.\n"
-         "                       velmora --version\n"
-         "  --                 Take what follows as a file's name, even one that\n"
-         "                     begins with '-'.\n"
-         "                       velmora --evaluation -- -old.car\n"
-         "\n"
-         "The export options may be combined; each is carried out once PROJECT has\n"
-         "been read. No output ever replaces a project file.\n"
-         "\n"
-         "Exit status: 0 done, 1 an error (told on standard error), 2 wrong usage.\n"
-         "'man velmora' tells more.\n";
+  return UsageText() + CoreText("CommandLine",
+                                "\n"
+                                "Velmora rates used cars in dollars per unit of remaining value: the lower the\n"
+                                "rating, the better the buy. Without an option it opens its window, with\n"
+                                "PROJECT (a .car file) if one is named. With an option it works without a\n"
+                                "window and needs no display.\n"
+                                "\n"
+                                "Options:\n"
+                                "  --export-csv FILE  Write every car of PROJECT to FILE as CSV (UTF-8, ','\n"
+                                "                     between cells, '.' in numbers), the file that File >\n"
+                                "                     Export as CSV writes. FILE '-' is standard output.\n"
+                                "                       velmora --export-csv family.csv family.car\n"
+                                "                       velmora --export-csv - family.car | column -s, -t\n"
+                                "  --export-pdf FILE  Write the printed report of PROJECT to FILE as PDF.\n"
+                                "                     FILE '-' is standard output.\n"
+                                "                       velmora --export-pdf family.pdf family.car\n"
+                                "                       velmora --export-pdf - family.car | lp\n"
+                                "  --evaluation       Write the evaluation of PROJECT to standard output as\n"
+                                "                     tab-separated text, the text Copy puts on the clipboard,\n"
+                                "                     with lines ending in LF.\n"
+                                "                       velmora --evaluation family.car | cut -f 2,8\n"
+                                "  --import-csv CSV   Make the new project PROJECT from the cars in the CSV\n"
+                                "                     file, checked as File > Import from CSV checks them. An\n"
+                                "                     existing file is never replaced.\n"
+                                "                       velmora --import-csv cars.csv family.car\n"
+                                "  -h, --help         Show this help.\n"
+                                "                       velmora --help\n"
+                                "  -v, --version      Show the version.\n"
+                                "                       velmora --version\n"
+                                "  --                 Take what follows as a file's name, even one that\n"
+                                "                     begins with '-'.\n"
+                                "                       velmora --evaluation -- -old.car\n"
+                                "\n"
+                                "The export options may be combined; each is carried out once PROJECT has\n"
+                                "been read. No output ever replaces a project file.\n"
+                                "\n"
+                                "Exit status: 0 done, 1 an error (told on standard error), 2 wrong usage.\n"
+                                "'man velmora' tells more.\n");
 }
 
 std::string CommandLineCause(const EInOutError& e) {
   if (!e.Reason.empty()) return e.Reason;
   switch (e.ErrorCode) {
     case ENOENT:
-      return IsFolder(ExtractFilePath(e.Path).empty() ? "." : ExtractFilePath(e.Path)) ? "file not found"
-                                                                                       : "folder not found";
-    case ENOTDIR: return "a name in the path is not a folder";
-    case EISDIR: return "is a folder";
-    case ENAMETOOLONG: return "name too long";
-    case ELOOP: return "too many levels of links";
+      return IsFolder(ExtractFilePath(e.Path).empty() ? "." : ExtractFilePath(e.Path))
+                 ? CoreText("CommandLine", "file not found")
+                 : CoreText("CommandLine", "folder not found");
+    case ENOTDIR: return CoreText("CommandLine", "a name in the path is not a folder");
+    case EISDIR: return CoreText("CommandLine", "is a folder");
+    case ENAMETOOLONG: return CoreText("CommandLine", "name too long");
+    case ELOOP: return CoreText("CommandLine", "too many levels of links");
     case EACCES:
-    case EPERM: return "access denied";
-    case EROFS: return "read-only file system";
-    case ETXTBSY: return "file busy";
+    case EPERM: return CoreText("CommandLine", "access denied");
+    case EROFS: return CoreText("CommandLine", "read-only file system");
+    case ETXTBSY: return CoreText("CommandLine", "file busy");
     case ENOSPC:
-    case EDQUOT: return "disk full";
-    case EFBIG: return "file too large";
-    case EEXIST: return "already exists";
-    case EBADF: return "is closed";
-    case EPIPE: return "the program reading it has stopped";
+    case EDQUOT: return CoreText("CommandLine", "disk full");
+    case EFBIG: return CoreText("CommandLine", "file too large");
+    case EEXIST: return CoreText("CommandLine", "already exists");
+    case EBADF: return CoreText("CommandLine", "is closed");
+    case EPIPE: return CoreText("CommandLine", "the program reading it has stopped");
     default: {
       const char* described = strerrordesc_np(e.ErrorCode);
-      std::string text = described ? described : "error " + std::to_string(e.ErrorCode);
+      std::string text =
+          described ? described : FillIn(CoreText("CommandLine", "error %1"), std::to_string(e.ErrorCode));
       if (!text.empty()) text[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(text[0])));
       return text;
     }
@@ -503,14 +556,21 @@ int RunCommandLine(const TCommandLine& line, const TDate& today) {
       case TAction::Version: WriteStandardOutput(std::string("velmora ") + VELMORA_VERSION + "\n"); return ExitDone;
       case TAction::BadUsage:
         Error(line.Text);
-        WriteError(UsageText() + "Try 'velmora --help' for more information.\n");
+        WriteError(UsageText() + CoreText("CommandLine", "Try 'velmora --help' for more information.\n"));
         return ExitBadUsage;
       case TAction::Export: return RunExport(line, today);
       case TAction::Import: return RunImport(line, today);
     }
   } catch (const EInOutError& e) {
     if (line.Action == TAction::Import && e.ErrorCode == EEXIST && e.Path == line.Project)
-      Error(line.Project + ": already exists; --import-csv makes a new project and never replaces a file.");
+      Error(FillIn(
+          CoreText("CommandLine", "%1: already exists; --import-csv makes a new project and never replaces a file."),
+          line.Project));
+    else if (line.Action == TAction::Import && e.ErrorCode == EEXIST && e.Path == SidecarPath(line.Project))
+      Error(FillIn(CoreText("CommandLine",
+                            "%1: already exists; --import-csv makes the new project's details file and never "
+                            "replaces a file."),
+                   e.Path));
     else
       FileError(e);
   } catch (const EDamagedProjectFile& e) {

@@ -2,6 +2,8 @@
 // vehicles from one added to the project.
 
 #include "app/MainWindow.h"
+
+#include <QCoreApplication>
 #include "core/CsvFile.h"
 #include "core/Formatting.h"
 #include "platform/CsvFiles.h"
@@ -15,7 +17,7 @@ TFileDialogRequest CsvFileDialog(TFileDialogKind kind, const QString& title, con
   TFileDialogRequest request;
   request.Kind = kind;
   request.Title = title;
-  request.Filter = QStringLiteral("CSV Files|*.csv|All Files|*.*");
+  request.Filter = QCoreApplication::translate("TMainWindow", "CSV Files|*.csv|All Files|*.*");
   request.FileName = fileName;
   return request;
 }
@@ -28,7 +30,7 @@ void TMainWindow::ExportCsv(const QString& path) {
   // file keeps it, but an import of the file would refuse it.
   const std::vector<std::string> refused = VehiclesAnImportRefuses(Project());
   if (refused.empty()) return;
-  QString text = path + QStringLiteral(" was written, but an import of it would refuse these vehicles:");
+  QString text = tr("%1 was written, but an import of it would refuse these vehicles:").arg(path);
   for (const std::string& line : refused) text += QLatin1Char('\n') + QString::fromStdString(line);
   MessageDlg(text, TMsgDlgType::mtWarning, mbOK);
 }
@@ -47,7 +49,7 @@ void TMainWindow::ExportCsvClick() {
   // Named after the project, where it has a name.
   const std::string name = ExtractFileName(Project().ProjectFileName);
   TFileDialogRequest request = CsvFileDialog(
-      TFileDialogKind::Save, QStringLiteral("Export as CSV"),
+      TFileDialogKind::Save, tr("Export as CSV"),
       name.empty() ? QStringLiteral("*.csv") : QString::fromStdString(name.substr(0, name.rfind('.'))) + ".csv");
   request.DefaultExt = QStringLiteral("csv");
   request.OverwritePrompt = true;
@@ -57,6 +59,6 @@ void TMainWindow::ExportCsvClick() {
 
 void TMainWindow::ImportCsvClick() {
   const std::optional<QString> path =
-      ExecFileDialog(CsvFileDialog(TFileDialogKind::Open, QStringLiteral("Import from CSV"), QStringLiteral("*.csv")));
+      ExecFileDialog(CsvFileDialog(TFileDialogKind::Open, tr("Import from CSV"), QStringLiteral("*.csv")));
   if (path) ImportCsv(*path);
 }

@@ -41,12 +41,15 @@ void TMainWindow::CreateDealPane() {
   addDockWidget(Qt::RightDockWidgetArea, FDealPane);
   QAction* toggle = FDealPane->toggleViewAction();
   toggle->setObjectName(QStringLiteral("DealDetailsAction"));
-  toggle->setText(QStringLiteral("&Deal Details"));
+  toggle->setText(tr("&Deal Details"));
   // The desktop's usual key for showing and hiding a side pane.
   toggle->setShortcut(QKeySequence(Qt::Key_F9));
   QMenu* view = menuBar()->findChild<QMenu*>(QStringLiteral("ViewMenu"));
   view->insertAction(view->actions().value(0), toggle);
 
+  FDealPane->OnDetailsClick = Command(this, &TMainWindow::EditDetailsClick);
+  FDealPane->OnAssumptionsClick = Command(this, &TMainWindow::EditAssumptionsClick);
+  FDealPane->OnOpenListingClick = Command(this, &TMainWindow::OpenListingClick);
   connect(FDocument, &TProjectDocument::Changed, this, Command([this] { ShowCurrentDeal(); }));
   connect(FEvalGrid->selectionModel(), &QItemSelectionModel::currentChanged, this,
           Command(this, &TMainWindow::ShowCurrentDeal));
@@ -66,7 +69,7 @@ void TMainWindow::CreateDealPane() {
 
 void TMainWindow::ShowCurrentDeal() {
   if (FDealPane->isHidden() || FDealWaitsForProject) return;
-  FDealPane->ShowDeal(Project(), SelectedIndex());
+  FDealPane->ShowDeal(Project(), SelectedIndex(), CurrentDistanceUnit());
 }
 
 bool TMainWindow::DealPaneBesideGrid() const {
@@ -94,6 +97,7 @@ void TMainWindow::RestoreWindowLayout(const TSettings& settings) {
   if (keptSize.isValid()) resize(keptSize.boundedTo(room).expandedTo(minimumSize()));
   const bool restored = !state.isEmpty() && restoreState(state);
   FDealPane->setVisible(settings.ShowDealDetails());
+  FRatingChartDock->SetMeasure(settings.ChartShowsCostPerYear() ? TChartMeasure::CostPerYear : TChartMeasure::Rating);
   // The pane's own item follows only panes on screen: the window is not yet.
   FDealPane->toggleViewAction()->setChecked(!FDealPane->isHidden());
   ShowCurrentDeal();

@@ -1,18 +1,23 @@
 #include "app/DealPane.h"
 
+#include <QBoxLayout>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPushButton>
 #include <QResizeEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
 #include <utility>
 
+#include "core/OwnershipText.h"
 #include "platform/Application.h"
+#include "platform/Command.h"
 #include "platform/QtText.h"
+#include "platform/WebLinks.h"
 
 namespace {
 
@@ -46,9 +51,34 @@ const QTextCharFormat& CharFormat(const TLineFormats& formats, TDealLineKind kin
     case TDealLineKind::Heading:
     case TDealLineKind::Total: return formats.Bold;
     case TDealLineKind::Item:
-    case TDealLineKind::Note: break;
+    case TDealLineKind::Note:
+    case TDealLineKind::Link: break;
   }
   return formats.Plain;
+}
+
+// A line's own texts: the car's notes and link are UTF-8, the rest of the
+// pane Windows-1252 as the records are.
+QString LineLabel(const TDealLine& line) {
+  return line.Unicode ? QString::fromStdString(line.Label) : FromAnsi(line.Label);
+}
+QString LineValue(const TDealLine& line) {
+  return line.Unicode ? QString::fromStdString(line.Value) : FromAnsi(line.Value);
+}
+
+// A link line: its label, then the link as the browser shows one.
+void InsertLink(QTextCursor& cursor, const TDealLine& line, const TLineFormats& formats) {
+  cursor.insertText(LineLabel(line) + QLatin1Char(' '), formats.Plain);
+  QTextCharFormat link = formats.Plain;
+  const QUrl url = WebLinkUrl(line.Value);
+  // Only a link the browser may be given is one; anything else stays text.
+  if (url.isValid()) {
+    link.setAnchor(true);
+    link.setAnchorHref(url.toString());
+    link.setFontUnderline(true);
+    link.setForeground(QPalette().brush(QPalette::Link));
+  }
+  cursor.insertText(LineValue(line), link);
 }
 
 QList<QTextOption::Tab> ValueTab(qreal tabStop) { return {QTextOption::Tab(tabStop, QTextOption::RightTab)}; }
@@ -66,9 +96,9 @@ QTextBlockFormat BlockFormat(TDealLineKind kind, qreal tabStop) {
 // one line is broken between words, so that its last line leaves room for
 // the value.
 QString LineText(const TDealLine& line, const QFontMetricsF& metrics, qreal textWidth) {
-  const QString label = FromAnsi(line.Label);
+  const QString label = LineLabel(line);
   if (line.Kind != TDealLineKind::Item && line.Kind != TDealLineKind::Total) return label;
-  const QString value = FromAnsi(line.Value).replace(QLatin1Char(' '), QChar::Nbsp);
+  const QString value = LineValue(line).replace(QLatin1Char(' '), QChar::Nbsp);
   // Before the pane has a width (it was never shown) nothing is broken: the
   // text is laid out again at the width it shows at.
   if (textWidth <= 0) return label + QLatin1Char('\t') + value;
@@ -109,8 +139,10 @@ void TDealBrowser::FillDocument(const std::vector<TDealLine>& shown) {
   // Only items and totals are measured: in the plain font or in bold.
   const QFontMetricsF plain(formats.Plain.font().resolve(doc.defaultFont()));
   const QFontMetricsF bold(formats.Bold.font().resolve(doc.defaultFont()));
-  auto text = [&](const TDealLine& line) {
-    return LineText(line, line.Kind == TDealLineKind::Total ? bold : plain, FTextWidth);
+  auto insert = [&](QTextCursor& at, const TDealLine& line) {
+    if (line.Kind == TDealLineKind::Link) return InsertLink(at, line, formats);
+    at.insertText(LineText(line, line.Kind == TDealLineKind::Total ? bold : plain, FTextWidth),
+                  CharFormat(formats, line.Kind));
   };
   QTextCursor cursor(&doc);
   cursor.beginEditBlock();
@@ -121,7 +153,8 @@ void TDealBrowser::FillDocument(const std::vector<TDealLine>& shown) {
       if (FLines[i] == shown[i]) continue;
       cursor.setPosition(block.position());
       cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
-      cursor.insertText(text(FLines[i]), CharFormat(formats, FLines[i].Kind));
+      cursor.removeSelectedText();
+      insert(cursor, FLines[i]);
     }
   } else {
     // Paragraphs rather than a table: a table costs the pane several times
@@ -133,7 +166,7 @@ void TDealBrowser::FillDocument(const std::vector<TDealLine>& shown) {
         cursor.setBlockFormat(BlockFormat(FLines[i].Kind, FTextWidth));
       else
         cursor.insertBlock(BlockFormat(FLines[i].Kind, FTextWidth));
-      cursor.insertText(text(FLines[i]), CharFormat(formats, FLines[i].Kind));
+      insert(cursor, FLines[i]);
     }
   }
   cursor.endEditBlock();
@@ -143,7 +176,7 @@ void TDealBrowser::ShowLines(std::vector<TDealLine> lines) {
   if (!FPlainText.isEmpty() && lines == FLines) return;
   std::vector<TDealLine> shown = std::exchange(FLines, std::move(lines));
   FillDocument(shown);
-  FPlainText = FromAnsi(DealPlainText(FLines));
+  FPlainText = QString::fromStdString(DealPlainText(FLines));
   // Read first by screen readers: what the pane is about.
   setAccessibleDescription(FLines.empty() ? QString() : FromAnsi(FLines.front().Label));
 }
@@ -152,11 +185,16 @@ void TDealBrowser::ShowLines(std::vector<TDealLine> lines) {
 
 TDealBrowser::TDealBrowser(QWidget* parent) : QTextBrowser(parent) {
   setObjectName(QStringLiteral("DealBrowser"));
-  setAccessibleName(QStringLiteral("Deal details"));
+  setAccessibleName(tr("Deal details"));
   setOpenLinks(false);
   setFocusPolicy(Qt::StrongFocus);
-  // Selectable by mouse and keys, as a read-only text is.
-  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  // Selectable by mouse and keys, as a read-only text is; its one link
+  // (the listing) followed by a click or by Tab and Enter.
+  setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByMouse |
+                          Qt::LinksAccessibleByKeyboard);
+  connect(this, &QTextBrowser::anchorClicked, this, Command([this](const QUrl& url) {
+            if (OnLinkClick) OnLinkClick(url.toString().toStdString());
+          }));
 }
 
 void TDealBrowser::CopyClick() {
@@ -176,18 +214,21 @@ void TDealBrowser::HelpClick() {
 
 bool TDealBrowser::viewportEvent(QEvent* event) {
   // The values' tab stop follows the width the text has, scroll bar or not:
-  // the viewport's, which the document takes from the resize, so that the
-  // stop never lies past the line's end. The lines are filled in for that
-  // width before the resize lays them out, so that they are laid out once.
-  if (event->type() == QEvent::Resize) {
-    const qreal textWidth =
-        std::max<qreal>(0, static_cast<QResizeEvent*>(event)->size().width() - 2 * document()->documentMargin() - 1);
-    if (textWidth != FTextWidth) {
-      FTextWidth = textWidth;
-      FillDocument({});
-    }
-  }
-  return QTextBrowser::viewportEvent(event);
+  // the width the document took from the resize, so that the stop never
+  // lies past the line's end. The lines are filled in for the resize's
+  // width before it lays them out, so that a resize that brings or takes
+  // no scroll bar lays them out once.
+  const auto fillFor = [this](qreal pageWidth) {
+    const qreal textWidth = std::max<qreal>(0, pageWidth - 2 * document()->documentMargin() - 1);
+    if (textWidth == FTextWidth) return;
+    FTextWidth = textWidth;
+    FillDocument({});
+  };
+  const bool resize = event->type() == QEvent::Resize;
+  if (resize) fillFor(static_cast<QResizeEvent*>(event)->size().width());
+  const bool handled = QTextBrowser::viewportEvent(event);
+  if (resize) fillFor(document()->textWidth());
+  return handled;
 }
 
 bool TDealBrowser::event(QEvent* event) {
@@ -214,10 +255,10 @@ std::unique_ptr<QMenu> TDealBrowser::ContextMenu() {
   // The caller owns the menu alone: no parent that would delete it too.
   auto menu = std::make_unique<QMenu>();
   menu->setObjectName(QStringLiteral("DealMenu"));
-  QAction* copy = menu->addAction(QStringLiteral("&Copy"), this, &TDealBrowser::CopyClick);
+  QAction* copy = menu->addAction(tr("&Copy"), this, &TDealBrowser::CopyClick);
   copy->setObjectName(QStringLiteral("DealCopyAction"));
   copy->setShortcut(QKeySequence::Copy);
-  QAction* all = menu->addAction(QStringLiteral("Select &All"), this, &QTextBrowser::selectAll);
+  QAction* all = menu->addAction(tr("Select &All"), this, &QTextBrowser::selectAll);
   all->setObjectName(QStringLiteral("DealSelectAllAction"));
   all->setShortcut(QKeySequence::SelectAll);
   return menu;
@@ -229,13 +270,48 @@ void TDealBrowser::contextMenuEvent(QContextMenuEvent* event) { ContextMenu()->e
 
 TDealPane::TDealPane(QWidget* parent) : QDockWidget(parent) {
   setObjectName(QStringLiteral("DealPanel"));
-  setWindowTitle(QStringLiteral("Deal Details"));
-  FBrowser = new TDealBrowser(this);
+  setWindowTitle(tr("Deal Details"));
+  auto* body = new QWidget(this);
+  auto* column = new QVBoxLayout(body);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(2);
+  FBrowser = new TDealBrowser(body);
   FBrowser->setMinimumWidth(DealPaneMinimumWidth);
-  setWidget(FBrowser);
+  column->addWidget(FBrowser, 1);
+  // No accelerators: Alt and a letter stay the main menu's.
+  auto* buttons = new QHBoxLayout;
+  buttons->setContentsMargins(2, 0, 2, 2);
+  const auto button = [&](const char* name, const QString& caption, std::function<void()> TDealPane::*command) {
+    auto* b = new QPushButton(caption, body);
+    b->setObjectName(QLatin1String(name));
+    b->setAutoDefault(false);
+    connect(b, &QPushButton::clicked, this, Command([this, command] {
+              if (this->*command) (this->*command)();
+            }));
+    buttons->addWidget(b);
+    return b;
+  };
+  FDetailsBtn = button("DealDetailsBtn", tr("Details..."), &TDealPane::OnDetailsClick);
+  FAssumptionsBtn = button("DealAssumptionsBtn", tr("Assumptions..."), &TDealPane::OnAssumptionsClick);
+  FOpenListingBtn = button("DealOpenListingBtn", tr("Open Listing"), &TDealPane::OnOpenListingClick);
+  buttons->addStretch(1);
+  column->addLayout(buttons);
+  setWidget(body);
   setFocusProxy(FBrowser);
+  FBrowser->OnLinkClick = [this](const std::string&) {
+    if (OnOpenListingClick) OnOpenListingClick();
+  };
 }
 
-void TDealPane::ShowDeal(const TProject& project, int index) { FBrowser->ShowLines(DealLines(project, index)); }
+void TDealPane::ShowDeal(const TProject& project, int index, TDistanceUnit unit) {
+  std::vector<TDealLine> lines = DealLines(project, index);
+  std::vector<TDealLine> owning = OwnershipLines(project, index, unit);
+  lines.insert(lines.end(), std::make_move_iterator(owning.begin()), std::make_move_iterator(owning.end()));
+  FBrowser->ShowLines(std::move(lines));
+  const bool car = index >= 0 && index < project.VehicleCount;
+  FDetailsBtn->setEnabled(car);
+  FOpenListingBtn->setEnabled(car &&
+                              WebLinkUrl(project.Vehicles[static_cast<std::size_t>(index)].Details.Listing).isValid());
+}
 
 void TDealPane::ShowNothing() { FBrowser->ShowLines({}); }

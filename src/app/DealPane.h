@@ -6,11 +6,16 @@
 #include <QDockWidget>
 #include <QMenu>
 #include <QTextBrowser>
+#include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "core/DealText.h"
+#include "core/Units.h"
 #include "help/context.h"
+
+class QPushButton;
 
 // The help file's topic on the deal pane.
 inline constexpr int DealHelpContext = IDH_DEAL_PANE;
@@ -33,6 +38,8 @@ class TDealBrowser : public QTextBrowser {
   const std::vector<TDealLine>& Lines() const { return FLines; }
   // The whole pane as plain text: one line each, a tab before a value.
   const QString& PlainText() const { return FPlainText; }
+  // A link of the pane was clicked: the car's listing.
+  std::function<void(const std::string& link)> OnLinkClick;
 
   // The selection when there is one, otherwise the whole pane.
   void CopyClick();
@@ -55,6 +62,8 @@ class TDealBrowser : public QTextBrowser {
   qreal FTextWidth = 0;
 };
 
+// The pane: the text, and below it the buttons of the cost of ownership:
+// the current car's details, the project's assumptions, the car's listing.
 class TDealPane : public QDockWidget {
   Q_OBJECT
 
@@ -62,12 +71,20 @@ class TDealPane : public QDockWidget {
   explicit TDealPane(QWidget* parent = nullptr);
 
   // Shows the car at `index` of the rated project, or how to add one when
-  // the row holds none.
-  void ShowDeal(const TProject& project, int index);
+  // the row holds none; distances and fuel in `unit`.
+  void ShowDeal(const TProject& project, int index, TDistanceUnit unit);
   // No text at all, until the next ShowDeal.
   void ShowNothing();
   TDealBrowser* Browser() const { return FBrowser; }
 
+  // The buttons' commands; the listing's also serves the link in the text.
+  std::function<void()> OnDetailsClick;
+  std::function<void()> OnAssumptionsClick;
+  std::function<void()> OnOpenListingClick;
+
  private:
   TDealBrowser* FBrowser = nullptr;
+  QPushButton* FDetailsBtn = nullptr;
+  QPushButton* FAssumptionsBtn = nullptr;
+  QPushButton* FOpenListingBtn = nullptr;
 };

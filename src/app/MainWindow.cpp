@@ -17,6 +17,7 @@
 #include "app/RatingChartDock.h"
 #include "core/Formatting.h"
 #include "core/GridText.h"
+#include "entry/OwnershipDialogs.h"
 #include "entry/VehicleWizard.h"
 #include "help/ChmHelper.h"
 #include "output/CarClipboard.h"
@@ -30,6 +31,7 @@
 #include "platform/PrinterSetup.h"
 #include "platform/QtText.h"
 #include "platform/Settings.h"
+#include "platform/UnitSettings.h"
 #include "welcome/OptionsDialog.h"
 #include "welcome/WelcomeDialog.h"
 #include "widgets/RecentFilesMenu.h"
@@ -39,12 +41,19 @@ TMainWindow::TMainWindow(QWidget* parent)
       FCarEditDlg([this] { return new TCarEditDlg(this); }),
       FCarAboutDlg([this] { return new TCarAboutDlg(this); }),
       FWelcomeDlg([this] { return new TWelcomeDlg(this); }),
-      FCarOptionsDlg([this] { return MakeOptionsDialog(); }) {
+      FCarOptionsDlg([this] { return MakeOptionsDialog(); }),
+      FCarDetailsDlg([this] { return new TCarDetailsDlg(this); }),
+      FAssumptionsDlg([this] { return new TAssumptionsDlg(this); }) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Velmora"));
   auto* client = new QWidget(this);
   setCentralWidget(client);
   FDocument = new TProjectDocument(this);
+  // The units, the colour set and the window's layout come from one reading
+  // of the settings; the units first, since the grid and the status boxes
+  // are measured for their texts.
+  const TSettings settings;
+  UseUnitSettings(settings);
   CreateToolButtons();
   CreateEvalGrid();
   CreateStatusPanel();
@@ -61,8 +70,6 @@ TMainWindow::TMainWindow(QWidget* parent)
   connect(FDocument, &TProjectDocument::Changed, this, Command(this, &TMainWindow::ShowProjectChange));
   connect(FDocument, &TProjectDocument::ModifiedChanged, this, Command(this, &TMainWindow::ShowModified));
   connect(FDocument, &TProjectDocument::FileNameChanged, this, Command([this] { ShowProjectName(); }));
-  // The colour set and the window's layout come from one reading of the settings.
-  const TSettings settings;
   UseColorSetting(settings);
   PlaceWindow();
   CreateDealPane();
@@ -80,11 +87,50 @@ TMainWindow::~TMainWindow() {
   FEvalGrid->selectionModel()->disconnect(this);
 }
 
+void TMainWindow::MakeDialogs() {
+  FCarEditDlg.Get();
+  FCarAboutDlg.Get();
+  FWelcomeDlg.Get();
+  FCarOptionsDlg.Get();
+  FCarDetailsDlg.Get();
+  FAssumptionsDlg.Get();
+}
+
 TCarOptionsDlg* TMainWindow::MakeOptionsDialog() {
   auto* dialog = new TCarOptionsDlg(this);
   // Applied colours show at once, behind the dialog that stays open.
   connect(dialog, &TCarOptionsDlg::OptionsApplied, this, Command([this] { UseColorSetting(TSettings()); }));
+  connect(dialog, &TCarOptionsDlg::OptionsApplied, this, Command([this] { UseUnitSetting(TSettings()); }));
   return dialog;
+}
+
+void TMainWindow::UseUnitSetting(const TSettings& settings) {
+  const TDistanceUnit unit = CurrentDistanceUnit();
+  // A copy: the settings change the format it is taken from.
+  const TMoneyFormat money = CurrentMoneyFormat();  // NOLINT(performance-unnecessary-copy-initialization)
+  const TEvalGridSizes before = EvalGridSizesFor(FEvalGrid->font());
+  UseUnitSettings(settings);
+  if (CurrentDistanceUnit() != unit || !(CurrentMoneyFormat() == money)) ShowUnits(before);
+}
+
+void TMainWindow::ShowUnits(const TEvalGridSizes& before) {
+  // Widths the user chose stay; the others are the font's for the new texts.
+  if (!FEvalGrid->ColWidthsSetByUser()) {
+    const TEvalGridSizes after = EvalGridSizesFor(FEvalGrid->font());
+    QList<int> widths = FEvalGrid->ColWidths();
+    for (int col = 0; col < EvalGridColCount && col < widths.size(); ++col)
+      if (widths[col] == before.ColWidths[static_cast<std::size_t>(col)])
+        widths[col] = after.ColWidths[static_cast<std::size_t>(col)];
+    if (widths != FEvalGrid->ColWidths()) FEvalGrid->SetColWidths(std::vector<int>(widths.begin(), widths.end()));
+  }
+  FEvalGrid->InvalidateGrid();
+  FEvalGrid->horizontalHeader()->viewport()->update();
+  PlaceStatusBoxes();
+  PlaceLegend();
+  setMinimumWidth(std::max(minimumWidth(), FStatusPanel->minimumWidth()));
+  ShowRatingLabels();
+  ShowCurrentDeal();
+  FRatingChartDock->ProjectChanged();
 }
 
 void TMainWindow::UseColorSetting(const TSettings& settings) {
@@ -145,13 +191,13 @@ void TMainWindow::UndoClick() { FDocument->Undo(); }
 void TMainWindow::RedoClick() { FDocument->Redo(); }
 
 void TMainWindow::ShowUndoCommands() {
-  const auto show = [](QAction* action, const QString& caption, bool can, const QString& what) {
+  const auto show = [](QAction* action, const QString& caption, const QString& named, bool can, const QString& what) {
     action->setEnabled(can);
-    action->setText(can ? caption + QLatin1Char(' ') + what : caption);
+    action->setText(can ? named.arg(what) : caption);
   };
   const TProjectHistory& history = FDocument->History();
-  show(FUndoAction, QStringLiteral("&Undo"), history.canUndo(), history.undoText());
-  show(FRedoAction, QStringLiteral("&Redo"), history.canRedo(), history.redoText());
+  show(FUndoAction, tr("&Undo"), tr("&Undo %1"), history.canUndo(), history.undoText());
+  show(FRedoAction, tr("&Redo"), tr("&Redo %1"), history.canRedo(), history.redoText());
 }
 
 void TMainWindow::ShowCurrentVehicle(int vehicle) {
@@ -167,20 +213,20 @@ void TMainWindow::EnableVehicleCommands() {
   for (QWidget* button : FVehicleButtons) button->setEnabled(any);
 }
 
-void TMainWindow::ShowModified(bool modified) {
-  ShowStatus(FModifiedDis, modified ? QStringLiteral("Yes") : QStringLiteral("No"));
-}
+void TMainWindow::ShowModified(bool modified) { ShowStatus(FModifiedDis, modified ? tr("Yes") : tr("No")); }
 
 void TMainWindow::ResetProject() {
-  ApplyProjectChange(TProjectChange::NewProject, [](TProject& project) { project.ResetProject(); });
+  FUnreadDetails.clear();
+  ApplyProjectChange(TProjectChange::NewProject,
+                     [](TProject& project) { project.ResetProject(DefaultAssumptions(CurrentDistanceUnit())); });
 }
 
 void TMainWindow::ShowRatingLabels() {
   const TProject& project = Project();
   const bool any = project.VehicleCount > 0;
   ShowStatus(FCarCountDis, QString::number(project.VehicleCount));
-  ShowStatus(FBestDis, any ? FromAnsi(MoneyText(project.BestRating, 2)) : QStringLiteral("$0.00"));
-  ShowStatus(FWorstDis, any ? FromAnsi(MoneyText(project.WorstRating, 2)) : QStringLiteral("$0.00"));
+  ShowStatus(FBestDis, FromAnsi(MoneyText(any ? project.BestRating : 0, 2)));
+  ShowStatus(FWorstDis, FromAnsi(MoneyText(any ? project.WorstRating : 0, 2)));
 }
 
 int TMainWindow::SelectedIndex() const { return FEvalGrid->Row() - 1; }
@@ -246,7 +292,7 @@ void TMainWindow::ExitClick() { close(); }
 
 void TMainWindow::AddVehicleClick() {
   if (Project().IsFull()) {
-    MessageDlg(QStringLiteral("This project already holds %1 vehicles, the most a project can hold.").arg(MaxVehicles),
+    MessageDlg(tr("This project already holds %1 vehicles, the most a project can hold.").arg(MaxVehicles),
                TMsgDlgType::mtInformation, mbOK);
     return;
   }
@@ -270,8 +316,8 @@ void TMainWindow::EditVehicleClick() {
 void TMainWindow::DeleteVehicleClick() {
   const int index = SelectedIndex();
   if (!IsValidIndex(index)) return;
-  const QString question = QStringLiteral("Do Really Want To Delete: ") + QChar(10) + QChar(13) +
-                           FromAnsi(Project().Vehicles[index].Description);
+  const QString question =
+      tr("Do Really Want To Delete: ") + QChar(10) + QChar(13) + FromAnsi(Project().Vehicles[index].Description);
   if (MessageDlg(question, TMsgDlgType::mtWarning, mbOK | mbCancel) != mrOk) return;
   ApplyProjectChange(
       TProjectChange::DeleteVehicle, [index](TProject& project) { project.DeleteVehicle(index); }, index);

@@ -4,9 +4,12 @@
 // project document for the whole run and follows it.
 
 #include <QMainWindow>
+#include <QStringList>
 #include <memory>
 
+#include "app/EvalGridSizes.h"
 #include "core/Project.h"
+#include "core/Units.h"
 #include "document/ProjectDocument.h"
 #include "widgets/DrawGrid.h"
 #include "widgets/MadeOnFirstUse.h"
@@ -17,7 +20,9 @@ class QLabel;
 class QMenu;
 class QPrinter;
 class TCHMHelper;
+class TAssumptionsDlg;
 class TCarAboutDlg;
+class TCarDetailsDlg;
 class TCarEditDlg;
 class TBandLegend;
 class TCarOptionsDlg;
@@ -64,8 +69,11 @@ class TMainWindow : public QMainWindow {
   // Names the project after the file; the path goes to the top of the
   // recent list.
   void SetProjectFileName(const QString& path);
-  // Reads the file whole and makes it the project. The path joins the
-  // recent list first, even when the file then fails to load.
+  // Reads the file whole and makes it the project, with the details its
+  // details file keeps. The path joins the recent list first, even when the
+  // file then fails to load. A details file that cannot be read, or that
+  // keeps details of cars the project no longer has, is told in a message;
+  // the project opens all the same.
   void LoadProject(const QString& path);
   // Opens the project named on the command line (a file manager's "Open
   // with") once the window runs; the welcome wizard is not shown then.
@@ -73,8 +81,9 @@ class TMainWindow : public QMainWindow {
   // waits for the project and lays out no text of the empty one, which
   // would be replaced before it is seen.
   void OpenAtStart(const QString& path);
-  // Names the project after the file, then replaces the file; a failed
-  // write leaves the previous file whole and the changes marked unsaved.
+  // Names the project after the file, then replaces the file and then its
+  // details file; a failed write of either leaves that file whole and the
+  // changes marked unsaved.
   void SaveProject(const QString& path);
   // After the save question, the Open dialog; true when a file was loaded.
   bool OpenProject();
@@ -98,6 +107,9 @@ class TMainWindow : public QMainWindow {
 
   // The rating chart beside the grid, hidden until asked for.
   TRatingChartDock& RatingChart() { return *FRatingChartDock; }
+  // Each dialog is made the first time it runs; this makes all of them now,
+  // for a look at every one (the tests of captions and languages).
+  void MakeDialogs();
 
   // The welcome flow: unless switched off, the welcome dialog with the last
   // project on offer, then the chosen start. A failed write of the switch
@@ -127,6 +139,12 @@ class TMainWindow : public QMainWindow {
   void DeleteVehicleClick();
   void CopyClick();
   void SortRatingsClick();
+  // The current car's listing link, VIN, notes and running costs.
+  void EditDetailsClick();
+  // The project's assumptions for the cost of ownership.
+  void EditAssumptionsClick();
+  // The current car's listing in the browser.
+  void OpenListingClick();
   void RatingChartClick();
   void UndoClick();
   void RedoClick();
@@ -158,6 +176,9 @@ class TMainWindow : public QMainWindow {
   void CreateReopenMenu();
   void CreateRatingChart();
   TCarOptionsDlg* MakeOptionsDialog();
+  // After an open: what could not be read of the details file, and the
+  // details it keeps for cars that are not in the project.
+  void TellOfDetails(const QString& path, const std::string& problem, std::size_t unmatched);
   void ShowRatingLabels();
   // What every change, undo and redo of the document shows: the status,
   // the grid with `vehicle` current, the commands that can run.
@@ -174,6 +195,16 @@ class TMainWindow : public QMainWindow {
   void UseColorSetting(const TSettings& settings);
   void ShowColorSet();
   void PlaceLegend();
+  // The status boxes' places and sizes, each wide enough for its caption
+  // and its widest value.
+  void PlaceStatusBoxes();
+  // The distance unit and money format the settings ask for, set for the
+  // whole program and shown at once.
+  void UseUnitSetting(const TSettings& settings);
+  // The grid, the status boxes, the deal pane and the chart in the current
+  // unit and money format; the grid's columns that had the widths of
+  // `before` (the sizes of the unit and format before) get the new ones.
+  void ShowUnits(const TEvalGridSizes& before);
   void ShowGridMenu(const QPoint& globalPos, bool byKeyboard);
   // The caption: the program and the project's file.
   void ShowProjectName();
@@ -195,6 +226,9 @@ class TMainWindow : public QMainWindow {
   bool FOpensProjectAtStart = false;
   bool FDealWaitsForProject = false;
   TProjectDocument* FDocument = nullptr;
+  // The project file whose details file could not be read when it was
+  // opened: saving it keeps a copy of that file first.
+  std::string FUnreadDetails;
   // Serves the application's help requests from the help file.
   std::unique_ptr<TCHMHelper> FChmHelper;
   TRecentFilesMenu* FRecentFiles = nullptr;
@@ -208,7 +242,18 @@ class TMainWindow : public QMainWindow {
   QLabel* FBestDis = nullptr;
   QLabel* FWorstDis = nullptr;
   QLabel* FModifiedDis = nullptr;
-  QList<TBandLegend*> FLegend;  // Best, Average, Worst
+  // A status box at its place in the earlier version's layout (Left,
+  // Width) unless its texts need more room.
+  struct TStatusBox {
+    QFrame* Box;
+    QLabel* Caption;
+    QLabel* Value;
+    int Left;
+    int Width;
+    QStringList WidestValues;  // the values it has room for; none: the widest rating
+  };
+  QList<TStatusBox> FStatusBoxes;  // Cars, Best, Worst, Modified
+  QList<TBandLegend*> FLegend;     // Best, Average, Worst
   int FLegendLeft = 0;
   QMenu* FReopenMenu = nullptr;  // filled by the recent-files list
   TDealPane* FDealPane = nullptr;
@@ -227,4 +272,6 @@ class TMainWindow : public QMainWindow {
   TMadeOnFirstUse<TCarAboutDlg> FCarAboutDlg;
   TMadeOnFirstUse<TWelcomeDlg> FWelcomeDlg;
   TMadeOnFirstUse<TCarOptionsDlg> FCarOptionsDlg;
+  TMadeOnFirstUse<TCarDetailsDlg> FCarDetailsDlg;
+  TMadeOnFirstUse<TAssumptionsDlg> FAssumptionsDlg;
 };

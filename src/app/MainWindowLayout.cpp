@@ -19,6 +19,7 @@
 #include "app/MainWindow.h"
 #include "core/Formatting.h"
 #include "core/GridText.h"
+#include "core/MoneyFormat.h"
 #include "core/Rating.h"
 #include "platform/Command.h"
 #include "platform/QtText.h"
@@ -52,12 +53,18 @@ struct TToolButtonSpec {
 };
 
 const TToolButtonSpec ToolButtons[] = {
-    {"AddBtn", "Add Vehicle", ":/icons/add-vehicle.svg", &TMainWindow::AddVehicleClick},
-    {"EditBtn", "Edit Vehicle", ":/icons/edit-vehicle.svg", &TMainWindow::EditVehicleClick, true},
-    {"DeleteBtn", "Delete Vehicle", ":/icons/delete-vehicle.svg", &TMainWindow::DeleteVehicleClick, true},
-    {"SpeedButton1", "Sort Ratings", ":/icons/sort-ratings.svg", &TMainWindow::SortRatingsClick},
-    {"SaveBtn", "Save Ratings", ":/icons/save-ratings.svg", &TMainWindow::SaveProjectClick},
-    {"PrintBtn", "Print Ratings", ":/icons/print-ratings.svg", &TMainWindow::PrintClick},
+    {"AddBtn", QT_TRANSLATE_NOOP("TMainWindow", "Add Vehicle"), ":/icons/add-vehicle.svg",
+     &TMainWindow::AddVehicleClick},
+    {"EditBtn", QT_TRANSLATE_NOOP("TMainWindow", "Edit Vehicle"), ":/icons/edit-vehicle.svg",
+     &TMainWindow::EditVehicleClick, true},
+    {"DeleteBtn", QT_TRANSLATE_NOOP("TMainWindow", "Delete Vehicle"), ":/icons/delete-vehicle.svg",
+     &TMainWindow::DeleteVehicleClick, true},
+    {"SpeedButton1", QT_TRANSLATE_NOOP("TMainWindow", "Sort Ratings"), ":/icons/sort-ratings.svg",
+     &TMainWindow::SortRatingsClick},
+    {"SaveBtn", QT_TRANSLATE_NOOP("TMainWindow", "Save Ratings"), ":/icons/save-ratings.svg",
+     &TMainWindow::SaveProjectClick},
+    {"PrintBtn", QT_TRANSLATE_NOOP("TMainWindow", "Print Ratings"), ":/icons/print-ratings.svg",
+     &TMainWindow::PrintClick},
 };
 
 struct TStatusBoxSpec {
@@ -84,9 +91,9 @@ struct TLegendSpec {
 
 // Left to right; PlaceLegend lays them out from LegendLeft.
 const TLegendSpec Legend[] = {
-    {"Panel6", "Best", TRatingBand::Best},
-    {"Panel7", "Average", TRatingBand::Average},
-    {"Panel8", "Worst", TRatingBand::Worst},
+    {"Panel6", QT_TRANSLATE_NOOP("TMainWindow", "Best"), TRatingBand::Best},
+    {"Panel7", QT_TRANSLATE_NOOP("TMainWindow", "Average"), TRatingBand::Average},
+    {"Panel8", QT_TRANSLATE_NOOP("TMainWindow", "Worst"), TRatingBand::Worst},
 };
 constexpr int LegendLeft = 384;
 constexpr int LegendWidth = 53;
@@ -104,50 +111,58 @@ struct TMenuItemSpec {
 };
 
 const TMenuItemSpec FileItems[] = {
-    {"New1", "&New Project", &TMainWindow::NewProjectClick, QKeySequence::New},
-    {"Open1", "&Open Project...", &TMainWindow::OpenProjectClick, QKeySequence::Open},
-    {"ReopenMnu", "&Reopen Project", nullptr},
-    {"Save1", "&Save Project", &TMainWindow::SaveProjectClick, QKeySequence::Save},
-    {"SaveAs1", "Save Project &As...", &TMainWindow::SaveProjectAsClick, QKeySequence::SaveAs},
+    {"New1", QT_TRANSLATE_NOOP("TMainWindow", "&New Project"), &TMainWindow::NewProjectClick, QKeySequence::New},
+    {"Open1", QT_TRANSLATE_NOOP("TMainWindow", "&Open Project..."), &TMainWindow::OpenProjectClick, QKeySequence::Open},
+    {"ReopenMnu", QT_TRANSLATE_NOOP("TMainWindow", "&Reopen Project"), nullptr},
+    {"Save1", QT_TRANSLATE_NOOP("TMainWindow", "&Save Project"), &TMainWindow::SaveProjectClick, QKeySequence::Save},
+    {"SaveAs1", QT_TRANSLATE_NOOP("TMainWindow", "Save Project &As..."), &TMainWindow::SaveProjectAsClick,
+     QKeySequence::SaveAs},
     {"CsvSeparator", "-", nullptr},
-    {"ExportCsvAction", "&Export as CSV...", &TMainWindow::ExportCsvClick},
-    {"ImportCsvAction", "&Import from CSV...", &TMainWindow::ImportCsvClick},
+    {"ExportCsvAction", QT_TRANSLATE_NOOP("TMainWindow", "&Export as CSV..."), &TMainWindow::ExportCsvClick},
+    {"ImportCsvAction", QT_TRANSLATE_NOOP("TMainWindow", "&Import from CSV..."), &TMainWindow::ImportCsvClick},
     {"N2", "-", nullptr},
-    {"PrintSetup1", "P&rint Setup...", &TMainWindow::PrintSetupClick},
-    {"Print1", "&Print...", &TMainWindow::PrintClick, QKeySequence::Print},
-    {"PrintPreview1", "Print Pre&view...", &TMainWindow::PrintPreviewClick},
+    {"PrintSetup1", QT_TRANSLATE_NOOP("TMainWindow", "P&rint Setup..."), &TMainWindow::PrintSetupClick},
+    {"Print1", QT_TRANSLATE_NOOP("TMainWindow", "&Print..."), &TMainWindow::PrintClick, QKeySequence::Print},
+    {"PrintPreview1", QT_TRANSLATE_NOOP("TMainWindow", "Print Pre&view..."), &TMainWindow::PrintPreviewClick},
     {"N1", "-", nullptr},
-    {"WelcomeWizard1", "&Welcome Wizard...", &TMainWindow::WelcomeWizardClick},
+    {"WelcomeWizard1", QT_TRANSLATE_NOOP("TMainWindow", "&Welcome Wizard..."), &TMainWindow::WelcomeWizardClick},
     {"N4", "-", nullptr},
-    {"Exit1", "E&xit", &TMainWindow::ExitClick, QKeySequence::Quit},
+    {"Exit1", QT_TRANSLATE_NOOP("TMainWindow", "E&xit"), &TMainWindow::ExitClick, QKeySequence::Quit},
 };
 
 const TMenuItemSpec EditItems[] = {
-    {"UndoAction", "&Undo", &TMainWindow::UndoClick, QKeySequence::Undo},
-    {"RedoAction", "&Redo", &TMainWindow::RedoClick, QKeySequence::Redo},
+    {"UndoAction", QT_TRANSLATE_NOOP("TMainWindow", "&Undo"), &TMainWindow::UndoClick, QKeySequence::Undo},
+    {"RedoAction", QT_TRANSLATE_NOOP("TMainWindow", "&Redo"), &TMainWindow::RedoClick, QKeySequence::Redo},
     {"UndoSeparator", "-", nullptr},
-    {"AddNewVehicle1", "&Add New Vehicle...", &TMainWindow::AddVehicleClick},
-    {"EditVehilce1", "&Edit Vehilce...", &TMainWindow::EditVehicleClick, QKeySequence::UnknownKey, true},
-    {"DeleteVechile1", "&Delete Vechile", &TMainWindow::DeleteVehicleClick, QKeySequence::Delete, true},
+    {"AddNewVehicle1", QT_TRANSLATE_NOOP("TMainWindow", "&Add New Vehicle..."), &TMainWindow::AddVehicleClick},
+    {"EditVehilce1", QT_TRANSLATE_NOOP("TMainWindow", "&Edit Vehilce..."), &TMainWindow::EditVehicleClick,
+     QKeySequence::UnknownKey, true},
+    {"DeleteVechile1", QT_TRANSLATE_NOOP("TMainWindow", "&Delete Vechile"), &TMainWindow::DeleteVehicleClick,
+     QKeySequence::Delete, true},
+    {"EditDetailsAction", QT_TRANSLATE_NOOP("TMainWindow", "Car Deta&ils..."), &TMainWindow::EditDetailsClick,
+     QKeySequence::UnknownKey, true},
+    {"AssumptionsAction", QT_TRANSLATE_NOOP("TMainWindow", "Ownership Assum&ptions..."),
+     &TMainWindow::EditAssumptionsClick},
     {"N5", "-", nullptr},
-    {"Copy1", "&Copy", &TMainWindow::CopyClick, QKeySequence::Copy},
+    {"Copy1", QT_TRANSLATE_NOOP("TMainWindow", "&Copy"), &TMainWindow::CopyClick, QKeySequence::Copy},
     {"N3", "-", nullptr},
-    {"SortRatings1", "&Sort Ratings", &TMainWindow::SortRatingsClick},
+    {"SortRatings1", QT_TRANSLATE_NOOP("TMainWindow", "&Sort Ratings"), &TMainWindow::SortRatingsClick},
 };
 
 const TMenuItemSpec ViewItems[] = {
-    {"RatingChartAction", "Rating &Chart", &TMainWindow::RatingChartClick},
+    {"RatingChartAction", QT_TRANSLATE_NOOP("TMainWindow", "Rating &Chart"), &TMainWindow::RatingChartClick},
 };
 
 const TMenuItemSpec OptionsItems[] = {
-    {"Options2", "&Program Options...", &TMainWindow::ProgramOptionsClick},
+    {"Options2", QT_TRANSLATE_NOOP("TMainWindow", "&Program Options..."), &TMainWindow::ProgramOptionsClick},
 };
 
 const TMenuItemSpec HelpItems[] = {
-    {"Contents1", "&Contents", &TMainWindow::HelpContentsClick, QKeySequence::HelpContents},
-    {"SearchforHelpOn1", "&Search for Help On...", &TMainWindow::SearchHelpClick},
-    {"HowtoUseHelp1", "&How to Use Help", &TMainWindow::HowToUseHelpClick},
-    {"About1", "&About...", &TMainWindow::AboutClick},
+    {"Contents1", QT_TRANSLATE_NOOP("TMainWindow", "&Contents"), &TMainWindow::HelpContentsClick,
+     QKeySequence::HelpContents},
+    {"SearchforHelpOn1", QT_TRANSLATE_NOOP("TMainWindow", "&Search for Help On..."), &TMainWindow::SearchHelpClick},
+    {"HowtoUseHelp1", QT_TRANSLATE_NOOP("TMainWindow", "&How to Use Help"), &TMainWindow::HowToUseHelpClick},
+    {"About1", QT_TRANSLATE_NOOP("TMainWindow", "&About..."), &TMainWindow::AboutClick},
 };
 
 // The desktop's keys for a command; where its key scheme has none, the
@@ -175,12 +190,12 @@ struct TMenuSpec {
 // One menu a line.
 // clang-format off
 const TMenuSpec MainMenu[] = {
-    {"File1", "&File", FileItems},
-    {"Edit1", "&Edit", EditItems},
+    {"File1", QT_TRANSLATE_NOOP("TMainWindow", "&File"), FileItems},
+    {"Edit1", QT_TRANSLATE_NOOP("TMainWindow", "&Edit"), EditItems},
     // The panes the window makes put their items above these.
-    {"ViewMenu", "&View", ViewItems},
-    {"Options1", "&Options", OptionsItems},
-    {"Help1", "&Help", HelpItems},
+    {"ViewMenu", QT_TRANSLATE_NOOP("TMainWindow", "&View"), ViewItems},
+    {"Options1", QT_TRANSLATE_NOOP("TMainWindow", "&Options"), OptionsItems},
+    {"Help1", QT_TRANSLATE_NOOP("TMainWindow", "&Help"), HelpItems},
 };
 // clang-format on
 
@@ -207,10 +222,23 @@ constexpr int EvalGridTextMargin = 4;
 TEvalGridSizes EvalGridSizesFor(const QFont& font) {
   TEvalGridSizes sizes{EvalGridColWidths, EvalGridRowHeight};
   const double scale = QFontInfo(font).pixelSize() / double(EvalGridFontPixels);
-  if (scale <= 1.0) return sizes;
+  const QFontMetrics metrics(font);
+  if (scale <= 1.0) {
+    // A header wider than its column (another language's, or one that names
+    // a unit: "Mileage (km)") widens it; a currency symbol wider than "$"
+    // widens the columns of amounts by the difference.
+    const int symbolRoom = std::max(
+        0, metrics.horizontalAdvance(FromAnsi(PlaceCurrencySymbol(""))) - metrics.horizontalAdvance(QLatin1Char('$')));
+    for (int col = 0; col < EvalGridColCount; ++col) {
+      int& width = sizes.ColWidths[static_cast<std::size_t>(col)];
+      if (col == 5 || col == 6 || col == 13) width += symbolRoom;
+      width = std::max(
+          width, EvalGridTextLeft(col) + metrics.horizontalAdvance(FromAnsi(EvalGridHeader(col))) + EvalGridTextMargin);
+    }
+    return sizes;
+  }
   // A larger font: every column grows with it, and the columns of numbers
   // and words take their widest text; the row number keeps room for a mark.
-  const QFontMetrics metrics(font);
   for (int col = 0; col < EvalGridColCount; ++col) {
     int& width = sizes.ColWidths[static_cast<std::size_t>(col)];
     width = static_cast<int>(std::lround(width * scale));
@@ -232,7 +260,7 @@ void TMainWindow::CreateToolButtons() {
   for (const TToolButtonSpec& entry : ToolButtons) {
     auto* button = new QToolButton(FToolPanel);
     button->setObjectName(QLatin1String(entry.Name));
-    button->setText(QLatin1String(entry.Caption));
+    button->setText(tr(entry.Caption));
     button->setIcon(ProgramPicture(QLatin1String(entry.Icon), ToolPictureSide));
     button->setIconSize(QSize(ToolPictureSide, ToolPictureSide));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -252,7 +280,7 @@ void TMainWindow::CreateToolButtons() {
 void TMainWindow::CreateEvalGrid() {
   FEvalGrid = new TDrawGrid(centralWidget());
   FEvalGrid->setObjectName(QStringLiteral("EvalGrid"));
-  FEvalGrid->setAccessibleName(QStringLiteral("Vehicle ratings"));
+  FEvalGrid->setAccessibleName(tr("Vehicle ratings"));
   FEvalGrid->OnDrawCell = [this](QPainter& canvas, int col, int row, const QRect& rect, TGridDrawState state) {
     EvalGridDrawCell(canvas, col, row, rect, state);
   };
@@ -276,53 +304,70 @@ void TMainWindow::CreateStatusPanel() {
   FStatusPanel->setFixedHeight(StatusPanelHeight);
   const QFont captionFont = SmallFont(font(), true);
   const QFont valueFont = SmallFont(font(), false);
-  const QFontMetrics captionMetrics(captionFont);
-  const QFontMetrics valueMetrics(valueFont);
 
   // The value labels are the window's own: the table lives where it may
   // name them.
   static const TStatusBoxSpec StatusBoxes[] = {
-      {&TMainWindow::FCarCountDis, "Panel3", " Cars:", "CarCountDis", "100", "Number of vehicles", 7, 60},
-      {&TMainWindow::FBestDis, "Panel4", " Best:", "BestDis", nullptr, "Best rating", 71, 90},
-      {&TMainWindow::FWorstDis, "Panel5", "  Worst:", "WorstDis", nullptr, "Worst rating", 166, 103},
-      {&TMainWindow::FModifiedDis, "Panel9", " Modified:", "ModifiedDis", "Yes", "Unsaved changes", 274, 84},
+      {&TMainWindow::FCarCountDis, "Panel3", QT_TRANSLATE_NOOP("TMainWindow", " Cars:"), "CarCountDis", "100",
+       QT_TRANSLATE_NOOP("TMainWindow", "Number of vehicles"), 7, 60},
+      {&TMainWindow::FBestDis, "Panel4", QT_TRANSLATE_NOOP("TMainWindow", " Best:"), "BestDis", nullptr,
+       QT_TRANSLATE_NOOP("TMainWindow", "Best rating"), 71, 90},
+      {&TMainWindow::FWorstDis, "Panel5", QT_TRANSLATE_NOOP("TMainWindow", "  Worst:"), "WorstDis", nullptr,
+       QT_TRANSLATE_NOOP("TMainWindow", "Worst rating"), 166, 103},
+      {&TMainWindow::FModifiedDis, "Panel9", QT_TRANSLATE_NOOP("TMainWindow", " Modified:"), "ModifiedDis", "Yes",
+       QT_TRANSLATE_NOOP("TMainWindow", "Unsaved changes"), 274, 84},
   };
-  // The boxes keep their places unless their widest value or the desktop's
-  // font needs more room; then each box grows and the ones to its right
-  // move along.
-  int shift = 0;
   for (const TStatusBoxSpec& entry : StatusBoxes) {
-    const int captionWidth = captionMetrics.horizontalAdvance(QLatin1String(entry.Caption));
-    const int valueWidth = valueMetrics.horizontalAdvance(entry.WidestValue ? QLatin1String(entry.WidestValue)
-                                                                            : WidestRatingText(valueMetrics));
     QFrame* box = MakePanel(FStatusPanel, entry.BoxName, QFrame::Sunken);
-    const int needed =
-        2 * box->frameWidth() + StatusLeftMargin + captionWidth + StatusCaptionGap + valueWidth + StatusRightMargin;
-    const int width = std::max(entry.Width, needed);
-    box->setGeometry(entry.Left + shift, StatusBoxTop, width, StatusBoxHeight);
-    shift += width - entry.Width;
-
-    auto* caption = new QLabel(QLatin1String(entry.Caption), box);
+    auto* caption = new QLabel(tr(entry.Caption), box);
     caption->setFont(captionFont);
-    caption->setMinimumWidth(captionWidth);
     auto* value = new QLabel(box);
     value->setObjectName(QLatin1String(entry.ValueName));
     value->setFont(valueFont);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    value->setMinimumWidth(valueWidth);
-    value->setAccessibleDescription(QLatin1String(entry.What));
+    value->setAccessibleDescription(tr(entry.What));
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(StatusLeftMargin, 0, StatusRightMargin, 0);
     row->setSpacing(StatusCaptionGap);
     row->addWidget(caption);
     row->addWidget(value, 1);
     this->*entry.Value = value;
+    // "Yes" stands for the modified flag's words, whichever is wider.
+    QStringList widest;
+    if (entry.WidestValue && qstrcmp(entry.WidestValue, "Yes") == 0)
+      widest << tr("Yes") << tr("No");
+    else if (entry.WidestValue)
+      widest << QLatin1String(entry.WidestValue);
+    FStatusBoxes << TStatusBox{box, caption, value, entry.Left, entry.Width, widest};
   }
   for (const TLegendSpec& entry : Legend) {
-    auto* label = new TBandLegend(entry.Band, QLatin1String(entry.Caption), FStatusPanel);
+    auto* label = new TBandLegend(entry.Band, tr(entry.Caption), FStatusPanel);
     label->setObjectName(QLatin1String(entry.Name));
     label->setFont(valueFont);
     FLegend << label;
+  }
+  PlaceStatusBoxes();
+}
+
+void TMainWindow::PlaceStatusBoxes() {
+  // The boxes keep their places unless their widest value or the desktop's
+  // font needs more room; then each box grows and the ones to its right
+  // move along.
+  int shift = 0;
+  for (const TStatusBox& entry : FStatusBoxes) {
+    const QFontMetrics captionMetrics(entry.Caption->font());
+    const QFontMetrics valueMetrics(entry.Value->font());
+    const int captionWidth = captionMetrics.horizontalAdvance(entry.Caption->text());
+    int valueWidth = entry.WidestValues.isEmpty() ? valueMetrics.horizontalAdvance(WidestRatingText(valueMetrics)) : 0;
+    for (const QString& text : entry.WidestValues)
+      valueWidth = std::max(valueWidth, valueMetrics.horizontalAdvance(text));
+    const int needed = 2 * entry.Box->frameWidth() + StatusLeftMargin + captionWidth + StatusCaptionGap + valueWidth +
+                       StatusRightMargin;
+    const int width = std::max(entry.Width, needed);
+    entry.Box->setGeometry(entry.Left + shift, StatusBoxTop, width, StatusBoxHeight);
+    shift += width - entry.Width;
+    entry.Caption->setMinimumWidth(captionWidth);
+    entry.Value->setMinimumWidth(valueWidth);
   }
   FLegendLeft = LegendLeft + shift;
 }
@@ -342,16 +387,16 @@ void TMainWindow::PlaceLegend() {
 void TMainWindow::CreateMainMenu() {
   menuBar()->setObjectName(QStringLiteral("MainMenu1"));
   for (const TMenuSpec& entry : MainMenu) {
-    QMenu* menu = menuBar()->addMenu(QLatin1String(entry.Caption));
+    QMenu* menu = menuBar()->addMenu(tr(entry.Caption));
     menu->setObjectName(QLatin1String(entry.Name));
     for (const TMenuItemSpec& item : entry.Items) {
       const bool separator = qstrcmp(item.Caption, "-") == 0;
       if (!separator && !item.Handler) {
-        FReopenMenu = menu->addMenu(QLatin1String(item.Caption));
+        FReopenMenu = menu->addMenu(tr(item.Caption));
         FReopenMenu->setObjectName(QLatin1String(item.Name));
         continue;
       }
-      QAction* action = separator ? menu->addSeparator() : menu->addAction(QLatin1String(item.Caption));
+      QAction* action = separator ? menu->addSeparator() : menu->addAction(tr(item.Caption));
       action->setObjectName(QLatin1String(item.Name));
       if (item.Handler) connect(action, &QAction::triggered, this, Command(this, item.Handler));
       if (item.Shortcut != QKeySequence::UnknownKey) action->setShortcuts(CommandKeys(item.Shortcut));
@@ -368,7 +413,8 @@ void TMainWindow::CreateUndoCommands() {
 
 void TMainWindow::CreateGridMenu() {
   // The Edit menu's own commands, greyed as they are there.
-  static const char* const Commands[] = {"EditVehilce1", "DeleteVechile1", "Copy1", "SortRatings1"};
+  static const char* const Commands[] = {"EditVehilce1", "DeleteVechile1", "EditDetailsAction", "Copy1",
+                                         "SortRatings1"};
   FGridMenu = new QMenu(this);
   FGridMenu->setObjectName(QStringLiteral("GridMenu"));
   for (const char* name : Commands) FGridMenu->addAction(findChild<QAction*>(QLatin1String(name)));

@@ -4,11 +4,13 @@
 #include "app/MainWindow.h"
 #include "core/Formatting.h"
 #include "core/ProjectFile.h"
+#include "core/Sidecar.h"
 #include "output/ReportTexts.h"
 #include "platform/Command.h"
 #include "platform/CurrentFolder.h"
 #include "platform/Dialogs.h"
 #include "platform/FileDialogs.h"
+#include "platform/InOutError.h"
 #include "platform/ProjectFiles.h"
 #include "platform/QtText.h"
 #include "platform/Settings.h"
@@ -60,16 +62,49 @@ void TMainWindow::LoadProject(const QString& path) {
   // Listed first, so a file that fails to load is at hand to try again; the
   // project itself changes only once the whole file has been read.
   RememberProjectPath(path);
-  const std::vector<TVehicleRecord> records = ReadProjectFile(FileSystemPath(path));
+  const std::string file = FileSystemPath(path);
+  const std::vector<TVehicleRecord> records = ReadProjectFile(file);
+  // The details file never keeps a project from opening.
+  const TSidecarReading details = ReadSidecarFile(file);
   FDocument->SetFileName(path.toStdString());
-  ApplyProjectChange(TProjectChange::OpenProject, [&](TProject& project) { ReplaceVehicles(project, records); });
+  FUnreadDetails = details.Problem.empty() ? std::string() : file;
+  std::size_t unmatched = 0;
+  ApplyProjectChange(TProjectChange::OpenProject, [&](TProject& project) {
+    project.ResetProject(DefaultAssumptions(CurrentDistanceUnit()));
+    ReplaceVehicles(project, records);
+    if (details.Sidecar) unmatched = ApplySidecar(project, *details.Sidecar);
+  });
+  TellOfDetails(path, details.Problem, unmatched);
+}
+
+void TMainWindow::TellOfDetails(const QString& path, const std::string& problem, std::size_t unmatched) {
+  const QString detailsName = QString::fromStdString(ShownFileName(ExtractFileName(SidecarPath(FileSystemPath(path)))));
+  if (!problem.empty())
+    MessageDlg(tr("%1\n\nThe project opened without the details kept there: listing links, VINs, notes, running "
+                  "costs and assumptions. The file is left as it is; when the project is saved, a copy of it is kept "
+                  "as %2.bak.")
+                   .arg(QString::fromStdString(problem), detailsName),
+               TMsgDlgType::mtWarning, mbOK);
+  if (unmatched == 0) return;
+  QString names;
+  for (const std::string& name : UnmatchedNames(Project().UnmatchedDetails))
+    names += QStringLiteral("\n") + QString::fromStdString(name);
+  MessageDlg((unmatched == 1 ? tr("%1 keeps the details of a car that is not in the project:%2\n\nThey stay in the "
+                                  "file and are saved again with the project.")
+                             : tr("%1 keeps the details of %3 cars that are not in the project:%2\n\nThey stay in "
+                                  "the file and are saved again with the project."))
+                 .arg(detailsName, names, QString::number(unmatched)),
+             TMsgDlgType::mtInformation, mbOK);
 }
 
 void TMainWindow::SaveProject(const QString& path) {
   SetProjectFileName(path);
-  // Written beside the file and renamed over it: a failed save leaves the
-  // previous file whole, and the changes stay marked unsaved.
-  WriteProjectFile(FileSystemPath(path), Project());
+  // Each written beside its file and renamed over it: a failed save leaves
+  // the previous files whole, and the changes stay marked unsaved.
+  const std::string file = FileSystemPath(path);
+  WriteProjectFile(file, Project());
+  WriteSidecarFile(file, Project(), CurrentDistanceUnit(), file == FUnreadDetails);
+  FUnreadDetails.clear();
   FDocument->MarkSaved();
 }
 
@@ -77,17 +112,16 @@ bool TMainWindow::OpenProject() {
   if (!QuerySaveChanges()) return false;
   // No folder given: the dialog opens in the current folder, the one the
   // last reopened project lies in.
-  const std::optional<QString> path =
-      ExecFileDialog(ProjectFileDialog(TFileDialogKind::Open, QStringLiteral("Open Car Rating File"),
-                                       QStringLiteral("Car Rating Files|*.car|All Files|*.*")));
+  const std::optional<QString> path = ExecFileDialog(
+      ProjectFileDialog(TFileDialogKind::Open, tr("Open Car Rating File"), tr("Car Rating Files|*.car|All Files|*.*")));
   if (!path) return false;
   LoadProject(*path);
   return true;
 }
 
 bool TMainWindow::SaveProjectAs() {
-  TFileDialogRequest request = ProjectFileDialog(TFileDialogKind::Save, QStringLiteral("Save Car Rating As"),
-                                                 QStringLiteral("Car Rating Files|*.car"));
+  TFileDialogRequest request =
+      ProjectFileDialog(TFileDialogKind::Save, tr("Save Car Rating As"), tr("Car Rating Files|*.car"));
   // No default extension: a name typed without one is used as typed.
   request.OverwritePrompt = true;
   const std::optional<QString> path = ExecFileDialog(request);
@@ -104,9 +138,8 @@ bool TMainWindow::SaveCurrentProject() {
 
 bool TMainWindow::QuerySaveChanges() {
   if (!FDocument->IsModified()) return true;
-  const QString question = FDocument->FileName().empty()
-                               ? QStringLiteral("Save Changes?")
-                               : QStringLiteral("Save Changes To ") + ProjectFileTitle(Project()) + QLatin1Char('?');
+  const QString question =
+      FDocument->FileName().empty() ? tr("Save Changes?") : tr("Save Changes To %1?").arg(ProjectFileTitle(Project()));
   switch (MessageDlg(question, TMsgDlgType::mtConfirmation, mbYes | mbNo | mbCancel)) {
     case mrYes: {
       // Nothing is discarded unless it was saved: a cancelled Save As or a

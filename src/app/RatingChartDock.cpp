@@ -1,6 +1,8 @@
 #include "app/RatingChartDock.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScrollArea>
@@ -23,7 +25,7 @@ constexpr int ChartWidth = 560;
 }  // namespace
 
 TRatingChartDock::TRatingChartDock(const TProject& project, QWidget* parent)
-    : QDockWidget(QStringLiteral("Rating Chart"), parent), FProject(project) {
+    : QDockWidget(tr("Rating Chart"), parent), FProject(project) {
   setObjectName(QStringLiteral("RatingChartDock"));
   // A chart the kept layout shows has its place already.
   connect(this, &QDockWidget::visibilityChanged, this, Command([this](bool visible) { FShownBefore |= visible; }));
@@ -46,13 +48,28 @@ void TRatingChartDock::MakeBody() {
   auto* column = new QVBoxLayout(body);
   column->setContentsMargins(4, 4, 4, 4);
   auto* buttons = new QHBoxLayout;
-  auto* save = new QPushButton(QStringLiteral("Save Chart As..."), body);
+  auto* save = new QPushButton(tr("Save Chart As..."), body);
   save->setObjectName(QStringLiteral("SaveChartBtn"));
   connect(save, &QPushButton::clicked, this, Command(this, &TRatingChartDock::SaveChartAsClick));
   buttons->addWidget(save);
   buttons->addStretch(1);
+  FMeasureCombo = new QComboBox(body);
+  FMeasureCombo->setObjectName(QStringLiteral("ChartMeasureCombo"));
+  // In the order of TChartMeasure.
+  FMeasureCombo->addItems({tr("Rating (cost/unit)"), tr("Cost per year")});
+  auto* shows = new QLabel(tr("Shows:"), body);
+  shows->setBuddy(FMeasureCombo);
+  buttons->addWidget(shows);
+  buttons->addWidget(FMeasureCombo);
+  connect(FMeasureCombo, &QComboBox::activated, this, Command([this](int index) {
+            const auto measure = static_cast<TChartMeasure>(index);
+            FChart->SetMeasure(measure);
+            if (OnMeasureChange) OnMeasureChange(measure);
+          }));
   column->addLayout(buttons);
   FChart = new TRatingChart(FProject, body);
+  FMeasureCombo->setCurrentIndex(static_cast<int>(FMeasure));
+  FChart->SetMeasure(FMeasure);
   FChart->OnVehicleClick = [this](int index) {
     if (OnVehicleClick) OnVehicleClick(index);
   };
@@ -65,6 +82,13 @@ void TRatingChartDock::MakeBody() {
 
 void TRatingChartDock::ProjectChanged() {
   if (FChart) FChart->ProjectChanged();
+}
+
+void TRatingChartDock::SetMeasure(TChartMeasure measure) {
+  FMeasure = measure;
+  if (!FChart) return;  // the body takes it when it is made
+  FMeasureCombo->setCurrentIndex(static_cast<int>(measure));
+  FChart->SetMeasure(measure);
 }
 
 void TRatingChartDock::ShowChart(QDockWidget* companion) {
@@ -96,15 +120,15 @@ void TRatingChartDock::ShowChart(QDockWidget* companion) {
 void TRatingChartDock::SaveChartAsClick() {
   TFileDialogRequest request;
   request.Kind = TFileDialogKind::Save;
-  request.Title = QStringLiteral("Save Chart As");
-  request.Filter = QStringLiteral("PNG Images|*.png|SVG Images|*.svg");
+  request.Title = tr("Save Chart As");
+  request.Filter = tr("PNG Images|*.png|SVG Images|*.svg");
   request.DefaultExt = QStringLiteral("png");
   request.OverwritePrompt = true;
   const std::string project = ExtractFileName(FProject.ProjectFileName);
-  request.FileName = project.empty()
-                         ? QStringLiteral("*.png")
-                         : QString::fromStdString(project.substr(0, project.rfind('.'))) + QStringLiteral(" chart.png");
+  request.FileName = project.empty() ? QStringLiteral("*.png")
+                                     : QString::fromStdString(project.substr(0, project.rfind('.'))) +
+                                           tr(" chart.png", "file name after the project's");
   const std::optional<QString> path = ExecFileDialog(request);
   if (!path) return;
-  SaveChartImage(*path, FProject, std::max(LeastImageWidth, FChart->width()));
+  SaveChartImage(*path, FProject, std::max(LeastImageWidth, FChart->width()), FChart->Measure());
 }

@@ -7,8 +7,9 @@
 #include <functional>
 
 #include "core/Project.h"
+#include "output/RatingChart.h"
 
-class TRatingChart;
+class QComboBox;
 
 class TRatingChartDock : public QDockWidget {
   Q_OBJECT
@@ -30,11 +31,18 @@ class TRatingChartDock : public QDockWidget {
   // Shows the dock; the first time docked in the main window, in a tab
   // beside `companion` (the deal pane) where that is docked and shown.
   void ShowChart(QDockWidget* companion = nullptr);
+  // What the bars show, as the "Shows" list chooses it (kept for the chart
+  // until it is made).
+  void SetMeasure(TChartMeasure measure);
+  // The user chose another measure in the list.
+  std::function<void(TChartMeasure measure)> OnMeasureChange;
 
  private:
   void MakeBody();
 
   const TProject& FProject;
   TRatingChart* FChart = nullptr;
+  QComboBox* FMeasureCombo = nullptr;
+  TChartMeasure FMeasure = TChartMeasure::Rating;
   bool FShownBefore = false;
 };

@@ -6,11 +6,17 @@
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "platform/Application.h"
+#include "platform/Settings.h"
 #include "platform/SystemClock.h"
+#include "platform/Translations.h"
 #include "widgets/ProgramPictures.h"
 
 int main(int argc, char* argv[]) {
   KeepClosedStandardFilesClosed();
+  // Every message is in the user's language, the command line's too; under
+  // English nothing is loaded.
+  const QString language = ProgramLanguage(TSettings().Language());
+  if (language != EnglishLanguage) UseLanguage(language);
   // The arguments as the system gives them, before Qt could take any for
   // its own: every one that begins with "-" is the program's.
   const std::vector<std::string> arguments(argv, argv + argc);
@@ -29,6 +35,7 @@ int main(int argc, char* argv[]) {
       const TPlatformStart start(false);
       app.emplace(qtArgc, argv);
     }
+    if (language != EnglishLanguage) UseLanguage(language);
     return RunCommandLine(line, SystemToday());
   }
   if (!WindowHasDisplay()) return ExitFailed;
@@ -37,6 +44,7 @@ int main(int argc, char* argv[]) {
     const TPlatformStart start(true);
     app.emplace(qtArgc, argv);
   }
+  if (language != EnglishLanguage) UseLanguage(language);
   app->setWindowIcon(ProgramIconImage());
   app->HelpFile = QStringLiteral("QUENLO.chm");
   TMainWindow window;

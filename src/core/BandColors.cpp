@@ -1,5 +1,7 @@
 #include "core/BandColors.h"
 
+#include "core/Texts.h"
+
 #include <cstddef>
 
 namespace {
@@ -87,9 +89,9 @@ TRgb BandColor(TRatingBand band) { return BandLook(band).Text; }
 
 std::string BandSpokenName(TRatingBand band) {
   switch (band) {
-    case TRatingBand::Best: return "best buy";
-    case TRatingBand::Average: return "average";
-    case TRatingBand::Worst: return "worst";
+    case TRatingBand::Best: return CoreText("BandColors", "best buy");
+    case TRatingBand::Average: return CoreText("BandColors", "average");
+    case TRatingBand::Worst: return CoreText("BandColors", "worst");
   }
   return {};
 }

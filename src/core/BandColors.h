@@ -64,5 +64,5 @@ TGridLook GridLook(TColorSet set = CurrentColorSet(), TPaletteTone tone = Curren
 // The band's text colour on the grid's cells, in the current set.
 TRgb BandColor(TRatingBand band);
 // What a screen reader says of a row in the band: "best buy", "average",
-// "worst".
+// "worst", in the user's language (UTF-8).
 std::string BandSpokenName(TRatingBand band);

@@ -11,6 +11,11 @@
 
 #include "core/Formatting.h"
 #include "core/GridText.h"
+#include "core/MoneyFormat.h"
+#include "core/Ownership.h"
+#include "core/OwnershipText.h"
+#include "core/Texts.h"
+#include "core/Units.h"
 #include "core/ValueLimits.h"
 #include "core/Win1252.h"
 
@@ -23,10 +28,11 @@ enum class TCol {
   Number, Description, Make, Model, Year, Price, Mileage,
   Tires, TiresWord, Body, BodyWord, Engine, EngineWord, Drivetrain, DrivetrainWord, Reliability, ReliabilityWord,
   Accessory1, Accessory1Value, Accessory2, Accessory2Value, Accessory3, Accessory3Value,
-  Rating, Band
+  Rating, Band,
+  Listing, Vin, Notes, FuelUseMpg, FuelUseLitres, Insurance, Fees, Upkeep, CostOverYears, CostPerYear
 };
 // clang-format on
-constexpr std::size_t ColumnCount = static_cast<std::size_t>(TCol::Band) + 1;
+constexpr std::size_t ColumnCount = static_cast<std::size_t>(TCol::CostPerYear) + 1;
 
 // clang-format off
 const std::vector<std::string> ColumnNames = {
@@ -34,8 +40,15 @@ const std::vector<std::string> ColumnNames = {
     "Tires", "Tires (word)", "Body", "Body (word)", "Engine", "Engine (word)",
     "Drivetrain", "Drivetrain (word)", "Reliability", "Reliability (word)",
     "Accessory 1", "Accessory 1 value", "Accessory 2", "Accessory 2 value", "Accessory 3", "Accessory 3 value",
-    "Rating", "Band"};
+    "Rating", "Band",
+    // After the columns of earlier versions, so that their readers keep
+    // finding theirs. Only the fuel use of the distance unit is written;
+    // the years' number stands for N in "Cost over N years".
+    "Listing", "VIN", "Notes", "Fuel use (mpg)", "Fuel use (L/100 km)",
+    "Insurance per year", "Fees per year", "Upkeep per year", "Cost over N years", "Cost per year"};
 // clang-format on
+
+std::string ColumnName(TCol col) { return ColumnNames[static_cast<std::size_t>(col)]; }
 
 struct TConditionColumns {
   TCol Code;
@@ -60,9 +73,22 @@ const TAccessoryColumns AccessoryColumns[AccessoryCount] = {{TCol::Accessory1, T
                                                             {TCol::Accessory2, TCol::Accessory2Value},
                                                             {TCol::Accessory3, TCol::Accessory3Value}};
 
-// What an import does not read: the number is the row's, the rating and
-// band are worked out anew.
-bool IsImported(TCol col) { return col != TCol::Number && col != TCol::Rating && col != TCol::Band; }
+// What an import does not read: the number is the row's, the rating,
+// band and costs are worked out anew.
+bool IsImported(TCol col) {
+  return col != TCol::Number && col != TCol::Rating && col != TCol::Band && col != TCol::CostOverYears &&
+         col != TCol::CostPerYear;
+}
+
+// The columns an export writes: the fuel use in the unit's own terms.
+bool IsExported(TCol col, TDistanceUnit unit) {
+  return col != (unit == TDistanceUnit::Kilometres ? TCol::FuelUseMpg : TCol::FuelUseLitres);
+}
+
+std::string ExportedName(TCol col, int years) {
+  if (col != TCol::CostOverYears) return ColumnName(col);
+  return years == 1 ? "Cost over 1 year" : "Cost over " + std::to_string(years) + " years";
+}
 
 // --- Writing ---------------------------------------------------------------------
 
@@ -105,11 +131,39 @@ std::string TextCell(const std::string& ansi) {
   return NeedsApostrophe(text) ? Quoted("'" + text, true) : Quoted(text);
 }
 
+// A car's own text (UTF-8) as a cell, as TextCell makes a record's; the
+// notes keep their line breaks.
+std::string DetailsTextCell(const std::string& utf8, bool lineBreaks) {
+  std::u32string points = Utf8ToCodePoints(utf8);
+  for (char32_t& c : points)
+    if (!(lineBreaks && c == '\n')) c = ControlPicture(c);
+  const std::string text = CodePointsToUtf8(points);
+  return NeedsApostrophe(text) ? Quoted("'" + text, true) : Quoted(text);
+}
+
 // The shortest text that reads back as the same double.
 std::string NumberCell(double value) {
   std::array<char, 1100> buffer{};
   const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed);
   return std::string(buffer.data(), result.ptr);
+}
+
+std::optional<double> ReadNumber(std::string_view cell);
+
+// A distance kept in miles, in `unit`: the shortest text with which an
+// import gives back the same miles (80000 km rather than the 80000.00000000001
+// the multiplication makes of it).
+std::string DistanceCell(double miles, TDistanceUnit unit) {
+  if (unit == TDistanceUnit::Miles) return NumberCell(miles);
+  const double distance = DistanceIn(miles, unit);
+  for (int decimals = 0; decimals <= 17; ++decimals) {
+    std::array<char, 1100> buffer{};
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), distance, std::chars_format::fixed, decimals);
+    std::string text(buffer.data(), result.ptr);
+    if (const auto back = ReadNumber(text); back && MilesFrom(*back, unit) == miles) return text;
+  }
+  return NumberCell(distance);
 }
 
 void AppendRow(std::string& out, const std::vector<std::string>& cells) {
@@ -120,11 +174,20 @@ void AppendRow(std::string& out, const std::vector<std::string>& cells) {
   out += LineEnd;
 }
 
+std::string OptionalNumberCell(const std::optional<double>& value) {
+  return value ? NumberCell(*value) : std::string();
+}
+
 std::vector<std::string> VehicleCells(const TProject& project, int index) {
+  const TDistanceUnit unit = CurrentDistanceUnit();
   const TVehicleRecord& r = project.Vehicles[static_cast<std::size_t>(index)];
-  std::vector<std::string> cells = {std::to_string(index + 1), TextCell(r.Description), TextCell(r.Make),
-                                    TextCell(r.Model),         std::to_string(r.Year),  NumberCell(r.Price),
-                                    NumberCell(r.Mileage)};
+  std::vector<std::string> cells = {std::to_string(index + 1),
+                                    TextCell(r.Description),
+                                    TextCell(r.Make),
+                                    TextCell(r.Model),
+                                    std::to_string(r.Year),
+                                    NumberCell(r.Price),
+                                    DistanceCell(r.Mileage, unit)};
   for (const TConditionColumns& c : Conditions) {
     cells.push_back(std::to_string(r.*c.Field));
     cells.push_back(c.WordOf(r.*c.Field));
@@ -135,6 +198,17 @@ std::vector<std::string> VehicleCells(const TProject& project, int index) {
   }
   cells.push_back(FixedText(r.Rating, 2, '.'));
   cells.push_back(BandName(BandOf(r.Rating, project.BestBandLimit, project.WorstBandLimit)));
+  const TVehicleDetails& d = r.Details;
+  cells.push_back(DetailsTextCell(d.Listing, false));
+  cells.push_back(DetailsTextCell(d.Vin, false));
+  cells.push_back(DetailsTextCell(d.Notes, true));
+  cells.push_back(d.MilesPerGallon ? NumberCell(FuelUseIn(*d.MilesPerGallon, unit)) : std::string());
+  cells.push_back(OptionalNumberCell(d.InsurancePerYear));
+  cells.push_back(OptionalNumberCell(d.FeesPerYear));
+  cells.push_back(OptionalNumberCell(d.UpkeepPerYear));
+  const TOwnershipCost cost = OwnershipCost(r, project.Assumptions, project.CurrentYear(), unit);
+  cells.push_back(FixedText(ShownCostOfOwnership(cost), 2, '.'));
+  cells.push_back(FixedText(ShownCostPerYear(cost), 2, '.'));
   return cells;
 }
 
@@ -288,37 +362,22 @@ std::optional<double> ReadNumber(std::string_view cell) {
   return value;
 }
 
-bool IsUtf8(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size()) {
-    const unsigned char b = static_cast<unsigned char>(s[i]);
-    const int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
-    if (extra < 0 || s.size() - i <= static_cast<std::size_t>(extra)) return false;
-    char32_t c = extra == 0 ? b : b & (0x3F >> extra);
-    for (int k = 1; k <= extra; ++k) {
-      const unsigned char next = static_cast<unsigned char>(s[i + k]);
-      if ((next & 0xC0) != 0x80) return false;
-      c = (c << 6) | (next & 0x3F);
-    }
-    // No overlong forms, no surrogates, nothing past U+10FFFF.
-    static constexpr char32_t Least[] = {0, 0x80, 0x800, 0x10000};
-    if (c < Least[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return false;
-    i += static_cast<std::size_t>(extra) + 1;
-  }
-  return true;
-}
+// What a whole number must be, for the messages.
+enum class TWhole { Year, Code };
 
 // "'12345' is not a year from 1900 to 2050"
-std::string OutOfRange(const std::string& quoted, const char* what, int low, int high) {
-  return quoted + " is not " + what + " from " + std::to_string(low) + " to " + std::to_string(high);
+std::string OutOfRange(const std::string& quoted, TWhole what, int low, int high) {
+  const std::string text = what == TWhole::Year ? CoreText("CsvFile", "%1 is not a year from %2 to %3")
+                                                : CoreText("CsvFile", "%1 is not a code from %2 to %3");
+  return FillIn(text, quoted, std::to_string(low), std::to_string(high));
 }
 
 std::string ControlName(unsigned char c) {
   switch (c) {
     case 0: return "NUL";
-    case '\t': return "tab";
-    case '\n': return "line feed";
-    case '\r': return "carriage return";
+    case '\t': return CoreText("CsvFile", "tab");
+    case '\n': return CoreText("CsvFile", "line feed");
+    case '\r': return CoreText("CsvFile", "carriage return");
     case 0x7F: return "DEL";
     default: {
       static constexpr char Hex[] = "0123456789ABCDEF";
@@ -397,12 +456,16 @@ class TCsvImport {
       if (record.Unclosed) break;
     }
     if (count > static_cast<std::size_t>(std::max(room, 0)))
-      FProblems.AddFirst("it holds " + std::to_string(count) + (count == 1 ? " vehicle" : " vehicles") +
-                         ", but the project has room for " +
-                         (room > 0 ? "only " + std::to_string(room) + " more" : std::string("no more")) +
-                         ": a project holds at most " + std::to_string(MaxVehicles) + ".");
+      FProblems.AddFirst(FillIn(
+          count == 1
+              ? CoreText("CsvFile", "it holds %1 vehicle, but the project has room for %2: a project holds at most %3.")
+              : CoreText("CsvFile",
+                         "it holds %1 vehicles, but the project has room for %2: a project holds at most %3."),
+          std::to_string(count),
+          room > 0 ? FillIn(CoreText("CsvFile", "only %1 more"), std::to_string(room)) : CoreText("CsvFile", "no more"),
+          std::to_string(MaxVehicles)));
     else if (count == 0 && !FProblems.Any())
-      FProblems.Add(0, "", "it holds no vehicles, only the line that names the columns.");
+      FProblems.Add(0, "", CoreText("CsvFile", "it holds no vehicles, only the line that names the columns."));
     if (FProblems.Any()) FProblems.Throw();
     return vehicles;
   }
@@ -433,7 +496,9 @@ class TCsvImport {
   }
 
   std::string ColumnName(std::size_t cell) const {
-    return cell < FNames.size() && !FNames[cell].empty() ? FNames[cell] : "column " + std::to_string(cell + 1);
+    return cell < FNames.size() && !FNames[cell].empty()
+               ? FNames[cell]
+               : FillIn(CoreText("CsvFile", "column %1"), std::to_string(cell + 1));
   }
 
   bool ReadHeader() {
@@ -441,7 +506,7 @@ class TCsvImport {
     while (FReader.Next(record))
       if (!IsBlank(record)) break;
     if (record.Cells.empty() || IsBlank(record)) {
-      FProblems.Add(0, "", "it holds no vehicles: it is empty.");
+      FProblems.Add(0, "", CoreText("CsvFile", "it holds no vehicles: it is empty."));
       return false;
     }
     FColumnAt.fill(-1);
@@ -449,30 +514,55 @@ class TCsvImport {
     for (std::size_t i = 0; i < record.Cells.size(); ++i) {
       const std::string name(Trimmed(record.Cells[i].Text));
       FNames.push_back(Shown(name));
+      const bool mileage = ReadMileageName(record.Line, name);
       for (std::size_t c = 0; c < ColumnCount; ++c) {
-        if (!SameName(name, ColumnNames[c])) continue;
+        if (!(mileage ? static_cast<TCol>(c) == TCol::Mileage : SameName(name, ColumnNames[c]))) continue;
         if (FColumnAt[c] >= 0)
-          FProblems.Add(record.Line, FNames.back(), "the column is named twice.");
+          FProblems.Add(record.Line, FNames.back(), CoreText("CsvFile", "the column is named twice."));
         else
           FColumnAt[c] = static_cast<int>(i);
         any = any || IsImported(static_cast<TCol>(c));
       }
     }
     if (record.Unclosed) {
-      FProblems.Add(record.Line, "", "a quoted name is not closed before the end of the file.");
+      FProblems.Add(record.Line, "", CoreText("CsvFile", "a quoted name is not closed before the end of the file."));
       return false;
     }
     if (!any) {
       if (NamesColumnsBySemicolons(FReader.RecordText()))
-        FProblems.Add(record.Line, "",
-                      "its cells are separated by ';', as spreadsheets write CSV where the comma is the decimal "
-                      "mark; save it with ',' between cells and '.' in numbers, and import it again.");
+        FProblems.Add(
+            record.Line, "",
+            CoreText("CsvFile",
+                     "its cells are separated by ';', as spreadsheets write CSV where the comma is the decimal "
+                     "mark; save it with ',' between cells and '.' in numbers, and import it again."));
       else
-        FProblems.Add(record.Line, "",
-                      "this line names none of the columns of a Velmora CSV file, such as Description, Year or Price.");
+        FProblems.Add(
+            record.Line, "",
+            CoreText("CsvFile",
+                     "this line names none of the columns of a Velmora CSV file, such as Description, Year or Price."));
       return false;
     }
     return !FProblems.Any();
+  }
+
+  // Whether a column's name is that of the mileage with the unit it is given
+  // in, "Mileage (km)", which is then the unit the column is read in; a
+  // unit an import does not know is a problem of the line.
+  bool ReadMileageName(int line, std::string_view name) {
+    const std::string& mileage = ColumnNames[static_cast<std::size_t>(TCol::Mileage)];
+    if (name.size() <= mileage.size() || !SameName(name.substr(0, mileage.size()), mileage)) return false;
+    std::string_view unit = Trimmed(name.substr(mileage.size()));
+    if (unit.size() < 2 || unit.front() != '(' || unit.back() != ')') return false;
+    unit = unit.substr(1, unit.size() - 2);
+    if (const std::optional<TDistanceUnit> named = DistanceUnitNamed(unit))
+      FMileageUnit = *named;
+    else
+      FProblems.Add(line, Shown(name),
+                    FillIn(CoreText("CsvFile",
+                                    "%1 is not a unit an import reads: name the column Mileage (km) for "
+                                    "kilometres or Mileage (mi) for miles."),
+                           Quote(unit)));
+    return true;
   }
 
   // The cell of a column in this record; none where the column or the cell
@@ -516,28 +606,123 @@ class TCsvImport {
                                       [](char c) { return IsControlCharacter(static_cast<unsigned char>(c)); });
     if (control != cell.end())
       return Problem(record, col, [&] {
-        return Quote(cell) + " holds a control character (" + ControlName(static_cast<unsigned char>(*control)) +
-               "), which a text may not hold";
+        return FillIn(CoreText("CsvFile", "%1 holds a control character (%2), which a text may not hold"), Quote(cell),
+                      ControlName(static_cast<unsigned char>(*control)));
       });
     field = ShortText(TextOf(cell), capacity);
+  }
+
+  // A car's own text, kept as UTF-8: the listing (blanks around it do not
+  // count), the VIN, the notes (whose line breaks are kept, as "\n").
+  enum class TDetailsText { Listing, Vin, Notes };
+  void ReadDetailsText(const TCsvRecord& record, TCol col, TDetailsText kind, std::string& field) {
+    const int at = FColumnAt[static_cast<std::size_t>(col)];
+    if (at < 0 || static_cast<std::size_t>(at) >= record.Cells.size()) return;
+    std::string_view cell = record.Cells[static_cast<std::size_t>(at)].Text;
+    if (kind == TDetailsText::Listing) cell = Trimmed(cell);
+    if (cell.starts_with('\'') && NeedsApostrophe(cell.substr(1))) cell.remove_prefix(1);
+    const bool lineBreaks = kind == TDetailsText::Notes;
+    const auto control = std::find_if(cell.begin(), cell.end(), [lineBreaks](char c) {
+      return IsControlCharacter(static_cast<unsigned char>(c)) && !(lineBreaks && (c == '\n' || c == '\r'));
+    });
+    if (control != cell.end())
+      return Problem(record, col, [&] {
+        return FillIn(CoreText("CsvFile", "%1 holds a control character (%2), which a text may not hold"), Quote(cell),
+                      ControlName(static_cast<unsigned char>(*control)));
+      });
+    std::u32string points = Utf8ToCodePoints(FUtf8 ? std::string(cell) : Win1252ToUtf8(cell));
+    std::u32string text;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      // Line ends as "\n" alone; the pictures an export shows controls by
+      // become those controls again.
+      if (points[i] == '\r') {
+        if (i + 1 < points.size() && points[i + 1] == '\n') ++i;
+        text += U'\n';
+        continue;
+      }
+      const int picture = ControlOfPicture(points[i]);
+      text += picture >= 0 ? static_cast<char32_t>(picture) : points[i];
+    }
+    const std::size_t capacity = kind == TDetailsText::Listing ? ListingCapacity
+                                 : kind == TDetailsText::Vin   ? VinCapacity
+                                                               : NotesCapacity;
+    if (text.size() > capacity)
+      return Problem(record, col, [&] {
+        return FillIn(CoreText("CsvFile", "%1 is longer than %2 characters"), Quote(cell), std::to_string(capacity));
+      });
+    std::string utf8 = CodePointsToUtf8(text);
+    if (kind == TDetailsText::Listing && !utf8.empty() && !IsWebLink(utf8))
+      return Problem(record, col,
+                     [&] { return FillIn(CoreText("CsvFile", "%1 is not an http or https link"), Quote(cell)); });
+    // Nor may a picture bring one in that the details file would refuse.
+    if (!(kind == TDetailsText::Notes ? IsNotesText(utf8) : IsPlainLine(utf8)))
+      return Problem(record, col, [&] {
+        return FillIn(CoreText("CsvFile", "%1 holds a control character, which a text may not hold"), Quote(cell));
+      });
+    field = std::move(utf8);
+  }
+
+  // A number from `low` to `high`; nothing where the cell is empty.
+  std::optional<double> ReadBounded(const TCsvRecord& record, TCol col, double low, double high, int decimals) {
+    const std::string* cell = Cell(record, col);
+    if (!cell) return std::nullopt;
+    const std::optional<double> value = ReadNumber(*cell);
+    if (!value) {
+      Problem(record, col, [&] { return FillIn(CoreText("CsvFile", "%1 is not a number"), Quote(*cell)); });
+      return std::nullopt;
+    }
+    if (!(*value >= low && *value <= high)) {
+      Problem(record, col, [&] {
+        return FillIn(CoreText("CsvFile", "%1 is not a number from %2 to %3"), Quote(*cell),
+                      FixedText(low, decimals, '.'), FixedText(high, decimals, '.'));
+      });
+      return std::nullopt;
+    }
+    return value;
+  }
+
+  void ReadDetails(const TCsvRecord& record, TVehicleDetails& d) {
+    ReadDetailsText(record, TCol::Listing, TDetailsText::Listing, d.Listing);
+    ReadDetailsText(record, TCol::Vin, TDetailsText::Vin, d.Vin);
+    ReadDetailsText(record, TCol::Notes, TDetailsText::Notes, d.Notes);
+    d.MilesPerGallon = ReadBounded(record, TCol::FuelUseMpg, MinMilesPerGallon, MaxMilesPerGallon, 0);
+    constexpr TDistanceUnit km = TDistanceUnit::Kilometres;
+    const std::optional<double> litres =
+        ReadBounded(record, TCol::FuelUseLitres, FuelUseIn(MaxMilesPerGallon, km), FuelUseIn(MinMilesPerGallon, km), 3);
+    if (litres && d.MilesPerGallon)
+      Problem(record, TCol::FuelUseLitres, [&] {
+        return FillIn(CoreText("CsvFile", "gives the fuel use again, after %1"), NameOf(TCol::FuelUseMpg));
+      });
+    else if (litres)
+      // At the limits the conversion may stray by the last digit.
+      d.MilesPerGallon = std::clamp(MilesPerGallonFrom(*litres, km), MinMilesPerGallon, MaxMilesPerGallon);
+    d.InsurancePerYear = ReadBounded(record, TCol::Insurance, 0, MaxYearlyAmount, 0);
+    d.FeesPerYear = ReadBounded(record, TCol::Fees, 0, MaxYearlyAmount, 0);
+    d.UpkeepPerYear = ReadBounded(record, TCol::Upkeep, 0, MaxYearlyAmount, 0);
   }
 
   void ReadAmount(const TCsvRecord& record, TCol col, TRatedField kind, double& field) {
     const std::string* cell = Cell(record, col);
     if (!cell) return;
-    const std::optional<double> value = ReadNumber(*cell);
-    if (!value) return Problem(record, col, [&] { return Quote(*cell) + " is not a number"; });
-    if (const auto fault = ValueFault(*value, kind))
-      return Problem(record, col, [&] { return Quote(*cell) + " " + FaultText(*fault, kind); });
-    field = *value;
+    const std::optional<double> number = ReadNumber(*cell);
+    if (!number)
+      return Problem(record, col, [&] { return FillIn(CoreText("CsvFile", "%1 is not a number"), Quote(*cell)); });
+    // A mileage is kept in miles, whatever unit the file gives it in.
+    const double value = kind == TRatedField::Mileage ? MilesFrom(*number, FMileageUnit) : *number;
+    // The fault is the program's text, its currency symbol made whole here.
+    if (const auto fault = ValueFault(value, kind))
+      return Problem(record, col, [&] {
+        return FillIn(CoreText("CsvFile", "%1 %2"), Quote(*cell), ShownText(FaultText(*fault, kind, FMileageUnit)));
+      });
+    field = value;
   }
 
   // A whole number from `low` to `high`, or nothing (with the problem noted).
-  std::optional<std::int32_t> ReadWhole(const TCsvRecord& record, TCol col, int low, int high, const char* what) {
+  std::optional<std::int32_t> ReadWhole(const TCsvRecord& record, TCol col, int low, int high, TWhole what) {
     const std::string& cell = *Cell(record, col);
     const std::optional<double> value = ReadNumber(cell);
     if (!value) {
-      Problem(record, col, [&] { return Quote(cell) + " is not a number"; });
+      Problem(record, col, [&] { return FillIn(CoreText("CsvFile", "%1 is not a number"), Quote(cell)); });
       return std::nullopt;
     }
     if (!(*value >= low && *value <= high) || *value != std::trunc(*value)) {
@@ -550,7 +735,7 @@ class TCsvImport {
   void ReadCondition(const TCsvRecord& record, const TConditionColumns& c, TVehicleRecord& vehicle) {
     std::optional<std::int32_t> code;
     if (Cell(record, c.Code)) {
-      code = ReadWhole(record, c.Code, MinConditionCode, MaxConditionCode, "a code");
+      code = ReadWhole(record, c.Code, MinConditionCode, MaxConditionCode, TWhole::Code);
       if (!code) return;
     }
     if (const std::string* cell = Cell(record, c.Word)) {
@@ -560,11 +745,14 @@ class TCsvImport {
         if (SameName(Trimmed(*cell), c.WordOf(k))) named = k;
         words += (k > MinConditionCode ? ", " : "") + c.WordOf(k);
       }
-      if (!named) return Problem(record, c.Word, [&] { return Quote(*cell) + " is not one of " + words; });
+      if (!named)
+        return Problem(record, c.Word,
+                       [&] { return FillIn(CoreText("CsvFile", "%1 is not one of %2"), Quote(*cell), words); });
       // Both given: the code stands, but a word that was changed alone must not be lost unseen.
       if (code && *code != *named)
         return Problem(record, c.Word, [&] {
-          return Quote(*cell) + " does not match the code " + std::to_string(*code) + " in " + NameOf(c.Code);
+          return FillIn(CoreText("CsvFile", "%1 does not match the code %2 in %3"), Quote(*cell), std::to_string(*code),
+                        NameOf(c.Code));
         });
       code = named;
     }
@@ -574,24 +762,25 @@ class TCsvImport {
   TVehicleRecord ReadVehicle(const TCsvRecord& record) {
     TVehicleRecord vehicle = NewVehicle();
     for (std::size_t i = 0; i < record.Cells.size(); ++i)
-      if (record.Cells[i].TextAfterQuote) FProblems.Add(record.Line, ColumnName(i), "text follows the closing quote");
+      if (record.Cells[i].TextAfterQuote)
+        FProblems.Add(record.Line, ColumnName(i), CoreText("CsvFile", "text follows the closing quote"));
     if (record.Unclosed) {
       FProblems.Add(record.Line, ColumnName(record.Cells.size() - 1),
-                    "a quoted cell is not closed before the end of the file");
+                    CoreText("CsvFile", "a quoted cell is not closed before the end of the file"));
       return vehicle;
     }
     for (std::size_t i = FNames.size(); i < record.Cells.size(); ++i)
       if (!Trimmed(record.Cells[i].Text).empty()) {
         FProblems.Add(record.Line, "",
-                      "it has " + std::to_string(record.Cells.size()) + " cells, but the first line names only " +
-                          std::to_string(FNames.size()) + " columns");
+                      FillIn(CoreText("CsvFile", "it has %1 cells, but the first line names only %2 columns"),
+                             std::to_string(record.Cells.size()), std::to_string(FNames.size())));
         break;
       }
     ReadText(record, TCol::Description, vehicle.Description, DescriptionCapacity);
     ReadText(record, TCol::Make, vehicle.Make, MakeCapacity);
     ReadText(record, TCol::Model, vehicle.Model, ModelCapacity);
     if (Cell(record, TCol::Year))
-      if (const auto year = ReadWhole(record, TCol::Year, MinYear, MaxYear, "a year")) vehicle.Year = *year;
+      if (const auto year = ReadWhole(record, TCol::Year, MinYear, MaxYear, TWhole::Year)) vehicle.Year = *year;
     ReadAmount(record, TCol::Price, TRatedField::Price, vehicle.Price);
     ReadAmount(record, TCol::Mileage, TRatedField::Mileage, vehicle.Mileage);
     for (const TConditionColumns& c : Conditions) ReadCondition(record, c, vehicle);
@@ -600,6 +789,7 @@ class TCsvImport {
       ReadText(record, AccessoryColumns[i].Name, a.Name, AccessoryNameCapacity);
       ReadAmount(record, AccessoryColumns[i].Value, TRatedField::AccessoryValue, a.Value);
     }
+    ReadDetails(record, vehicle.Details);
     ListRowProblems();
     return vehicle;
   }
@@ -609,19 +799,23 @@ class TCsvImport {
   TProblemList FProblems;
   std::vector<std::string> FNames;                                // the header's names as the file writes them
   std::array<int, ColumnCount> FColumnAt{};                       // the cell of each known column, -1 when missing
+  TDistanceUnit FMileageUnit = TDistanceUnit::Miles;              // as the mileage column's name says
   std::vector<std::pair<std::size_t, TCsvProblem>> FRowProblems;  // by cell
 };
 
 std::string ProblemLine(const TCsvProblem& p) {
   std::string line;
-  if (p.Line > 0) line = "line " + std::to_string(p.Line) + (p.Column.empty() ? ": " : ", " + p.Column + ": ");
+  if (p.Line > 0)
+    line = p.Column.empty() ? FillIn(CoreText("CsvFile", "line %1: "), std::to_string(p.Line))
+                            : FillIn(CoreText("CsvFile", "line %1, %2: "), std::to_string(p.Line), p.Column);
   return line + p.Text;
 }
 
 std::string ProblemLines(const std::vector<TCsvProblem>& listed, std::size_t count) {
   std::string text;
   for (const TCsvProblem& p : listed) text += (text.empty() ? "" : "\n") + ProblemLine(p);
-  if (count > listed.size()) text += "\n... and " + std::to_string(count - listed.size()) + " more.";
+  if (count > listed.size())
+    text += "\n" + FillIn(CoreText("CsvFile", "... and %1 more."), std::to_string(count - listed.size()));
   return text;
 }
 
@@ -629,13 +823,13 @@ std::string ProblemLines(const std::vector<TCsvProblem>& listed, std::size_t cou
 // messages; empty when it would take the vehicle back as it is.
 std::string ImportRefusal(const TVehicleRecord& r) {
   std::vector<std::string> faults;
-  auto check = [&](std::int32_t value, const std::string& column, const char* what, int low, int high) {
+  auto check = [&](std::int32_t value, const std::string& column, TWhole what, int low, int high) {
     if (value < low || value > high)
       faults.push_back(column + " " + OutOfRange("'" + std::to_string(value) + "'", what, low, high));
   };
-  check(r.Year, ColumnNames[static_cast<std::size_t>(TCol::Year)], "a year", MinYear, MaxYear);
+  check(r.Year, ColumnNames[static_cast<std::size_t>(TCol::Year)], TWhole::Year, MinYear, MaxYear);
   for (const TConditionColumns& c : Conditions)
-    check(r.*c.Field, ColumnNames[static_cast<std::size_t>(c.Code)], "a code", MinConditionCode, MaxConditionCode);
+    check(r.*c.Field, ColumnNames[static_cast<std::size_t>(c.Code)], TWhole::Code, MinConditionCode, MaxConditionCode);
   std::string text;
   for (const std::string& fault : faults) text += (text.empty() ? "" : "; ") + fault;
   return text;
@@ -644,7 +838,8 @@ std::string ImportRefusal(const TVehicleRecord& r) {
 }  // namespace
 
 ECsvFileError::ECsvFileError(std::vector<TCsvProblem> listed, std::size_t count)
-    : std::runtime_error("cannot be imported, so nothing was added:\n" + ProblemLines(listed, count)),
+    : std::runtime_error(CoreText("CsvFile", "cannot be imported, so nothing was added:") + "\n" +
+                         ProblemLines(listed, count)),
       FProblems(std::move(listed)),
       FCount(count) {}
 
@@ -664,21 +859,33 @@ std::vector<std::string> VehiclesAnImportRefuses(const TProject& project) {
   return lines;
 }
 
-const std::vector<std::string>& CsvColumns() { return ColumnNames; }
+std::vector<std::string> CsvColumns(int years) {
+  const TDistanceUnit unit = CurrentDistanceUnit();
+  std::vector<std::string> names;
+  for (std::size_t c = 0; c < ColumnCount; ++c)
+    if (IsExported(static_cast<TCol>(c), unit)) names.push_back(ExportedName(static_cast<TCol>(c), years));
+  std::string& mileage = names[static_cast<std::size_t>(TCol::Mileage)];
+  mileage = WithDistanceUnit(mileage);
+  return names;
+}
 
 std::string EncodeCsv(const TProject& project) {
   std::string out = ByteOrderMark;
   std::vector<std::string> names;
-  for (const std::string& name : ColumnNames) names.push_back(Quoted(name));
+  for (const std::string& name : CsvColumns(project.Assumptions.Years)) names.push_back(Quoted(name));
   AppendRow(out, names);
+  // The two fuel columns stand side by side and one is written: its cell
+  // comes where the first would.
   for (int i = 0; i < project.VehicleCount; ++i) AppendRow(out, VehicleCells(project, i));
   return out;
 }
 
 ECsvFileError CsvFileTooLarge() {
   return ECsvFileError({{0, "",
-                         "the file is larger than " + std::to_string(MaxCsvFileBytes / (1024 * 1024)) +
-                             " MB, far more than the vehicles of a project need."}},
+                         FillIn(CoreText("CsvFile",
+                                         "the file is larger than %1 MB, far more than the vehicles of a "
+                                         "project need."),
+                                std::to_string(MaxCsvFileBytes / (1024 * 1024)))}},
                        1);
 }
 
@@ -690,8 +897,9 @@ std::vector<TVehicleRecord> DecodeCsv(std::string_view bytes, int room) {
   CheckCsvFileSize(bytes.size());
   if (LooksLikeUtf16(bytes))
     throw ECsvFileError({{0, "",
-                          "it is saved as UTF-16 text, which an import does not read; save it as CSV in UTF-8 "
-                          "and import it again."}},
+                          CoreText("CsvFile",
+                                   "it is saved as UTF-16 text, which an import does not read; save it "
+                                   "as CSV in UTF-8 and import it again.")}},
                         1);
   if (bytes.starts_with(ByteOrderMark)) bytes.remove_prefix(ByteOrderMark.size());
   return TCsvImport(bytes, IsUtf8(bytes)).Run(room);

@@ -20,9 +20,16 @@ inline constexpr std::size_t ListedCsvProblems = 10;
 
 // The column names an export writes, in order: "#", the texts, the year,
 // price and mileage, each condition as a code (0..4) and as a word, the
-// accessories, and the rating and band. The number, the words' columns, the
-// rating and the band are not needed by an import.
-const std::vector<std::string>& CsvColumns();
+// accessories, the rating and band; then each car's listing, VIN and notes,
+// its fuel use ("Fuel use (mpg)", or "Fuel use (L/100 km)" with
+// kilometres), insurance, fees and upkeep a year, and its cost over the
+// project's years ("Cost over 5 years") and a year. The number, the words'
+// columns, the rating, the band and the costs are not needed by an import;
+// it takes the fuel use under either name. The mileage and the fuel use are
+// in the current distance unit, which the mileage's name gives where it is
+// not miles ("Mileage (km)"); an import reads the mileage in the unit its
+// name gives, and in miles where the name gives none.
+std::vector<std::string> CsvColumns(int years);
 
 // Every vehicle of the project, one line each after the line of names.
 // A text's control characters are written as their pictures ("\u2409" for a
@@ -30,6 +37,8 @@ const std::vector<std::string>& CsvColumns();
 // take as a formula (one that begins with "=", "+", "-", "@", a tab or a
 // carriage return, after any apostrophes) is written in quotes after an
 // apostrophe, so that it shows as text. The import undoes both.
+// The car's listing, VIN and notes are written as UTF-8 and shown as the
+// record's texts are; the notes keep their line breaks.
 std::string EncodeCsv(const TProject& project);
 
 // The vehicles of the project that an import of its export would refuse,
@@ -76,6 +85,7 @@ void CheckCsvFileSize(std::uint64_t byteCount);
 // ECsvFileError, and nothing is returned. Texts become Windows-1252 ("?"
 // for what it cannot hold) cut to their capacity. A file that is not UTF-8
 // is read as Windows-1252, as older spreadsheets write it. A text that
-// holds a control character is refused. A file saved as UTF-16, or with
+// holds a control character is refused, but for the line breaks of the
+// notes. A listing must be an http or https link. A file saved as UTF-16, or with
 // ";" between its cells, is refused with a hint saying so.
 std::vector<TVehicleRecord> DecodeCsv(std::string_view bytes, int room);

@@ -14,13 +14,18 @@ enum class TDealLineKind {
   Heading,  // a section
   Item,     // a label and its value
   Total,    // a label and the value the items above it make
-  Note      // a sentence of its own
+  Note,     // a sentence of its own
+  Link      // a web link after its label ("Listing:", the colon as the language writes it),
+            // shown as one and opened in the browser
 };
 
 struct TDealLine {
   TDealLineKind Kind;
   std::string Label;
-  std::string Value;  // items and totals only
+  std::string Value;  // items and totals only; a link's address
+  // The label and value are UTF-8 rather than Windows-1252: the car's own
+  // notes and link, which never enter a record.
+  bool Unicode = false;
   bool operator==(const TDealLine&) const = default;
 };
 
@@ -28,8 +33,13 @@ struct TDealLine {
 // index holds no vehicle, how to add one.
 std::vector<TDealLine> DealLines(const TProject& project, int index);
 // One text line per line, a tab between label and value; a blank line
-// before each heading.
+// before each heading. UTF-8, whatever the lines hold.
 std::string DealPlainText(const std::vector<TDealLine>& lines);
+
+// The amounts of a column to the cent, evened out a cent at a time (on the
+// amounts that rounding moved furthest) so that they add up to
+// `totalCents` as shown.
+std::vector<long long> CentsAddingUp(const std::vector<double>& amounts, long long totalCents);
 
 // The words for a band, after the legend's: "Best third",
 // "Average (middle third)", "Worst third".

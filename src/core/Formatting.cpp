@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/MoneyFormat.h"
 #include "core/SystemData.h"
 #include "core/Win1252.h"
 
@@ -154,7 +155,7 @@ std::string FixedText(double value, int decimals, char decimalSeparator) {
   return JoinFixed(negative, integer, fraction, decimalSeparator);
 }
 
-std::string MoneyText(double value, int decimals) { return "$" + FixedText(value, decimals); }
+std::string MoneyText(double value, int decimals) { return PlaceCurrencySymbol(FixedText(value, decimals)); }
 
 std::string ThousandsText(double value, int decimals) {
   std::string special;
@@ -221,6 +222,8 @@ std::string GeneralText(double value) {
   if (kept.size() > 1) out += sep + kept.substr(1);
   return out + "E" + std::to_string(d.Exponent);
 }
+
+long long CentsOf(double amount) { return std::llround(ParseDecimalText(FixedText(amount, 2)).value_or(amount) * 100); }
 
 std::optional<double> ParseDecimalText(std::string_view text) {
   // A number copied from a spreadsheet cell brings a line break with it.

@@ -30,11 +30,15 @@ std::string FixedText(double value, int decimals);
 // The same with a decimal separator of the caller's choosing, for files
 // that every locale must read alike.
 std::string FixedText(double value, int decimals, char decimalSeparator);
-// "$" followed by the fixed-point text, so a minus sign stands after the "$".
+// The fixed-point text with the currency symbol where the money format puts
+// it (core/MoneyFormat.h): by default "$" before it, so a minus sign stands
+// after the "$".
 std::string MoneyText(double value, int decimals);
 // Exponent text: `digits` significant digits (2..18), the exponent's sign
 // always written, at least `exponentDigits` exponent digits: 1.23E+003.
 std::string ExponentText(double value, int digits, int exponentDigits);
+// An amount in cents as its text with two decimals rounds it.
+long long CentsOf(double amount);
 // General text: 15 significant digits, no trailing zeros, plain notation
 // unless the value is below 1E-4 or has more than 15 integer digits.
 std::string GeneralText(double value);

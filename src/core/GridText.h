@@ -1,6 +1,7 @@
 #pragma once
 // What each cell of the evaluation grid shows, worked out from the project
-// alone. Texts are Windows-1252 bytes, like the record texts they come from.
+// alone. Texts are Windows-1252 bytes, like the record texts they come
+// from; the headers and words are in the user's language (core/Texts.h).
 
 #include <array>
 #include <optional>
@@ -37,5 +38,8 @@ std::vector<std::string> EvalGridWidestTexts(int col);
 // are neither in the fixed row nor in the fixed column have one.
 std::optional<TRatingBand> EvalGridCellBand(const TProject& project, int col, int row);
 
-// The legend's word for a band: "Best", "Average", "Worst".
+// The word for a band that the CSV file's Band column holds: "Best",
+// "Average", "Worst", in English whatever the user's language.
 std::string BandName(TRatingBand band);
+// The same word as a person reads it, in the user's language (UTF-8).
+std::string ShownBandName(TRatingBand band);

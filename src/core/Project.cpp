@@ -6,7 +6,11 @@
 
 #include "core/Rating.h"
 
-void TProject::ResetProject() { VehicleCount = 0; }
+void TProject::ResetProject(const TOwnershipAssumptions& assumptions) {
+  VehicleCount = 0;
+  Assumptions = assumptions;
+  UnmatchedDetails.clear();
+}
 
 bool TProject::AppendVehicle(const TVehicleRecord& record) {
   if (IsFull()) return false;
@@ -29,12 +33,13 @@ void TProject::DeleteVehicle(int index) {
 
 TVehicleTable TProject::Table() const {
   const auto used = Vehicles.begin() + std::clamp(VehicleCount, 0, MaxVehicles);
-  return {{Vehicles.begin(), used}, BestRating, WorstRating, BestBandLimit, WorstBandLimit};
+  return {{Vehicles.begin(), used}, Assumptions, BestRating, WorstRating, BestBandLimit, WorstBandLimit};
 }
 
 void TProject::RestoreTable(const TVehicleTable& table) {
   VehicleCount = 0;
   for (const TVehicleRecord& r : table.Vehicles) AppendVehicle(r);
+  Assumptions = table.Assumptions;
   BestRating = table.BestRating;
   WorstRating = table.WorstRating;
   BestBandLimit = table.BestBandLimit;

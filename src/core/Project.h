@@ -15,10 +15,12 @@
 
 inline constexpr int MaxVehicles = 100;
 
-// The used records with their ratings and the rating results, without the
-// file name: what an undo step puts back.
+// The used records with their ratings and details, the rating results and
+// the assumptions of the cost of ownership, without the file name: what an
+// undo step puts back.
 struct TVehicleTable {
   std::vector<TVehicleRecord> Vehicles;
+  TOwnershipAssumptions Assumptions;
   double BestRating = 0.0;
   double WorstRating = 0.0;
   double BestBandLimit = 0.0;
@@ -48,11 +50,17 @@ class TProject {
   double BestBandLimit = 0.0;
   double WorstBandLimit = 0.0;
   TTodayFunc Today;
+  // The cost of ownership's assumptions, kept in the details file.
+  TOwnershipAssumptions Assumptions;
+  // Details the details file holds for cars it could not find in the
+  // project: reported when opened and written back when saved, never
+  // dropped. A new project has none.
+  std::vector<TKeptDetails> UnmatchedDetails;
 
   bool IsFull() const { return VehicleCount >= MaxVehicles; }
-  // The table of a new project: no vehicles. The old records stay stored
-  // but are no longer used.
-  void ResetProject();
+  // The table of a new project: no vehicles, the assumptions given, no
+  // unmatched details. The old records stay stored but are no longer used.
+  void ResetProject(const TOwnershipAssumptions& assumptions = {});
   // Stores the record after the last one; false (and nothing written) when
   // the table already holds its 100 records.
   bool AppendVehicle(const TVehicleRecord& record);

@@ -1,14 +1,16 @@
 #include "core/ProjectFile.h"
 
+#include "core/Texts.h"
 #include "core/ValueLimits.h"
 
 namespace {
 
-const char* FieldName(TRatedField field) {
+// The messages are Windows-1252, as the descriptions they name.
+std::string FieldName(TRatedField field) {
   switch (field) {
-    case TRatedField::Price: return "price";
-    case TRatedField::Mileage: return "mileage";
-    case TRatedField::AccessoryValue: return "accessory value";
+    case TRatedField::Price: return CoreAnsi("ProjectFile", "price");
+    case TRatedField::Mileage: return CoreAnsi("ProjectFile", "mileage");
+    case TRatedField::AccessoryValue: return CoreAnsi("ProjectFile", "accessory value");
   }
   return "";
 }
@@ -23,8 +25,8 @@ std::string VehicleName(std::size_t index, const TVehicleRecord& r) {
 
 void CheckRatable(std::size_t index, const TVehicleRecord& r) {
   if (const auto bad = FindUnratableValue(r))
-    throw EProjectFileError("has a damaged vehicle " + VehicleName(index, r) + ": its " + FieldName(bad->Field) + " " +
-                            FaultText(bad->Fault, bad->Field) + ".");
+    throw EProjectFileError(FillIn(CoreAnsi("ProjectFile", "has a damaged vehicle %1: its %2 %3."),
+                                   VehicleName(index, r), FieldName(bad->Field), FaultText(bad->Fault, bad->Field)));
 }
 
 }  // namespace
@@ -39,8 +41,8 @@ std::vector<std::uint8_t> EncodeProject(const TProject& project) {
 void CheckProjectFileSize(std::uint64_t byteCount) {
   const std::uint64_t count = byteCount / RecordSize;
   if (count > static_cast<std::uint64_t>(MaxVehicles))
-    throw EProjectFileError("holds " + std::to_string(count) + " vehicles; a project holds at most " +
-                            std::to_string(MaxVehicles) + ".");
+    throw EProjectFileError(FillIn(CoreAnsi("ProjectFile", "holds %1 vehicles; a project holds at most %2."),
+                                   std::to_string(count), std::to_string(MaxVehicles)));
 }
 
 std::vector<TVehicleRecord> DecodeProject(std::span<const std::uint8_t> bytes) {

@@ -61,6 +61,8 @@ double AgeFactor(double age) {
   return AgeTable[static_cast<int>(age)];
 }
 
+double UnitsOfValue(double age, double mileage) { return 15 * AgeFactor(age) + 15 * MileageFactor(mileage); }
+
 TRatingBreakdown BreakDownRating(const TVehicleRecord& r, int currentYear) {
   TRatingBreakdown b;
   b.Age = static_cast<double>(static_cast<std::int64_t>(currentYear) - r.Year);

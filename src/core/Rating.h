@@ -12,6 +12,10 @@ double ConditionFactor(std::int32_t code);
 double MileageFactor(double mileage);
 // Units of value left after the years, by whole years of age.
 double AgeFactor(double age);
+// The units of value a vehicle of that age (whole years) and mileage has
+// left: 15 x the age factor + 15 x the mileage factor, as a rating counts
+// them.
+double UnitsOfValue(double age, double mileage);
 // How one vehicle's rating is made, each step as the rating takes it: the
 // effective cost is Price + the five penalties - Accessories, summed in
 // that order, and the rating is Cost / Units.

@@ -3,6 +3,9 @@
 #include <cmath>
 #include <cstdint>
 
+#include "core/MoneyFormat.h"
+#include "core/Texts.h"
+
 namespace {
 
 // Whole numbers with their digits in groups of three, as English text has them.
@@ -16,11 +19,10 @@ std::string GroupedWhole(double value) {
   return out;
 }
 
-std::string LimitText(TRatedField field, double limit) {
-  const std::string number = GroupedWhole(limit);
-  if (field == TRatedField::Mileage) return number;
-  // Money text puts the minus sign after the dollar sign.
-  return limit < 0 ? "$-" + number.substr(1) : "$" + number;
+std::string LimitText(TRatedField field, double limit, TDistanceUnit unit) {
+  if (field != TRatedField::Mileage) return PlaceCurrencySymbol(GroupedWhole(limit));
+  const std::string number = GroupedWhole(DistanceIn(limit, unit));
+  return unit == TDistanceUnit::Miles ? number : FillIn(CoreAnsi("ValueLimits", "%1 km"), number);
 }
 
 }  // namespace
@@ -32,11 +34,12 @@ std::optional<TValueFault> ValueFault(double value, TRatedField field) {
   return std::nullopt;
 }
 
-std::string FaultText(TValueFault fault, TRatedField field) {
+std::string FaultText(TValueFault fault, TRatedField field, TDistanceUnit unit) {
   switch (fault) {
-    case TValueFault::NotANumber: return "is not a number";
-    case TValueFault::NotFinite: return "is not a finite number";
-    case TValueFault::OutOfRange: return "is not between " + AllowedRangeText(field);
+    case TValueFault::NotANumber: return CoreAnsi("ValueLimits", "is not a number");
+    case TValueFault::NotFinite: return CoreAnsi("ValueLimits", "is not a finite number");
+    case TValueFault::OutOfRange:
+      return FillIn(CoreAnsi("ValueLimits", "is not between %1"), AllowedRangeText(field, unit));
   }
   return "";
 }
@@ -50,12 +53,17 @@ TVehicleRecord NewVehicle() {
   return r;
 }
 
+double NewVehicleDistance(TDistanceUnit unit) {
+  return unit == TDistanceUnit::Kilometres ? 80000 : NewVehicle().Mileage;
+}
+
 double LowestAllowed(TRatedField field) { return field == TRatedField::Mileage ? -MaxMileage : -MaxAmount; }
 
 double HighestAllowed(TRatedField field) { return field == TRatedField::Mileage ? MaxMileage : MaxAmount; }
 
-std::string AllowedRangeText(TRatedField field) {
-  return LimitText(field, LowestAllowed(field)) + " and " + LimitText(field, HighestAllowed(field));
+std::string AllowedRangeText(TRatedField field, TDistanceUnit unit) {
+  return FillIn(CoreAnsi("ValueLimits", "%1 and %2"), LimitText(field, LowestAllowed(field), unit),
+                LimitText(field, HighestAllowed(field), unit));
 }
 
 std::optional<TUnratableValue> FindUnratableValue(const TVehicleRecord& record) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Units.h"
 #include "core/VehicleRecord.h"
 
 // The price and each accessory value, either sign: the earlier version let
@@ -26,6 +27,10 @@ inline constexpr int MaxConditionCode = 4;
 // A vehicle as the wizard starts a new one: year 1990, price 10000,
 // mileage 50000, every condition in the middle, no accessories, no texts.
 TVehicleRecord NewVehicle();
+// The mileage the wizard starts a new vehicle at, in `unit`: a round number
+// a person types, the new vehicle's 50000 in miles and 80000 in kilometres
+// (49,709.7 miles); a starting value need not be the same distance in both.
+double NewVehicleDistance(TDistanceUnit unit);
 
 enum class TRatedField { Price, Mileage, AccessoryValue };
 enum class TValueFault { NotANumber, NotFinite, OutOfRange };
@@ -39,15 +44,20 @@ struct TUnratableValue {
 
 double LowestAllowed(TRatedField field);
 double HighestAllowed(TRatedField field);
-// The range a field must lie in, as a message says it:
-// "$-1,000,000,000 and $1,000,000,000".
-std::string AllowedRangeText(TRatedField field);
+// The range a field must lie in, as a message says it, in the user's
+// language and the program's texts (Windows-1252, as MoneyText is, so that
+// every currency symbol comes through: show it with ShownText or FromAnsi):
+// "$-1,000,000,000 and $1,000,000,000", with the current currency symbol; a
+// mileage in `unit`, named where it is not miles ("-160,934,400 km and
+// 160,934,400 km"). The limits themselves are miles.
+std::string AllowedRangeText(TRatedField field, TDistanceUnit unit = CurrentDistanceUnit());
 
 // What keeps one value from being rated; nothing when it is within its limits.
 std::optional<TValueFault> ValueFault(double value, TRatedField field);
-// The fault as a message goes on after the value: "is not a number", "is
-// not a finite number", "is not between $-1,000,000,000 and $1,000,000,000".
-std::string FaultText(TValueFault fault, TRatedField field);
+// The fault as a message goes on after the value, in the user's language
+// and the program's texts, as AllowedRangeText: "is not a number", "is not
+// a finite number", "is not between $-1,000,000,000 and $1,000,000,000".
+std::string FaultText(TValueFault fault, TRatedField field, TDistanceUnit unit = CurrentDistanceUnit());
 
 // The first value, in record order, that keeps the vehicle from being
 // rated; nothing when every value is within its limits.

@@ -1,5 +1,7 @@
 #include "core/VehicleRecord.h"
 
+#include "core/Texts.h"
+
 #include <bit>
 #include <cstring>
 
@@ -55,8 +57,13 @@ std::string GetText(const std::uint8_t* p, std::size_t capacity) {
   return std::string(reinterpret_cast<const char*>(p + 1), n);
 }
 
-const char* const ConditionWords[] = {"Poor", "Fair", "Average", "Good", "New"};
-const char* const ReliabilityWords[] = {"Poor", "Fair", "Average", "Good", "Excellent"};
+const char* const ConditionWords[] = {CORE_TEXT_NOOP("VehicleRecord", "Poor"), CORE_TEXT_NOOP("VehicleRecord", "Fair"),
+                                      CORE_TEXT_NOOP("VehicleRecord", "Average"),
+                                      CORE_TEXT_NOOP("VehicleRecord", "Good"), CORE_TEXT_NOOP("VehicleRecord", "New")};
+const char* const ReliabilityWords[] = {
+    CORE_TEXT_NOOP("VehicleRecord", "Poor"), CORE_TEXT_NOOP("VehicleRecord", "Fair"),
+    CORE_TEXT_NOOP("VehicleRecord", "Average"), CORE_TEXT_NOOP("VehicleRecord", "Good"),
+    CORE_TEXT_NOOP("VehicleRecord", "Excellent")};
 
 }  // namespace
 
@@ -122,6 +129,14 @@ bool HasRecordShape(std::span<const std::uint8_t, RecordSize> in) {
 std::string ConditionWord(std::int32_t code) { return code >= 0 && code <= 4 ? ConditionWords[code] : ""; }
 
 std::string ReliabilityWord(std::int32_t code) { return code >= 0 && code <= 4 ? ReliabilityWords[code] : ""; }
+
+std::string ShownConditionWord(std::int32_t code) {
+  return code >= 0 && code <= 4 ? CoreAnsi("VehicleRecord", ConditionWords[code]) : "";
+}
+
+std::string ShownReliabilityWord(std::int32_t code) {
+  return code >= 0 && code <= 4 ? CoreAnsi("VehicleRecord", ReliabilityWords[code]) : "";
+}
 
 double AccessoriesTotal(const TVehicleRecord& record) {
   double total = 0.0;

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/VehicleDetails.h"
+
 inline constexpr std::size_t RecordSize = 232;
 inline constexpr std::size_t DescriptionCapacity = 40;
 inline constexpr std::size_t MakeCapacity = 20;
@@ -36,6 +38,9 @@ struct TVehicleRecord {
   std::int32_t Drivetrain = 0;
   std::int32_t Reliability = 0;
   std::array<TAccessory, AccessoryCount> Accessories{};
+  // Kept in the project's details file, never in the 232 bytes; it stays
+  // with the record as the record is moved, sorted, deleted or undone.
+  TVehicleDetails Details;
   bool operator==(const TVehicleRecord&) const = default;
 };
 
@@ -53,9 +58,14 @@ TVehicleRecord ReadRecord(std::span<const std::uint8_t, RecordSize> in);
 // almost never give.
 bool HasRecordShape(std::span<const std::uint8_t, RecordSize> in);
 
-// Words for condition codes 0..4 (4 best); any other code gives "".
+// Words for condition codes 0..4 (4 best); any other code gives "". These
+// are the English words that files hold (the CSV file's word columns).
 std::string ConditionWord(std::int32_t code);
 std::string ReliabilityWord(std::int32_t code);
+// The same words as a person reads them, in the user's language, as
+// Windows-1252 text (core/Texts.h); "" for any other code.
+std::string ShownConditionWord(std::int32_t code);
+std::string ShownReliabilityWord(std::int32_t code);
 
 double AccessoriesTotal(const TVehicleRecord& record);
 bool HasNamedAccessory(const TVehicleRecord& record);

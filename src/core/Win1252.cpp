@@ -83,6 +83,25 @@ std::string Utf8ToWin1252(std::string_view utf8) {
   return out;
 }
 
+std::size_t ValidUtf8Length(std::string_view s) {
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    const int extra = b < 0x80 ? 0 : (b & 0xE0) == 0xC0 ? 1 : (b & 0xF0) == 0xE0 ? 2 : (b & 0xF8) == 0xF0 ? 3 : -1;
+    if (extra < 0 || s.size() - i <= static_cast<std::size_t>(extra)) return i;
+    char32_t c = extra == 0 ? b : b & (0x3F >> extra);
+    for (int k = 1; k <= extra; ++k) {
+      const unsigned char next = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+      if ((next & 0xC0) != 0x80) return i;
+      c = (c << 6) | (next & 0x3F);
+    }
+    static constexpr char32_t Least[] = {0, 0x80, 0x800, 0x10000};
+    if (c < Least[extra] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF) return i;
+    i += static_cast<std::size_t>(extra) + 1;
+  }
+  return i;
+}
+
 bool IsControlCharacter(char32_t c) { return c < 0x20 || c == 0x7F; }
 
 char32_t ControlPicture(char32_t c) { return c < 0x20 ? 0x2400 + c : c == 0x7F ? 0x2421 : c; }
@@ -97,4 +116,12 @@ std::string Win1252ToUtf8ShowingControls(std::string_view bytes) {
   out.reserve(bytes.size());
   for (char b : bytes) AppendUtf8(out, ControlPicture(Win1252ToCodePoint(static_cast<unsigned char>(b))));
   return out;
+}
+
+std::string TextForMessage(std::string_view utf8, std::size_t longest) {
+  std::u32string points = Utf8ToCodePoints(utf8);
+  for (char32_t& c : points) c = ControlPicture(c);
+  const bool cut = points.size() > longest;
+  if (cut) points.resize(longest);
+  return CodePointsToUtf8(points) + (cut ? "..." : "");
 }

@@ -1,16 +1,19 @@
 #include "document/ProjectDocument.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 QString ChangeName(TProjectChange change) {
   switch (change) {
-    case TProjectChange::AddVehicle: return QStringLiteral("Add Vehicle");
-    case TProjectChange::EditVehicle: return QStringLiteral("Edit Vehicle");
-    case TProjectChange::DeleteVehicle: return QStringLiteral("Delete Vehicle");
-    case TProjectChange::SortRatings: return QStringLiteral("Sort Ratings");
-    case TProjectChange::OpenProject: return QStringLiteral("Open Project");
-    case TProjectChange::NewProject: return QStringLiteral("New Project");
-    case TProjectChange::ImportFromCsv: return QStringLiteral("Import from CSV");
+    case TProjectChange::AddVehicle: return QCoreApplication::translate("TProjectDocument", "Add Vehicle");
+    case TProjectChange::EditVehicle: return QCoreApplication::translate("TProjectDocument", "Edit Vehicle");
+    case TProjectChange::DeleteVehicle: return QCoreApplication::translate("TProjectDocument", "Delete Vehicle");
+    case TProjectChange::SortRatings: return QCoreApplication::translate("TProjectDocument", "Sort Ratings");
+    case TProjectChange::OpenProject: return QCoreApplication::translate("TProjectDocument", "Open Project");
+    case TProjectChange::NewProject: return QCoreApplication::translate("TProjectDocument", "New Project");
+    case TProjectChange::ImportFromCsv: return QCoreApplication::translate("TProjectDocument", "Import from CSV");
+    case TProjectChange::EditDetails: return QCoreApplication::translate("TProjectDocument", "Edit Details");
+    case TProjectChange::EditAssumptions: return QCoreApplication::translate("TProjectDocument", "Edit Assumptions");
   }
   return {};
 }
@@ -32,13 +35,13 @@ void TProjectDocument::Change(TProjectChange change, const TTableEdit& edit, int
 
 void TProjectDocument::Undo() {
   if (!FHistory.canUndo()) return;
-  const QString command = QStringLiteral("Undo ") + FHistory.undoText();
+  const QString command = tr("Undo %1").arg(FHistory.undoText());
   Tell(command, FHistory.UndoStep());
 }
 
 void TProjectDocument::Redo() {
   if (!FHistory.canRedo()) return;
-  const QString command = QStringLiteral("Redo ") + FHistory.redoText();
+  const QString command = tr("Redo %1").arg(FHistory.redoText());
   Tell(command, FHistory.RedoStep());
 }
 

@@ -22,6 +22,8 @@ enum class TProjectChange {
   OpenProject,
   NewProject,
   ImportFromCsv,
+  EditDetails,      // a car's listing, VIN, notes and running costs
+  EditAssumptions,  // the project's assumptions for the cost of ownership
 };
 // The command's name as the user knows it: "Add Vehicle", "Open Project", ...
 QString ChangeName(TProjectChange change);

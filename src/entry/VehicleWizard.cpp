@@ -24,7 +24,7 @@
 #include "widgets/RealSpinEdit.h"
 
 TCarEditDlg::TCarEditDlg(QWidget* parent) : QDialog(parent) {
-  SetUpFixedDialog(*this, "CarEditDlg", QStringLiteral("Vehicle Entry Wizard"), 344, 333);
+  SetUpFixedDialog(*this, "CarEditDlg", tr("Vehicle Entry Wizard"), 344, 333);
 
   FPages = new QStackedWidget(this);
   FPages->setObjectName(QStringLiteral("Notebook1"));
@@ -37,6 +37,7 @@ TCarEditDlg::TCarEditDlg(QWidget* parent) : QDialog(parent) {
   CreateButtons();
   WatchKeys();
   FormCreate();
+  ShowUnits();
   FitToFont(*this);
 }
 
@@ -82,7 +83,7 @@ void TCarEditDlg::SetWizardPage(int page) {
   const int current = FPages->currentIndex();
   FBackBtn->setEnabled(current > 0);
   const bool last = current >= FPages->count() - 1;
-  FNextBtn->setText(last ? QStringLiteral("Finish") : QStringLiteral("Next >>"));
+  FNextBtn->setText(last ? tr("Finish") : tr("Next >>"));
   FNextBtn->setProperty("tag", last ? 1 : 0);
 }
 
@@ -158,11 +159,11 @@ void TCarEditDlg::NextBtnClick() {
 namespace {
 QString ValueWords(const TUnratableValue& value) {
   switch (value.Field) {
-    case TRatedField::Price: return QStringLiteral("the price");
-    case TRatedField::Mileage: return QStringLiteral("the mileage");
+    case TRatedField::Price: return TCarEditDlg::tr("the price");
+    case TRatedField::Mileage: return TCarEditDlg::tr("the mileage");
     case TRatedField::AccessoryValue: break;
   }
-  return QStringLiteral("the value of accessory %1").arg(value.Accessory + 1);
+  return TCarEditDlg::tr("the value of accessory %1").arg(value.Accessory + 1);
 }
 }  // namespace
 
@@ -176,8 +177,8 @@ void TCarEditDlg::accept() {
   }
   TRealSpin* box = ValueBox(*bad);
   const int page = PageOf(box);
-  MessageDlg(QStringLiteral("This vehicle cannot be rated: %1 on the page \"%2\" must be between %3.")
-                 .arg(ValueWords(*bad), PageCaption(page), QString::fromStdString(AllowedRangeText(bad->Field))),
+  MessageDlg(tr("This vehicle cannot be rated: %1 on the page \"%2\" must be between %3.")
+                 .arg(ValueWords(*bad), PageCaption(page), FromAnsi(AllowedRangeText(bad->Field, FMileUnit))),
              TMsgDlgType::mtWarning, mbOK);
   // The user's entries stay; the wrong one is shown, ready to be typed over.
   SetWizardPage(page);
@@ -282,6 +283,7 @@ std::string StoredText(const QLineEdit* edit, std::size_t capacity) {
 }  // namespace
 
 void TCarEditDlg::ResetWizard() {
+  ShowUnits();
   FDescriptEdit->clear();
   FMakeEdit->clear();
   FModelEdit->clear();
@@ -289,7 +291,7 @@ void TCarEditDlg::ResetWizard() {
   const TVehicleRecord fresh = NewVehicle();
   FYearSpin->setValue(fresh.Year);
   FPriceSpin->AssignValue(fresh.Price);
-  FMileSpin->AssignValue(fresh.Mileage);
+  FMileSpin->AssignValue(NewVehicleDistance(FMileUnit));
   for (TRadioGroup* radio : RadioGroups()) radio->SetItemIndex(MaxConditionCode - fresh.Tires);
   FAccessEdit1->clear();
   FAccessSpin1->AssignValue(0);
@@ -300,13 +302,14 @@ void TCarEditDlg::ResetWizard() {
 }
 
 void TCarEditDlg::RecordToWizard(const TVehicleRecord& r) {
+  ShowUnits();
   FDescriptEdit->setText(FromAnsi(r.Description));
   // The make first: its change fills the model list the model is looked up in.
   FMakeEdit->setText(FromAnsi(r.Make));
   FModelEdit->setText(FromAnsi(r.Model));
   FYearSpin->setValue(r.Year);
   FPriceSpin->AssignValue(r.Price);
-  FMileSpin->AssignValue(r.Mileage);
+  FMileSpin->AssignValue(DistanceIn(r.Mileage, FMileUnit));
   const std::array<std::int32_t, 5> codes = {r.Tires, r.Body, r.Engine, r.Drivetrain, r.Reliability};
   const auto radios = RadioGroups();
   for (std::size_t i = 0; i < radios.size(); ++i) radios[i]->SetItemIndex(ItemForCode(codes[i]));
@@ -324,7 +327,8 @@ void TCarEditDlg::WizardToRecord(TVehicleRecord& r) const {
   r.Model = StoredText(FModelEdit, ModelCapacity);
   r.Year = FYearSpin->Value();
   r.Price = FPriceSpin->Value();
-  r.Mileage = FMileSpin->Value();
+  if (FMileUnit == TDistanceUnit::Miles || FMileSpin->Value() != DistanceIn(r.Mileage, FMileUnit))
+    r.Mileage = MilesFrom(FMileSpin->Value(), FMileUnit);
   std::int32_t* codes[] = {&r.Tires, &r.Body, &r.Engine, &r.Drivetrain, &r.Reliability};
   const auto radios = RadioGroups();
   // With no item checked the record keeps the code it had.
@@ -376,14 +380,16 @@ void TCarEditDlg::ModelListClick() {
 void TCarEditDlg::ModelBtnClick() {
   const QString wanted = FModelEdit->text();
   if (wanted.isEmpty()) {
-    MessageDlg(QStringLiteral("No Model Specified\n\rEnter name to search for in\n\rthe \"Model Name\" box."),
+    // The box's line breaks are the earlier version's "\n\r".
+    MessageDlg(tr("No Model Specified\nEnter name to search for in\nthe \"Model Name\" box.")
+                   .replace(QLatin1Char('\n'), QStringLiteral("\n\r")),
                TMsgDlgType::mtInformation, mbOK);
     return;
   }
   QString make;
   QString model;
   if (!FindMakeByModel(wanted, make, model)) {
-    MessageDlg(QStringLiteral("Matches Not Found"), TMsgDlgType::mtInformation, mbOK);
+    MessageDlg(tr("Matches Not Found"), TMsgDlgType::mtInformation, mbOK);
     return;
   }
   // Emptied first so both change handlers run even for the texts they hold.

@@ -7,10 +7,12 @@
 #include <array>
 #include <optional>
 
+#include "core/Units.h"
 #include "core/ValueLimits.h"
 #include "core/VehicleRecord.h"
 
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
@@ -50,9 +52,16 @@ class TCarEditDlg : public QDialog {
 
   // Every control to its default for a new vehicle.
   void ResetWizard();
+  // Both show the mileage and the amounts in the current distance unit and
+  // money format (ShowUnits).
   void RecordToWizard(const TVehicleRecord& record);
-  // Writes the controls into the record; its rating is left as it was.
+  // Writes the controls into the record; its rating is left as it was. A
+  // mileage in kilometres is stored as miles; one left as it was shown
+  // keeps the record's miles, which converting back and forth could move by
+  // their last bit.
   void WizardToRecord(TVehicleRecord& record) const;
+  // The mileage box's step: a round number in each unit.
+  static double MileageStep(TDistanceUnit unit);
 
   // Closes with the OK result (OK, Finish) only when the vehicle can be
   // rated; otherwise says which value is wrong and shows its page.
@@ -88,6 +97,10 @@ class TCarEditDlg : public QDialog {
   void CreateRadioPages();
   void CreateAdditionalPage();
   void WatchKeys();
+  // The mileage box in the current distance unit, and the captions and
+  // texts of the price, mileage and accessory pages naming the unit and the
+  // currency.
+  void ShowUnits();
 
   QWidget* PageControl(int page) const;
   // Runs the wizard modally; the vehicle as the controls hold it on OK.
@@ -130,6 +143,10 @@ class TCarEditDlg : public QDialog {
   TRealSpin* FAccessSpin1 = nullptr;
   TRealSpin* FAccessSpin2 = nullptr;
   TRealSpin* FAccessSpin3 = nullptr;
+  QLabel* FValueCaption = nullptr;  // over the accessories' values
+
+  // The unit the mileage box counts in.
+  TDistanceUnit FMileUnit = TDistanceUnit::Miles;
 
   bool FActivatePending = false;
 };

@@ -9,10 +9,15 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QVBoxLayout>
+#include <array>
+#include <string>
 
+#include "core/Formatting.h"
+#include "core/MoneyFormat.h"
 #include "core/ValueLimits.h"
 #include "entry/VehicleWizard.h"
 #include "platform/Command.h"
+#include "platform/QtText.h"
 #include "widgets/FixedDialog.h"
 #include "widgets/IntegerSpinEdit.h"
 #include "widgets/RadioGroup.h"
@@ -77,11 +82,11 @@ void TCarEditDlg::CreateButtons() {
   const int row2 = ButtonsTop + ButtonHeight + ButtonGap;
   const int right = ClientWidth - Margin - ButtonWidth;
   // Made after the pages and in this order, which is their Tab order.
-  FNextBtn = NewButton(this, "NextBtn", QStringLiteral("Next >>"), right, row1);
-  FCancelBtn = NewButton(this, "CancelBtn", QStringLiteral("Cancel"), Margin, row1);
-  FBackBtn = NewButton(this, "BackBtn", QStringLiteral("<< Back"), right - ButtonGap - ButtonWidth, row1);
-  FHelpBtn = NewButton(this, "HelpBtn", QStringLiteral("&Help"), Margin, row2);
-  FOKBtn = NewButton(this, "OKBtn", QStringLiteral("OK"), right, row2);
+  FNextBtn = NewButton(this, "NextBtn", tr("Next >>"), right, row1);
+  FCancelBtn = NewButton(this, "CancelBtn", tr("Cancel"), Margin, row1);
+  FBackBtn = NewButton(this, "BackBtn", tr("<< Back"), right - ButtonGap - ButtonWidth, row1);
+  FHelpBtn = NewButton(this, "HelpBtn", tr("&Help"), Margin, row2);
+  FOKBtn = NewButton(this, "OKBtn", tr("OK"), right, row2);
   FOKBtn->setDefault(true);
   FNextBtn->setProperty("tag", 0);
   connect(FCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -108,21 +113,21 @@ QVBoxLayout* TCarEditDlg::AddPage(const char* caption, const QString& groupCapti
 }
 
 void TCarEditDlg::CreateDescriptionPage() {
-  const QString caption = QStringLiteral("Vechicle Description");
-  QVBoxLayout* body = AddPage(
-      "Description", caption,
-      QStringLiteral("Enter a short description of the vehicle. Just enter a few words to help you remember the "
-                     "vehicle."));
+  const QString caption = tr("Vechicle Description");
+  QVBoxLayout* body =
+      AddPage("Description", caption,
+              tr("Enter a short description of the vehicle. Just enter a few words to help you remember the "
+                 "vehicle."));
   FDescriptEdit = NewEdit(QStringLiteral("DescriptEdit"), caption, body->parentWidget());
   body->addWidget(FDescriptEdit);
   body->addStretch(1);
 }
 
 void TCarEditDlg::CreateMakePage() {
-  QVBoxLayout* body = AddPage(
-      "Make", QStringLiteral("Makes and Models"),
-      QStringLiteral("Select the Make and Model of the vehicle. You can select them from the lists. If they are not "
-                     "in the list, click on the box and type in the correct Make and Model."));
+  QVBoxLayout* body =
+      AddPage("Make", tr("Makes and Models"),
+              tr("Select the Make and Model of the vehicle. You can select them from the lists. If they are not "
+                 "in the list, click on the box and type in the correct Make and Model."));
   QWidget* group = body->parentWidget();
   auto* grid = new QGridLayout;
   grid->setHorizontalSpacing(Margin);
@@ -133,20 +138,20 @@ void TCarEditDlg::CreateMakePage() {
     grid->addWidget(label, row, column);
   };
   // Made in their Tab order.
-  FMakeEdit = NewEdit(QStringLiteral("MakeEdit"), QStringLiteral("Make Name"), group);
-  FMakeList = NewListBox("MakeList", QStringLiteral("List of Makes"), group);
-  FModelEdit = NewEdit(QStringLiteral("ModelEdit"), QStringLiteral("Model Name"), group);
-  FModelList = NewListBox("ModelList", QStringLiteral("List of Models"), group);
-  FModelBtn = new QPushButton(QStringLiteral("Search By Model"), group);
+  FMakeEdit = NewEdit(QStringLiteral("MakeEdit"), tr("Make Name"), group);
+  FMakeList = NewListBox("MakeList", tr("List of Makes"), group);
+  FModelEdit = NewEdit(QStringLiteral("ModelEdit"), tr("Model Name"), group);
+  FModelList = NewListBox("ModelList", tr("List of Models"), group);
+  FModelBtn = new QPushButton(tr("Search By Model"), group);
   FModelBtn->setObjectName(QStringLiteral("ModelBtn"));
 
-  addCaption(QStringLiteral("Make Name"), FMakeEdit, 0, 0);
+  addCaption(tr("Make Name"), FMakeEdit, 0, 0);
   grid->addWidget(FMakeEdit, 1, 0);
-  addCaption(QStringLiteral("List of Makes"), FMakeList, 2, 0);
+  addCaption(tr("List of Makes"), FMakeList, 2, 0);
   grid->addWidget(FMakeList, 3, 0, 2, 1);
-  addCaption(QStringLiteral("Model Name"), FModelEdit, 0, 1);
+  addCaption(tr("Model Name"), FModelEdit, 0, 1);
   grid->addWidget(FModelEdit, 1, 1);
-  addCaption(QStringLiteral("List of Models"), FModelList, 2, 1);
+  addCaption(tr("List of Models"), FModelList, 2, 1);
   grid->addWidget(FModelList, 3, 1);
   grid->addWidget(FModelBtn, 4, 1);
   grid->setRowStretch(3, 1);
@@ -173,34 +178,61 @@ void TCarEditDlg::CreateNumberPages() {
     body->addWidget(spin);
     body->addStretch(1);
   };
-  QVBoxLayout* body =
-      AddPage("Year", QStringLiteral("Vehicle Year"),
-              QStringLiteral("Enter vehicle date. You can use the up and down arrows to change the date."));
+  QVBoxLayout* body = AddPage("Year", tr("Vehicle Year"),
+                              tr("Enter vehicle date. You can use the up and down arrows to change the date."));
   FYearSpin = new TSpinEdit(body->parentWidget());
   FYearSpin->setObjectName(QStringLiteral("YearSpin"));
   FYearSpin->setRange(MinYear, MaxYear);
   FYearSpin->setSingleStep(1);
   place(body, FYearSpin);
 
-  body = AddPage("Price", QStringLiteral("Vehicle Price"),
-                 QStringLiteral("Enter the asking price of the vehicle. The up and down arrows will change the "
-                                "price in $500 increments."));
+  // The captions and texts of the price and mileage pages name the unit
+  // and the currency: ShowUnits writes them.
+  body = AddPage("Price", QString(), QString());
   FPriceSpin = NewRealSpin("PriceSpin", 1, body->parentWidget());
   place(body, FPriceSpin);
 
-  body = AddPage("Mileage", QStringLiteral("Vehicle Mileage"),
-                 QStringLiteral("Enter vehicle mileage. The up and down arrow buttons will change the mileage "
-                                "increments of 500"));
-  FMileSpin = NewRealSpin("MileSpin", 500, body->parentWidget());
+  body = AddPage("Mileage", QString(), QString());
+  FMileSpin = NewRealSpin("MileSpin", MileageStep(TDistanceUnit::Miles), body->parentWidget());
   FMileSpin->UseLimit = true;
   FMileSpin->MinValue = MinEnteredMileage;
   FMileSpin->MaxValue = MaxMileage;
   place(body, FMileSpin);
 }
 
+double TCarEditDlg::MileageStep(TDistanceUnit unit) { return unit == TDistanceUnit::Kilometres ? 1000 : 500; }
+
+void TCarEditDlg::ShowUnits() {
+  FMileUnit = CurrentDistanceUnit();
+  FMileSpin->Increment = MileageStep(FMileUnit);
+  FMileSpin->MaxValue = DistanceIn(MaxMileage, FMileUnit);
+  const auto show = [](QWidget* box, const QString& caption, const QString& text) {
+    auto* group = static_cast<QGroupBox*>(box->parentWidget());
+    group->setTitle(caption);
+    box->setAccessibleName(caption);
+    group->findChild<QLabel*>(QString(), Qt::FindDirectChildrenOnly)->setText(text);
+  };
+  show(FPriceSpin, WithCurrency(tr("Vehicle Price"), tr("Vehicle Price (%1)")),
+       tr("Enter the asking price of the vehicle. The up and down arrows will change the price in %1 increments.")
+           .arg(FromAnsi(MoneyText(500, 0))));
+  show(FMileSpin, ForDistanceUnit(tr("Vehicle Mileage"), tr("Vehicle Mileage (km)"), FMileUnit),
+       ForDistanceUnit(tr("Enter vehicle mileage. The up and down arrow buttons will change the mileage "
+                          "increments of 500"),
+                       tr("Enter vehicle mileage in kilometres. The up and down arrow buttons will change the "
+                          "mileage in increments of %1 km.")
+                           .arg(MileageStep(FMileUnit)),
+                       FMileUnit));
+  FValueCaption->setText(WithCurrency(tr("Value"), tr("Value (%1)")));
+  const std::array<TRealSpin*, AccessoryCount> values = {FAccessSpin1, FAccessSpin2, FAccessSpin3};
+  for (int i = 0; i < AccessoryCount; ++i) {
+    const QString n = QString::number(i + 1);
+    values[static_cast<std::size_t>(i)]->setAccessibleName(
+        WithCurrency(tr("Value %1").arg(n), tr("Value %1 (%2)").arg(n)));
+  }
+}
+
 void TCarEditDlg::CreateRadioPages() {
-  const QStringList conditions = {QStringLiteral("Good"), QStringLiteral("Average"), QStringLiteral("Fair"),
-                                  QStringLiteral("Poor")};
+  const QStringList conditions = {tr("Good"), tr("Average"), tr("Fair"), tr("Poor")};
   struct TRadioPage {
     TRadioGroup* TCarEditDlg::*Field;
     const char* Name;
@@ -214,30 +246,33 @@ void TCarEditDlg::CreateRadioPages() {
       {&TCarEditDlg::FTireRadio,
        "TireRadio",
        "Tires",
-       "Tire Wear",
-       "Select remaining tire life. If you don't have an estimate, select 50%.",
-       "Remaining Life",
-       {QStringLiteral("100% - New"), QStringLiteral("  75% - Remaining"), QStringLiteral("  50% - Remaining"),
-        QStringLiteral("  25% - Remaining"), QStringLiteral("    0% - Worn out")}},
-      {&TCarEditDlg::FBodyRadio, "BodyRadio", "Body", "Body Condition",
-       "Select a body condition. If you don't have an estimate, select \"average.\"", "Condition",
-       QStringList{QStringLiteral("New/Restored")} + conditions},
-      {&TCarEditDlg::FEngineRadio, "EngineRadio", "Engine", "Engine Condition",
-       "Select the engine condition. A mechanic should be able to estimate the condition. If you don't have an "
-       "estimate, select \"average.\" ",
-       "Condition", QStringList{QStringLiteral("New/Rebuilt")} + conditions},
-      {&TCarEditDlg::FDriveRadio, "DriveRadio", "Drivetrain", "Drivetrain Condition",
-       "Select a condition for the transmission and drivetrain. A mechanic can give you an estimate. If you don't "
-       "have an estimate, select \"Average.\" ",
-       "Condition", QStringList{QStringLiteral("New/Rebuilt")} + conditions},
-      {&TCarEditDlg::FOverallRadio, "OverallRadio", "Rating", "Reliability Rating",
-       "Select a reliability rating. Use the consumer ratings from magazines and web sites. If you don't have an "
-       "estimate, select \"Average.\"",
-       "Rating", QStringList{QStringLiteral("Excellent")} + conditions},
+       QT_TR_NOOP("Tire Wear"),
+       QT_TR_NOOP("Select remaining tire life. If you don't have an estimate, select 50%."),
+       QT_TR_NOOP("Remaining Life"),
+       {tr("100% - New"), tr("  75% - Remaining"), tr("  50% - Remaining"), tr("  25% - Remaining"),
+        tr("    0% - Worn out")}},
+      {&TCarEditDlg::FBodyRadio, "BodyRadio", "Body", QT_TR_NOOP("Body Condition"),
+       QT_TR_NOOP("Select a body condition. If you don't have an estimate, select \"average.\""),
+       QT_TR_NOOP("Condition"), QStringList{tr("New/Restored")} + conditions},
+      {&TCarEditDlg::FEngineRadio, "EngineRadio", "Engine", QT_TR_NOOP("Engine Condition"),
+       QT_TR_NOOP(
+           "Select the engine condition. A mechanic should be able to estimate the condition. If you don't have an "
+           "estimate, select \"average.\" "),
+       QT_TR_NOOP("Condition"), QStringList{tr("New/Rebuilt")} + conditions},
+      {&TCarEditDlg::FDriveRadio, "DriveRadio", "Drivetrain", QT_TR_NOOP("Drivetrain Condition"),
+       QT_TR_NOOP(
+           "Select a condition for the transmission and drivetrain. A mechanic can give you an estimate. If you don't "
+           "have an estimate, select \"Average.\" "),
+       QT_TR_NOOP("Condition"), QStringList{tr("New/Rebuilt")} + conditions},
+      {&TCarEditDlg::FOverallRadio, "OverallRadio", "Rating", QT_TR_NOOP("Reliability Rating"),
+       QT_TR_NOOP(
+           "Select a reliability rating. Use the consumer ratings from magazines and web sites. If you don't have an "
+           "estimate, select \"Average.\""),
+       QT_TR_NOOP("Rating"), QStringList{tr("Excellent")} + conditions},
   };
   for (const TRadioPage& p : pages) {
-    QVBoxLayout* body = AddPage(p.Caption, QLatin1String(p.GroupCaption), QLatin1String(p.Text));
-    auto* radio = new TRadioGroup(QLatin1String(p.RadioCaption), p.Items, 2, body->parentWidget());
+    QVBoxLayout* body = AddPage(p.Caption, tr(p.GroupCaption), tr(p.Text));
+    auto* radio = new TRadioGroup(tr(p.RadioCaption), p.Items, 2, body->parentWidget());
     radio->setObjectName(QLatin1String(p.Name));
     body->addWidget(radio);
     body->addStretch(1);
@@ -246,16 +281,16 @@ void TCarEditDlg::CreateRadioPages() {
 }
 
 void TCarEditDlg::CreateAdditionalPage() {
-  QVBoxLayout* body =
-      AddPage("Additional", QStringLiteral("Accessories"),
-              QStringLiteral("Enter information about accessories that add to the value of the vehicle. "));
-  auto* items = new QGroupBox(QStringLiteral("Items"), body->parentWidget());
+  QVBoxLayout* body = AddPage("Additional", tr("Accessories"),
+                              tr("Enter information about accessories that add to the value of the vehicle. "));
+  auto* items = new QGroupBox(tr("Items"), body->parentWidget());
   items->setObjectName(QStringLiteral("ItemsGroup"));
   auto* grid = new QGridLayout(items);
   grid->setHorizontalSpacing(4);
   grid->setVerticalSpacing(4);
-  grid->addWidget(NewSunkenPanel(QStringLiteral("Accessory"), items), 0, 1);
-  grid->addWidget(NewSunkenPanel(QStringLiteral("Value"), items), 0, 2);
+  grid->addWidget(NewSunkenPanel(tr("Accessory"), items), 0, 1);
+  FValueCaption = NewSunkenPanel(QString(), items);
+  grid->addWidget(FValueCaption, 0, 2);
   QLineEdit** edits[] = {&FAccessEdit1, &FAccessEdit2, &FAccessEdit3};
   TRealSpin** spins[] = {&FAccessSpin1, &FAccessSpin2, &FAccessSpin3};
   for (int i = 0; i < 3; ++i) {
@@ -263,10 +298,9 @@ void TCarEditDlg::CreateAdditionalPage() {
     QLabel* number = NewSunkenPanel(n, items);
     number->setFixedWidth(20);
     grid->addWidget(number, i + 1, 0);
-    *edits[i] = NewEdit("AccessEdit" + n, "Accessory " + n, items);
+    *edits[i] = NewEdit("AccessEdit" + n, tr("Accessory %1").arg(n), items);
     grid->addWidget(*edits[i], i + 1, 1);
     *spins[i] = NewRealSpin("AccessSpin" + n, 1, items);
-    (*spins[i])->setAccessibleName("Value " + n);
     grid->addWidget(*spins[i], i + 1, 2);
   }
   grid->setColumnStretch(1, 3);

@@ -1,5 +1,6 @@
 #include "help/HelpBrowser.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QTextDocument>
 
@@ -16,9 +17,9 @@ const QColor PageText(0x1f, 0x29, 0x33);
 const QColor PageLink(0x1a, 0x5f, 0xb4);
 
 QByteArray MissingTopicPage(const QString& path) {
-  return QStringLiteral(
-             "<html><body><h2>This page is not in the help file</h2>"
-             "<p>The help file has no page named <i>%1</i>.</p></body></html>")
+  return QCoreApplication::translate("THelpBrowser",
+                                     "<html><body><h2>This page is not in the help file</h2>"
+                                     "<p>The help file has no page named <i>%1</i>.</p></body></html>")
       .arg(path.toHtmlEscaped())
       .toUtf8();
 }

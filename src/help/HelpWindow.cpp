@@ -12,6 +12,7 @@
 #include <QSignalBlocker>
 #include <QSplitter>
 #include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextDocumentFragment>
 #include <QToolBar>
@@ -48,6 +49,8 @@ QTreeWidget* MakeTree(QWidget* parent) {
 QLineEdit* AddPromptedBox(QWidget* page, const QString& prompt) {
   auto* layout = new QVBoxLayout(page);
   auto* label = new QLabel(prompt, page);
+  // Over as many lines as the tabs' width needs.
+  label->setWordWrap(true);
   auto* box = new QLineEdit(page);
   box->setClearButtonEnabled(true);
   label->setBuddy(box);
@@ -96,12 +99,16 @@ void THelpWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void THelpWindow::FitNavigation() {
-  // The tabs take from a fifth to a third of the width and the topic the
-  // rest; in a window too narrow for both, the topic alone.
+  // The tabs take from a fifth to a third of the width, and at least the
+  // room their captions need, and the topic the rest; in a window too
+  // narrow for both, the topic alone.
   const QList<int> sizes = FSplitter->sizes();
   const int total = sizes.value(0) + sizes.value(1);
   if (total <= 0) return;
-  const int tabs = width() < FullWidth ? 0 : std::clamp(sizes.value(0), total / 5, total / 3);
+  const int captions =
+      FTabs->tabBar()->sizeHint().width() + 2 * FTabs->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+  const int least = std::min(std::max(total / 5, captions), total - FBrowser->minimumWidth());
+  const int tabs = width() < FullWidth ? 0 : std::clamp(sizes.value(0), least, std::max(least, total / 3));
   if (tabs != sizes.value(0)) FSplitter->setSizes({tabs, total - tabs});
 }
 

@@ -3,7 +3,8 @@
    includes it, and [ALIAS] names each number's topic) and the code's, which
    includes it as "help/context.h". The wizard's Help button asks for its
    page's number (1 to 11, in page order), the Welcome and Options dialogs
-   for 13, F1 in the Deal Details pane for 14. */
+   for 13, F1 in the Deal Details pane for 14, the cost of ownership's
+   dialogs for 15. */
 #define IDH_DESCRIPTION 1
 #define IDH_MAKE 2
 #define IDH_YEAR 3
@@ -17,3 +18,4 @@
 #define IDH_ACCESSORIES 11
 #define IDH_WELCOME_OPTIONS 13
 #define IDH_DEAL_PANE 14
+#define IDH_OWNERSHIP 15

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QBoxLayout>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "core/Formatting.h"
+#include "core/Units.h"
 #include "output/ReportTexts.h"
 #include "platform/Command.h"
 #include "platform/ModalDialogs.h"
@@ -53,9 +55,10 @@ QPaintDevice* StandardPrintDialog(QWidget* parent) {
   const int result = extras.RunPrintDialog(printer, parent, false, [noPrinter](QDialog& dialog) {
     if (noPrinter)
       if (auto* column = qobject_cast<QBoxLayout*>(dialog.layout())) {
-        auto* note = new QLabel(QStringLiteral("No printer is set up on this computer, so the report is saved as a "
-                                               "PDF file. To print on paper, add a printer in the desktop's printer "
-                                               "settings."),
+        auto* note = new QLabel(QCoreApplication::translate("PrintedReport",
+                                                            "No printer is set up on this computer, so the report is "
+                                                            "saved as a PDF file. To print on paper, add a printer in "
+                                                            "the desktop's printer settings."),
                                 &dialog);
         note->setObjectName(QStringLiteral("NoPrinterNote"));
         note->setWordWrap(true);
@@ -91,8 +94,9 @@ void SetFontStyle(bool bold) { SetStyle(ReportChannel().Font, bold); }
 void SetFontSize(int points) { ReportChannel().Font.setPointSize(points); }
 
 // A field whose value is a record text or a number text (single-byte).
+// `label` is marked with QT_TRANSLATE_NOOP and translated here.
 void AnsiField(const char* label, const std::string& value, bool endLine) {
-  ReportField(QString::fromLatin1(label), FromAnsi(value), endLine);
+  ReportField(QCoreApplication::translate("PrintedReport", label), FromAnsi(value), endLine);
 }
 
 // The number of spaces that widen a text to n average characters.
@@ -152,7 +156,7 @@ void PreviewReport(const TProject& project, const TDate& today, QWidget* parent)
   QtExtras().RunPreview(
       Printer(), parent, Command([&project, &today](QPrinter* printer) { RenderReport(printer, project, today); }),
       [](QDialog& preview) {
-        preview.setWindowTitle(QStringLiteral("Print Preview"));
+        preview.setWindowTitle(QCoreApplication::translate("PrintedReport", "Print Preview"));
         // As tall as the screen allows, and the page as wide as the window.
         PlaceInside(preview,
                     QSize(std::min(PreviewWidth, AvailableArea(preview).width()), AvailableArea(preview).height()));
@@ -193,7 +197,7 @@ void PrintEvaluation(const TProject& project, const TDate& today) {
   for (int i = 0; i < project.VehicleCount; ++i) {
     ReportLine(QString());
     SetFontStyle(true);
-    ReportText(QStringLiteral("Vehicle #: ") + QString::number(i + 1));
+    ReportText(QCoreApplication::translate("PrintedReport", "Vehicle #: ") + QString::number(i + 1));
     ReportLine(FittingRule());
     SetFontStyle(false);
     PrintVehicle(project.Vehicles[i]);
@@ -204,34 +208,36 @@ void PrintReportHeader(const TProject& project, const TDate& today) {
   for (int i = 0; i < 3; ++i) ReportLine(QString());
   SetFontSize(14);
   SetFontStyle(true);
-  ReportLine(QStringLiteral("VELMORA EVALUATION INFORMATION"));
-  ReportText(QStringLiteral("Project: ") + ProjectFileTitle(project));
-  ReportText(QStringLiteral("  Date: ") + QString::fromStdString(DateText(today)));
+  ReportLine(QCoreApplication::translate("PrintedReport", "VELMORA EVALUATION INFORMATION"));
+  ReportText(QCoreApplication::translate("PrintedReport", "Project: ") + ProjectFileTitle(project));
+  ReportText(QCoreApplication::translate("PrintedReport", "  Date: ") + QString::fromStdString(DateText(today)));
   ReportLine(QString());
   SetFontSize(10);
   SetFontStyle(false);
 }
 
 void PrintVehicle(const TVehicleRecord& r) {
-  AnsiField("Description: ", r.Description, true);
-  AnsiField("Make: ", PadRight(r.Make, 21), false);
-  AnsiField("  Model: ", PadRight(r.Model, 21), false);
-  AnsiField("  Year: ", std::to_string(r.Year), true);
-  AnsiField("Price: ", PadLeft(MoneyText(r.Price, 2), 10), false);
-  AnsiField("    Mileage: ", PadLeft(FixedText(r.Mileage, 0), 10), false);
-  AnsiField("    Rating: ", PadLeft(RatingText(r.Rating), 10), true);
-  AnsiField("Tires: ", PadRight(ConditionWord(r.Tires), 12), false);
-  AnsiField(" Body: ", PadRight(ConditionWord(r.Body), 12), false);
-  AnsiField(" Engine: ", PadRight(ConditionWord(r.Engine), 12), false);
-  AnsiField(" DriveTrain: ", PadRight(ConditionWord(r.Drivetrain), 12), false);
-  AnsiField(" Overall: ", PadRight(ReliabilityWord(r.Reliability), 12), true);
+  AnsiField(QT_TRANSLATE_NOOP("PrintedReport", "Description: "), r.Description, true);
+  AnsiField(QT_TRANSLATE_NOOP("PrintedReport", "Make: "), PadRight(r.Make, 21), false);
+  AnsiField(QT_TRANSLATE_NOOP("PrintedReport", "  Model: "), PadRight(r.Model, 21), false);
+  AnsiField(QT_TRANSLATE_NOOP("PrintedReport", "  Year: "), std::to_string(r.Year), true);
+  AnsiField(QT_TRANSLATE_NOOP("PrintedReport", "Price: "), PadLeft(MoneyText(r.Price, 2), 10), false);
+  AnsiField(ForDistanceUnit(QT_TRANSLATE_NOOP("PrintedReport", "    Mileage: "),
+                            QT_TRANSLATE_NOOP("PrintedReport", "    Mileage (km): ")),
+            PadLeft(DistanceText(r.Mileage), 10), false);
+  AnsiField(QT_TRANSLATE_NOOP("PrintedReport", "    Rating: "), PadLeft(RatingText(r.Rating), 10), true);
+  AnsiField(QT_TRANSLATE_NOOP("PrintedReport", "Tires: "), PadRight(ShownConditionWord(r.Tires), 12), false);
+  AnsiField(QT_TRANSLATE_NOOP("PrintedReport", " Body: "), PadRight(ShownConditionWord(r.Body), 12), false);
+  AnsiField(QT_TRANSLATE_NOOP("PrintedReport", " Engine: "), PadRight(ShownConditionWord(r.Engine), 12), false);
+  AnsiField(QT_TRANSLATE_NOOP("PrintedReport", " DriveTrain: "), PadRight(ShownConditionWord(r.Drivetrain), 12), false);
+  AnsiField(QT_TRANSLATE_NOOP("PrintedReport", " Overall: "), PadRight(ShownReliabilityWord(r.Reliability), 12), true);
   PrintAccessories(r);
 }
 
 void PrintAccessories(const TVehicleRecord& r) {
-  ReportField(QStringLiteral("Accessories: "), QString(), false);
+  ReportField(QCoreApplication::translate("PrintedReport", "Accessories: "), QString(), false);
   if (HasNoAccessories(r)) {
-    ReportLine(QStringLiteral(" None"));
+    ReportLine(QCoreApplication::translate("PrintedReport", " None"));
     return;
   }
   ReportLine(QString());
@@ -241,7 +247,7 @@ void PrintAccessories(const TVehicleRecord& r) {
     ReportText(QStringLiteral("   ") + PadRightToWidth(canvas, FromAnsi(a.Name), 26));
     ReportLine(PadLeftToWidth(canvas, FromAnsi(MoneyText(a.Value, 2)), 10));
   }
-  ReportText(QStringLiteral("Total:"));
+  ReportText(QCoreApplication::translate("PrintedReport", "Total:"));
   ReportLine(FromAnsi(PadLeft(MoneyText(AccessoriesTotal(r), 2), 31)));
 }
 

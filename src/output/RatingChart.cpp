@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,6 +15,8 @@
 
 #include "core/Formatting.h"
 #include "core/GridText.h"
+#include "core/Ownership.h"
+#include "core/OwnershipText.h"
 #include "output/BandMarks.h"
 #include "platform/ProjectFiles.h"
 #include "platform/QtExtras.h"
@@ -21,8 +24,10 @@
 
 namespace {
 
-// Room above the bars for the band limits' labels, and below the last bar.
-constexpr int TopMargin = ChartRowHeight;
+// Room above the bars for the band limits' labels, a row each, so that they
+// never run into each other however close the limits or narrow the chart;
+// and room below the last bar.
+constexpr int TopMargin = 2 * ChartRowHeight;
 constexpr int BottomMargin = 6;
 // Between a bar and the edges of its row.
 constexpr int BarInset = 4;
@@ -32,9 +37,47 @@ constexpr double LabelShare = 0.4;
 
 QString RatingMoney(double rating) { return FromAnsi(MoneyText(rating, 2)); }
 
+QString MeasureMoney(double value, TChartMeasure measure) {
+  return measure == TChartMeasure::CostPerYear
+             ? QCoreApplication::translate("TRatingChart", "%1 a year").arg(RatingMoney(value))
+             : RatingMoney(value);
+}
+
 // "$333.33 ★" for the best buy.
-QString ValueText(const TChartBar& bar) {
-  return bar.BestBuy ? RatingMoney(bar.Rating) + QStringLiteral(" \u2605") : RatingMoney(bar.Rating);
+QString ValueText(const TChartBar& bar, TChartMeasure measure) {
+  return bar.BestBuy ? MeasureMoney(bar.Value, measure) + QStringLiteral(" \u2605") : MeasureMoney(bar.Value, measure);
+}
+
+// Where the values lie and the limits of their thirds: the project's own
+// for the ratings, worked out alike for the costs.
+struct TChartScale {
+  double Lowest = 0, Highest = 0, BestLimit = 0, WorstLimit = 0;
+};
+
+TChartScale ScaleOf(const TProject& project, const std::vector<double>& values, TChartMeasure measure) {
+  if (measure == TChartMeasure::Rating)
+    return {project.BestRating, project.WorstRating, project.BestBandLimit, project.WorstBandLimit};
+  TChartScale scale;
+  if (values.empty()) return scale;
+  scale.Lowest = *std::min_element(values.begin(), values.end());
+  scale.Highest = *std::max_element(values.begin(), values.end());
+  const double third = (scale.Highest - scale.Lowest) / 3;
+  scale.BestLimit = scale.Lowest + third;
+  scale.WorstLimit = scale.Highest - third;
+  return scale;
+}
+
+std::vector<double> ValuesOf(const TProject& project, TChartMeasure measure) {
+  std::vector<double> values;
+  for (int i = 0; i < project.VehicleCount; ++i) {
+    const TVehicleRecord& v = project.Vehicles[static_cast<std::size_t>(i)];
+    // The cost a year is the same in any distance unit.
+    values.push_back(
+        measure == TChartMeasure::Rating
+            ? v.Rating
+            : ShownCostPerYear(OwnershipCost(v, project.Assumptions, project.CurrentYear(), TDistanceUnit::Miles)));
+  }
+  return values;
 }
 
 // Room for a band's mark before the value, where the colour set has marks.
@@ -48,11 +91,12 @@ struct TChartGeometry {
 };
 
 TChartGeometry Geometry(const QRect& area, const TProject& project, const std::vector<TChartBar>& bars,
-                        const QFontMetrics& labelMetrics, const QFontMetrics& valueMetrics) {
+                        const TChartScale& scale, TChartMeasure measure, const QFontMetrics& labelMetrics,
+                        const QFontMetrics& valueMetrics) {
   int labelWidth = 0, valueWidth = 0;
   for (const TChartBar& bar : bars) {
     labelWidth = std::max(labelWidth, labelMetrics.horizontalAdvance(ChartBarLabel(project, bar)));
-    valueWidth = std::max(valueWidth, valueMetrics.horizontalAdvance(ValueText(bar)));
+    valueWidth = std::max(valueWidth, valueMetrics.horizontalAdvance(ValueText(bar, measure)));
   }
   valueWidth += MarkRoom();
   TChartGeometry g{};
@@ -63,35 +107,53 @@ TChartGeometry Geometry(const QRect& area, const TProject& project, const std::v
   g.BarRight = g.ValueLeft - TextGap;
   // Bars grow from zero, so negative ratings (accessories worth more than
   // the car) point the other way.
-  g.Low = std::min(0.0, project.BestRating);
-  g.High = std::max(0.0, project.WorstRating);
+  g.Low = std::min(0.0, scale.Lowest);
+  g.High = std::max(0.0, scale.Highest);
   if (!(g.High > g.Low)) g.High = g.Low + 1;
   return g;
 }
 
-void DrawBandLimits(QPainter& painter, const QRect& area, const TProject& project, const TChartGeometry& g,
-                    int barCount, const QColor& text) {
-  const int top = area.top() + TopMargin - 2;
-  const int bottom = area.top() + TopMargin + barCount * ChartRowHeight;
-  QPen pen(text, 1, Qt::DashLine);
-  painter.setPen(pen);
-  const QFontMetrics fm(painter.font());
-  const QString bestText = QStringLiteral("Best up to ") + RatingMoney(project.BestBandLimit);
-  const QString worstText = QStringLiteral("Worst from ") + RatingMoney(project.WorstBandLimit);
-  const int bestX = g.X(project.BestBandLimit), worstX = g.X(project.WorstBandLimit);
-  painter.drawLine(bestX, top, bestX, bottom);
-  painter.drawLine(worstX, top, worstX, bottom);
-  // The best limit's label left of its line, the worst's right of its own,
-  // both inside the chart; where the lines are close the best one gives way.
-  const int bestWidth = fm.horizontalAdvance(bestText), worstWidth = fm.horizontalAdvance(worstText);
-  const int worstLeft = std::max(area.left(), std::min(worstX + TextGap, area.right() - worstWidth));
-  const int bestLeft = std::max(area.left(), std::min(bestX - TextGap, worstLeft - TextGap) - bestWidth);
-  painter.drawText(QRect(bestLeft, area.top(), bestWidth, TopMargin - 2), Qt::AlignLeft | Qt::AlignVCenter, bestText);
-  painter.drawText(QRect(worstLeft, area.top(), worstWidth, TopMargin - 2), Qt::AlignLeft | Qt::AlignVCenter,
-                   worstText);
+}  // namespace
+
+TChartLimitLabels ChartLimitLabels(const QRect& area, const TProject& project, int bestX, int worstX,
+                                   const QFontMetrics& metrics, TChartMeasure measure) {
+  const TChartScale scale = ScaleOf(project, ValuesOf(project, measure), measure);
+  TChartLimitLabels labels;
+  labels.BestText =
+      QCoreApplication::translate("TRatingChart", "Best up to %1").arg(MeasureMoney(scale.BestLimit, measure));
+  labels.WorstText =
+      QCoreApplication::translate("TRatingChart", "Worst from %1").arg(MeasureMoney(scale.WorstLimit, measure));
+  // The best limit's label ends just left of its line, the worst's starts
+  // just right of its own; each is kept inside the chart, on a row of its own.
+  // A pixel to spare: text measured to the pixel may still be elided.
+  const int bestWidth = std::min(area.width(), metrics.horizontalAdvance(labels.BestText) + 1);
+  const int worstWidth = std::min(area.width(), metrics.horizontalAdvance(labels.WorstText) + 1);
+  const int bestLeft = std::clamp(bestX - TextGap - bestWidth, area.left(), area.right() + 1 - bestWidth);
+  const int worstLeft = std::clamp(worstX + TextGap, area.left(), area.right() + 1 - worstWidth);
+  labels.Best = QRect(bestLeft, area.top(), bestWidth, ChartRowHeight - 2);
+  labels.Worst = QRect(worstLeft, area.top() + ChartRowHeight, worstWidth, ChartRowHeight - 2);
+  return labels;
 }
 
-void DrawBar(QPainter& painter, const QRect& row, const TProject& project, const TChartBar& bar,
+namespace {
+
+void DrawBandLimits(QPainter& painter, const QRect& area, const TProject& project, const TChartScale& scale,
+                    TChartMeasure measure, const TChartGeometry& g, int barCount, const QColor& text) {
+  const int bestX = g.X(scale.BestLimit), worstX = g.X(scale.WorstLimit);
+  const int bottom = area.top() + TopMargin + barCount * ChartRowHeight;
+  painter.setPen(QPen(text, 1, Qt::DashLine));
+  const int top = area.top() + TopMargin - 2;
+  painter.drawLine(bestX, top, bestX, bottom);
+  painter.drawLine(worstX, top, worstX, bottom);
+  const QFontMetrics fm(painter.font());
+  const TChartLimitLabels labels = ChartLimitLabels(area, project, bestX, worstX, fm, measure);
+  painter.drawText(labels.Best, Qt::AlignLeft | Qt::AlignVCenter,
+                   fm.elidedText(labels.BestText, Qt::ElideRight, labels.Best.width()));
+  painter.drawText(labels.Worst, Qt::AlignLeft | Qt::AlignVCenter,
+                   fm.elidedText(labels.WorstText, Qt::ElideRight, labels.Worst.width()));
+}
+
+void DrawBar(QPainter& painter, const QRect& row, const TProject& project, const TChartBar& bar, TChartMeasure measure,
              const TChartGeometry& g, const QColor& text, const QFont& font) {
   QFont labelFont = font;
   labelFont.setBold(bar.BestBuy);
@@ -100,7 +162,7 @@ void DrawBar(QPainter& painter, const QRect& row, const TProject& project, const
   const QRect labelRect(g.LabelLeft, row.top(), g.LabelWidth, row.height());
   painter.drawText(labelRect, Qt::AlignLeft | Qt::AlignVCenter,
                    painter.fontMetrics().elidedText(ChartBarLabel(project, bar), Qt::ElideRight, g.LabelWidth));
-  const int zero = g.X(0), end = g.X(bar.Rating);
+  const int zero = g.X(0), end = g.X(bar.Value);
   const QRect barRect(QPoint(std::min(zero, end), row.top() + BarInset),
                       QPoint(std::max(zero, end), row.bottom() - BarInset));
   const TBandLook look = BandLook(bar.Band);
@@ -113,21 +175,20 @@ void DrawBar(QPainter& painter, const QRect& row, const TProject& project, const
   const int valueLeft = g.ValueLeft + MarkRoom();
   painter.setPen(text);
   painter.drawText(QRect(valueLeft, row.top(), row.right() - valueLeft, row.height()), Qt::AlignLeft | Qt::AlignVCenter,
-                   ValueText(bar));
+                   ValueText(bar, measure));
   painter.setFont(font);
 }
 
 }  // namespace
 
-std::vector<TChartBar> ChartBars(const TProject& project) {
+std::vector<TChartBar> ChartBars(const TProject& project, TChartMeasure measure) {
+  const std::vector<double> values = ValuesOf(project, measure);
+  const TChartScale scale = ScaleOf(project, values, measure);
   std::vector<TChartBar> bars;
-  for (int i = 0; i < project.VehicleCount; ++i) {
-    const double rating = project.Vehicles[static_cast<std::size_t>(i)].Rating;
-    bars.push_back(
-        {i, rating, BandOf(rating, project.BestBandLimit, project.WorstBandLimit), rating == project.BestRating});
-  }
-  std::stable_sort(bars.begin(), bars.end(),
-                   [](const TChartBar& a, const TChartBar& b) { return a.Rating < b.Rating; });
+  for (std::size_t i = 0; i < values.size(); ++i)
+    bars.push_back({static_cast<int>(i), values[i], BandOf(values[i], scale.BestLimit, scale.WorstLimit),
+                    values[i] == scale.Lowest});
+  std::stable_sort(bars.begin(), bars.end(), [](const TChartBar& a, const TChartBar& b) { return a.Value < b.Value; });
   return bars;
 }
 
@@ -136,12 +197,19 @@ QString ChartBarLabel(const TProject& project, const TChartBar& bar) {
          FromAnsi(project.Vehicles[static_cast<std::size_t>(bar.Index)].Description);
 }
 
-QString ChartBarSpeech(const TProject& project, const TChartBar& bar) {
-  QString text = QString::number(bar.Index + 1) + QStringLiteral(", ") +
-                 FromAnsi(project.Vehicles[static_cast<std::size_t>(bar.Index)].Description) + QStringLiteral(", ") +
-                 RatingMoney(bar.Rating) + QStringLiteral(" per unit, ") + QString::fromStdString(BandName(bar.Band)) +
-                 QStringLiteral(" band");
-  if (bar.BestBuy) text += QStringLiteral(", best buy");
+QString ChartBarSpeech(const TProject& project, const TChartBar& bar, TChartMeasure measure) {
+  const QString number = QString::number(bar.Index + 1);
+  const QString description = FromAnsi(project.Vehicles[static_cast<std::size_t>(bar.Index)].Description);
+  const QString band = QString::fromStdString(ShownBandName(bar.Band));
+  if (measure == TChartMeasure::CostPerYear) {
+    QString text = QCoreApplication::translate("TRatingChart", "%1, %2, %3 a year, %4 band")
+                       .arg(number, description, RatingMoney(bar.Value), band);
+    if (bar.BestBuy) text += QCoreApplication::translate("TRatingChart", ", cheapest to own");
+    return text;
+  }
+  QString text = QCoreApplication::translate("TRatingChart", "%1, %2, %3 per unit, %4 band")
+                     .arg(number, description, RatingMoney(bar.Value), band);
+  if (bar.BestBuy) text += QCoreApplication::translate("TRatingChart", ", best buy");
   return text;
 }
 
@@ -160,27 +228,31 @@ int ChartBarAt(const TProject& project, const QRect& area, const QPoint& point) 
   return place < project.VehicleCount ? place : -1;
 }
 
-void DrawRatingChart(QPainter& painter, const QRect& area, const TProject& project, int focusPlace) {
+void DrawRatingChart(QPainter& painter, const QRect& area, const TProject& project, int focusPlace,
+                     TChartMeasure measure) {
   painter.save();
   // The grid's colours: the chart reads as the grid does, on any desktop.
   const TGridLook look = GridLook();
   const QColor text = ColorOf(look.CellText);
   painter.fillRect(area, ColorOf(look.Cell));
   painter.setPen(text);
-  const std::vector<TChartBar> bars = ChartBars(project);
+  const std::vector<TChartBar> bars = ChartBars(project, measure);
   if (bars.empty()) {
-    painter.drawText(area, Qt::AlignCenter, QStringLiteral("No vehicles to chart yet."));
+    painter.drawText(area, Qt::AlignCenter, QCoreApplication::translate("TRatingChart", "No vehicles to chart yet."));
     painter.restore();
     return;
   }
   const QFont font = painter.font();
   QFont bold = font;
   bold.setBold(true);
-  const TChartGeometry g = Geometry(area, project, bars, QFontMetrics(bold), QFontMetrics(bold));
-  DrawBandLimits(painter, area, project, g, static_cast<int>(bars.size()), text);
+  std::vector<double> values;
+  for (const TChartBar& bar : bars) values.push_back(bar.Value);
+  const TChartScale scale = ScaleOf(project, values, measure);
+  const TChartGeometry g = Geometry(area, project, bars, scale, measure, QFontMetrics(bold), QFontMetrics(bold));
+  DrawBandLimits(painter, area, project, scale, measure, g, static_cast<int>(bars.size()), text);
   for (std::size_t place = 0; place < bars.size(); ++place) {
     const QRect row = ChartBarRow(area, static_cast<int>(place));
-    DrawBar(painter, row, project, bars[place], g, text, font);
+    DrawBar(painter, row, project, bars[place], measure, g, text, font);
     if (static_cast<int>(place) == focusPlace) {
       painter.setPen(QPen(text, 1, Qt::DotLine));
       painter.drawRect(row.adjusted(1, 1, -2, -2));
@@ -189,19 +261,19 @@ void DrawRatingChart(QPainter& painter, const QRect& area, const TProject& proje
   painter.restore();
 }
 
-void SaveChartImage(const QString& path, const TProject& project, int width) {
+void SaveChartImage(const QString& path, const TProject& project, int width, TChartMeasure measure) {
   const QRect area(0, 0, width, ChartHeight(project));
   QByteArray bytes;
   if (path.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-    bytes = QtExtras().WriteSvg(area.size(), area, QStringLiteral("Rating chart"),
-                                [&](QPainter& painter) { DrawRatingChart(painter, area, project); });
+    bytes = QtExtras().WriteSvg(area.size(), area, QCoreApplication::translate("TRatingChart", "Rating chart"),
+                                [&](QPainter& painter) { DrawRatingChart(painter, area, project, -1, measure); });
   } else {
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     QImage image(area.size(), QImage::Format_RGB32);
     {
       QPainter painter(&image);
-      DrawRatingChart(painter, area, project);
+      DrawRatingChart(painter, area, project, -1, measure);
     }
     image.save(&buffer, "PNG");
     buffer.close();
@@ -230,7 +302,9 @@ class TChartBarAccessible : public QAccessibleInterface, public QAccessibleActio
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
   QString text(QAccessible::Text t) const override {
     if (t != QAccessible::Name || !isValid()) return {};
-    return ChartBarSpeech(FChart->Project(), ChartBars(FChart->Project())[static_cast<std::size_t>(FPlace)]);
+    const TChartMeasure measure = FChart->Measure();
+    return ChartBarSpeech(FChart->Project(), ChartBars(FChart->Project(), measure)[static_cast<std::size_t>(FPlace)],
+                          measure);
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {
@@ -314,8 +388,8 @@ TRatingChart::TRatingChart(const TProject& project, QWidget* parent) : QWidget(p
   static const bool factoryInstalled = (QAccessible::installFactory(ChartAccessibleFactory), true);
   (void)factoryInstalled;
   setObjectName(QStringLiteral("RatingChart"));
-  setAccessibleName(QStringLiteral("Rating chart"));
-  setAccessibleDescription(QStringLiteral("One bar per vehicle, the best rating first"));
+  setAccessibleName(tr("Rating chart"));
+  setAccessibleDescription(tr("One bar per vehicle, the best rating first"));
   setFocusPolicy(Qt::StrongFocus);
   setAttribute(Qt::WA_OpaquePaintEvent);
   ProjectChanged();
@@ -334,8 +408,17 @@ void TRatingChart::ProjectChanged() {
 
 QSize TRatingChart::sizeHint() const { return QSize(480, ChartHeight(FProject)); }
 
+void TRatingChart::SetMeasure(TChartMeasure measure) {
+  if (measure == FMeasure) return;
+  FMeasure = measure;
+  setAccessibleDescription(measure == TChartMeasure::CostPerYear
+                               ? tr("One bar per vehicle, the lowest cost of ownership a year first")
+                               : tr("One bar per vehicle, the best rating first"));
+  ProjectChanged();
+}
+
 void TRatingChart::ActivateBar(int place) {
-  const std::vector<TChartBar> bars = ChartBars(FProject);
+  const std::vector<TChartBar> bars = ChartBars(FProject, FMeasure);
   if (place < 0 || place >= static_cast<int>(bars.size())) return;
   SetFocusPlace(place);
   if (OnVehicleClick) OnVehicleClick(bars[static_cast<std::size_t>(place)].Index);
@@ -350,7 +433,7 @@ void TRatingChart::SetFocusPlace(int place) {
 
 void TRatingChart::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  DrawRatingChart(painter, rect(), FProject, hasFocus() ? FFocusPlace : -1);
+  DrawRatingChart(painter, rect(), FProject, hasFocus() ? FFocusPlace : -1, FMeasure);
 }
 
 void TRatingChart::mousePressEvent(QMouseEvent* event) {

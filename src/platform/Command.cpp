@@ -1,5 +1,6 @@
 #include "platform/Command.h"
 
+#include <QCoreApplication>
 #include <QString>
 #include <exception>
 #include <stdexcept>
@@ -12,7 +13,7 @@ void ReportCurrentException() {
   } catch (const std::exception& e) {
     ShowErrorReport(QString::fromUtf8(e.what()));
   } catch (...) {
-    ShowErrorReport(QStringLiteral("Unknown error"));
+    ShowErrorReport(QCoreApplication::translate("Dialogs", "Unknown error"));
   }
 }
 

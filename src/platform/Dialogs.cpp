@@ -1,6 +1,7 @@
 #include "platform/Dialogs.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -56,10 +57,10 @@ const QString ProgramName = QStringLiteral("Velmora");
 
 QString TypeCaption(TMsgDlgType type) {
   switch (type) {
-    case TMsgDlgType::mtWarning: return QStringLiteral("Warning");
-    case TMsgDlgType::mtError: return QStringLiteral("Error");
-    case TMsgDlgType::mtInformation: return QStringLiteral("Information");
-    case TMsgDlgType::mtConfirmation: return QStringLiteral("Confirm");
+    case TMsgDlgType::mtWarning: return QCoreApplication::translate("Dialogs", "Warning");
+    case TMsgDlgType::mtError: return QCoreApplication::translate("Dialogs", "Error");
+    case TMsgDlgType::mtInformation: return QCoreApplication::translate("Dialogs", "Information");
+    case TMsgDlgType::mtConfirmation: return QCoreApplication::translate("Dialogs", "Confirm");
     case TMsgDlgType::mtCustom: break;
   }
   return ProgramName;

@@ -1,5 +1,6 @@
 #include "platform/InOutError.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 
 #include "core/Win1252.h"
@@ -13,15 +14,15 @@ EInOutError::EInOutError(const std::string& message, int errorCode, std::string 
 std::string EInOutError::MessageFor(int e) {
   switch (e) {
     case ENOENT:
-    case ENOTDIR: return "File not found";
+    case ENOTDIR: return QCoreApplication::translate("EInOutError", "File not found").toStdString();
     case EACCES:
     case EPERM:
     case EROFS:
     case EISDIR:
-    case ETXTBSY: return "File access denied";
+    case ETXTBSY: return QCoreApplication::translate("EInOutError", "File access denied").toStdString();
     case ENOSPC:
-    case EDQUOT: return "Disk full";
-    default: return "I/O error " + std::to_string(e);
+    case EDQUOT: return QCoreApplication::translate("EInOutError", "Disk full").toStdString();
+    default: return QCoreApplication::translate("EInOutError", "I/O error %1").arg(e).toStdString();
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/IniFile.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -70,7 +71,7 @@ TIniText ReadText(const QString& fileName, bool* readable = nullptr) {
 }
 
 [[noreturn]] void ThrowWriteError(const QString& fileName) {
-  throw EIniFileException("Unable to write to " + fileName.toStdString());
+  throw EIniFileException(QCoreApplication::translate("TIniFile", "Unable to write to %1").arg(fileName).toStdString());
 }
 
 // The present file, which a write must not replace unless it could be read.

@@ -20,7 +20,10 @@
 
 namespace {
 
-[[noreturn]] void Fail(const char* message) { throw EInOutError(message, EIO); }
+// `message` is marked with QT_TRANSLATE_NOOP and translated here.
+[[noreturn]] void Fail(const char* message) {
+  throw EInOutError(QCoreApplication::translate("TPrinterChannel", message).toStdString(), EIO);
+}
 
 // The character boundaries of a text (after each character, combining marks
 // and surrogate pairs kept with their base), so a split never cuts one.
@@ -97,10 +100,11 @@ TPrinterChannel::TPrinterChannel() = default;
 TPrinterChannel::~TPrinterChannel() { CloseQuietly(); }
 
 void TPrinterChannel::Open(QPaintDevice* device) {
-  if (IsOpen()) Fail("The printer is already printing");
-  if (device == nullptr) Fail("The print job could not be started");
+  if (IsOpen()) Fail(QT_TRANSLATE_NOOP("TPrinterChannel", "The printer is already printing"));
+  if (device == nullptr) Fail(QT_TRANSLATE_NOOP("TPrinterChannel", "The print job could not be started"));
   FDrawing = device->paintEngine() != nullptr;
-  if (FDrawing && !FPainter.begin(device)) Fail("The print job could not be started");
+  if (FDrawing && !FPainter.begin(device))
+    Fail(QT_TRANSLATE_NOOP("TPrinterChannel", "The print job could not be started"));
   FDevice = device;
   FX = FY = FHeight = FPage = 0;
   FDrawn.clear();
@@ -109,7 +113,7 @@ void TPrinterChannel::Open(QPaintDevice* device) {
 }
 
 void TPrinterChannel::RequireOpen() const {
-  if (!IsOpen()) Fail("The printer is not printing");
+  if (!IsOpen()) Fail(QT_TRANSLATE_NOOP("TPrinterChannel", "The printer is not printing"));
 }
 
 namespace {
@@ -228,16 +232,16 @@ void TPrinterChannel::EndLine() {
 
 void TPrinterChannel::NewPage() {
   if (auto* paged = dynamic_cast<QPagedPaintDevice*>(FDevice)) {
-    if (!paged->newPage()) Fail("The printer could not start a new page");
+    if (!paged->newPage()) Fail(QT_TRANSLATE_NOOP("TPrinterChannel", "The printer could not start a new page"));
   }
   ++FPage;
   FY = 0;
 }
 
 void TPrinterChannel::CheckOutput() const {
-  if (FDrawing && !FPainter.isActive()) Fail("The printer stopped printing");
+  if (FDrawing && !FPainter.isActive()) Fail(QT_TRANSLATE_NOOP("TPrinterChannel", "The printer stopped printing"));
   if (auto* printer = AsPrinter(FDevice); printer && QtExtras().PrinterState(*printer) == QPrinter::Error)
-    Fail("The printer reported an error");
+    Fail(QT_TRANSLATE_NOOP("TPrinterChannel", "The printer reported an error"));
 }
 
 namespace {
@@ -279,9 +283,11 @@ void CheckHandedOver(const QPrinter& printer) {
   const TCupsLastError cups = CupsLastError();
   // Without the library no job went to the print system through it.
   if (!cups.Status || cups.Status() <= IPP_STATUS_OK_EVENTS_COMPLETE) return;
-  const std::string message = "The report could not be handed to the printer \"" +
-                              QtExtras().PrinterName(printer).toStdString() + "\": " + cups.Text() +
-                              ". Nothing was printed.";
+  const std::string message =
+      QCoreApplication::translate("TPrinterChannel",
+                                  "The report could not be handed to the printer \"%1\": %2. Nothing was printed.")
+          .arg(QtExtras().PrinterName(printer), QString::fromUtf8(cups.Text()))
+          .toStdString();
   throw EInOutError(message, EIO);
 }
 
@@ -295,7 +301,7 @@ void TPrinterChannel::Close() {
   FMeasures.clear();
   const bool ended = !FDrawing || FPainter.end();
   if (!ended || (printer && QtExtras().PrinterState(*printer) == QPrinter::Error))
-    Fail("The print job could not be finished");
+    Fail(QT_TRANSLATE_NOOP("TPrinterChannel", "The print job could not be finished"));
   if (toPrintSystem) CheckHandedOver(*printer);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/PrinterSetup.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
@@ -35,32 +36,34 @@ QDoubleSpinBox* MarginSpin(QWidget* parent, const char* name, double value) {
   spin->setObjectName(QLatin1String(name));
   spin->setRange(0, MostMargin);
   spin->setDecimals(1);
-  spin->setSuffix(QStringLiteral(" mm"));
+  spin->setSuffix(QCoreApplication::translate("TPrintSetupDlg", " mm"));
   spin->setValue(value);
   return spin;
 }
 
 }  // namespace
 
+QString PdfFileChoice() { return QCoreApplication::translate("TPrintSetupDlg", "Print to File (PDF)"); }
+
 TPrintSetupDlg::TPrintSetupDlg(QPrinter& printer, QWidget* parent) : QDialog(parent), FPrinter(printer) {
   setObjectName(QStringLiteral("PrinterSetupDialog1"));
-  setWindowTitle(QStringLiteral("Print Setup"));
+  setWindowTitle(tr("Print Setup"));
   setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
   FPrinterList = new QComboBox(this);
   FPrinterList->setObjectName(QStringLiteral("PrinterList"));
   const QString standard = QtExtras().DefaultPrinterName();
   for (const QString& name : QtExtras().PrinterNames())
-    FPrinterList->addItem(name == standard ? name + QStringLiteral(" (default)") : name, name);
-  FPrinterList->addItem(PdfFileChoice, QString());
+    FPrinterList->addItem(name == standard ? tr("%1 (default)").arg(name) : name, name);
+  FPrinterList->addItem(PdfFileChoice(), QString());
   const QString printerName = QtExtras().PrinterName(printer);
   const bool toFile = QtExtras().OutputFormat(printer) == QPrinter::PdfFormat || printerName.isEmpty();
   const int current = toFile ? FPrinterList->count() - 1 : FPrinterList->findData(printerName);
   FPrinterList->setCurrentIndex(std::max(current, 0));
-  FNoPrinterNote = new QLabel(
-      QStringLiteral("No printer is set up on this computer. The report can be saved as a PDF file; to print "
-                     "on paper, add a printer in the desktop's printer settings."),
-      this);
+  FNoPrinterNote =
+      new QLabel(tr("No printer is set up on this computer. The report can be saved as a PDF file; to print "
+                    "on paper, add a printer in the desktop's printer settings."),
+                 this);
   FNoPrinterNote->setObjectName(QStringLiteral("NoPrinterNote"));
   FNoPrinterNote->setWordWrap(true);
   FNoPrinterNote->setVisible(FPrinterList->count() == 1);
@@ -68,36 +71,36 @@ TPrintSetupDlg::TPrintSetupDlg(QPrinter& printer, QWidget* parent) : QDialog(par
   FPaperList = new QComboBox(this);
   FPaperList->setObjectName(QStringLiteral("PaperList"));
 
-  auto* orientation = new QGroupBox(QStringLiteral("Orientation"), this);
-  FPortraitRadio = new QRadioButton(QStringLiteral("P&ortrait"), orientation);
+  auto* orientation = new QGroupBox(tr("Orientation"), this);
+  FPortraitRadio = new QRadioButton(tr("P&ortrait"), orientation);
   FPortraitRadio->setObjectName(QStringLiteral("PortraitRadio"));
-  FLandscapeRadio = new QRadioButton(QStringLiteral("L&andscape"), orientation);
+  FLandscapeRadio = new QRadioButton(tr("L&andscape"), orientation);
   FLandscapeRadio->setObjectName(QStringLiteral("LandscapeRadio"));
   (printer.pageLayout().orientation() == QPageLayout::Landscape ? FLandscapeRadio : FPortraitRadio)->setChecked(true);
   auto* turns = new QVBoxLayout(orientation);
   turns->addWidget(FPortraitRadio);
   turns->addWidget(FLandscapeRadio);
 
-  auto* margins = new QGroupBox(QStringLiteral("Margins"), this);
+  auto* margins = new QGroupBox(tr("Margins"), this);
   const QMarginsF now = printer.pageLayout().margins(QPageLayout::Millimeter);
   FLeftMarginSpin = MarginSpin(margins, "LeftMarginSpin", now.left());
   FTopMarginSpin = MarginSpin(margins, "TopMarginSpin", now.top());
   FRightMarginSpin = MarginSpin(margins, "RightMarginSpin", now.right());
   FBottomMarginSpin = MarginSpin(margins, "BottomMarginSpin", now.bottom());
   auto* sides = new QFormLayout(margins);
-  sides->addRow(QStringLiteral("&Left:"), FLeftMarginSpin);
-  sides->addRow(QStringLiteral("&Top:"), FTopMarginSpin);
-  sides->addRow(QStringLiteral("&Right:"), FRightMarginSpin);
-  sides->addRow(QStringLiteral("&Bottom:"), FBottomMarginSpin);
+  sides->addRow(tr("&Left:"), FLeftMarginSpin);
+  sides->addRow(tr("&Top:"), FTopMarginSpin);
+  sides->addRow(tr("&Right:"), FRightMarginSpin);
+  sides->addRow(tr("&Bottom:"), FBottomMarginSpin);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   connect(buttons, &QDialogButtonBox::accepted, this, Command(this, &TPrintSetupDlg::accept));
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("&Printer:"), FPrinterList);
+  form->addRow(tr("&Printer:"), FPrinterList);
   form->addRow(FNoPrinterNote);
-  form->addRow(QStringLiteral("Pa&per:"), FPaperList);
+  form->addRow(tr("Pa&per:"), FPaperList);
   auto* pageRow = new QHBoxLayout;
   pageRow->addWidget(orientation);
   pageRow->addWidget(margins);

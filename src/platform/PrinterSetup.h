@@ -17,8 +17,9 @@ class QPrinter;
 class QRadioButton;
 class QWidget;
 
-// The choice of printers: the print system's, then a PDF file.
-inline const QString PdfFileChoice = QStringLiteral("Print to File (PDF)");
+// The choice of printers: the print system's, then a PDF file, named in the
+// words of the program's language.
+QString PdfFileChoice();
 
 class TPrintSetupDlg : public QDialog {
   Q_OBJECT

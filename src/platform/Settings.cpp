@@ -2,6 +2,9 @@
 
 #include <QStringList>
 
+#include "core/MoneyFormat.h"
+#include "platform/UnitSettings.h"
+
 namespace {
 
 const QString WelcomeSection = QStringLiteral("Welcome");
@@ -14,8 +17,14 @@ const QString WindowSizeKey = QStringLiteral("Size");
 const QString DisplaySection = QStringLiteral("Display");
 const QString HighContrastKey = QStringLiteral("HighContrast");
 const QString ColorsKey = QStringLiteral("Colors");
+const QString DistanceKey = QStringLiteral("Distance");
+const QString CurrencyKey = QStringLiteral("Currency");
+const QString LanguageKey = QStringLiteral("Language");
 const QString WindowPositionKey = QStringLiteral("Position");
 const QString ColumnWidthsKey = QStringLiteral("ColumnWidths");
+const QString ChartShowsKey = QStringLiteral("ChartShows");
+const QString ChartShowsCost = QStringLiteral("CostPerYear");
+const QString ChartShowsRating = QStringLiteral("Rating");
 
 // The colour sets as the settings file names them.
 struct TColorSetName {
@@ -26,6 +35,16 @@ const TColorSetName ColorSetNames[] = {
     {TColorSet::Standard, "Standard"},
     {TColorSet::Classic, "Classic"},
     {TColorSet::HighContrast, "HighContrast"},
+};
+
+// The distance units as the settings file names them.
+struct TDistanceUnitName {
+  TDistanceUnit Unit;
+  const char* Name;
+};
+const TDistanceUnitName DistanceUnitNames[] = {
+    {TDistanceUnit::Miles, "Miles"},
+    {TDistanceUnit::Kilometres, "Kilometres"},
 };
 
 // Whole numbers separated by `separator`; nothing when any part is not one.
@@ -103,6 +122,15 @@ void TSettings::SetColumnWidths(const QList<int>& widths) {
   FIni.WriteString(WindowSection, ColumnWidthsKey, NumberListText(widths, QLatin1Char(',')));
 }
 
+bool TSettings::ChartShowsCostPerYear() const {
+  return FIni.ReadString(WindowSection, ChartShowsKey, ChartShowsRating).compare(ChartShowsCost, Qt::CaseInsensitive) ==
+         0;
+}
+
+void TSettings::SetChartShowsCostPerYear(bool costPerYear) {
+  FIni.WriteString(WindowSection, ChartShowsKey, costPerYear ? ChartShowsCost : ChartShowsRating);
+}
+
 TColorSet TSettings::ColorSet() const {
   const QString name = FIni.ReadString(DisplaySection, ColorsKey, QString());
   for (const TColorSetName& entry : ColorSetNames)
@@ -115,3 +143,27 @@ void TSettings::SetColorSet(TColorSet set) {
     if (entry.Set == set) FIni.WriteString(DisplaySection, ColorsKey, QLatin1String(entry.Name));
   FIni.WriteBool(DisplaySection, HighContrastKey, set == TColorSet::HighContrast);
 }
+
+TDistanceUnit TSettings::DistanceUnit() const {
+  const QString name = FIni.ReadString(DisplaySection, DistanceKey, QString());
+  for (const TDistanceUnitName& entry : DistanceUnitNames)
+    if (name.compare(QLatin1String(entry.Name), Qt::CaseInsensitive) == 0) return entry.Unit;
+  return DefaultDistanceUnit();
+}
+
+void TSettings::SetDistanceUnit(TDistanceUnit unit) {
+  for (const TDistanceUnitName& entry : DistanceUnitNames)
+    if (entry.Unit == unit) FIni.WriteString(DisplaySection, DistanceKey, QLatin1String(entry.Name));
+}
+
+QString TSettings::CurrencySymbol() const {
+  const QString symbol = FIni.ReadString(DisplaySection, CurrencyKey, QString());
+  if (IsCurrencySymbol(symbol.toStdString())) return symbol;
+  return QString::fromStdString(DefaultMoneyFormat().Symbol);
+}
+
+void TSettings::SetCurrencySymbol(const QString& symbol) { FIni.WriteString(DisplaySection, CurrencyKey, symbol); }
+
+QString TSettings::Language() const { return FIni.ReadString(DisplaySection, LanguageKey, QString()).trimmed(); }
+
+void TSettings::SetLanguage(const QString& language) { FIni.WriteString(DisplaySection, LanguageKey, language); }

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "core/BandColors.h"
+#include "core/Units.h"
 #include "platform/IniFile.h"
 
 // A list of paths as a section of the settings file keeps it: "Count", then
@@ -40,6 +41,21 @@ class TSettings {
   // so that an earlier version reading the file keeps its high contrast.
   TColorSet ColorSet() const;
   void SetColorSet(TColorSet set);
+  // The language chosen in Options ("de", "en", ...), kept as "Language" in
+  // [Display]; empty, the default, follows the desktop's language
+  // (platform/Translations.h).
+  QString Language() const;
+  void SetLanguage(const QString& language);
+
+  // The unit distances are shown and entered in: the locale's
+  // (DefaultDistanceUnit, platform/UnitSettings.h) until another is chosen.
+  TDistanceUnit DistanceUnit() const;
+  void SetDistanceUnit(TDistanceUnit unit);
+  // The currency symbol amounts are shown with: the locale's until another
+  // is chosen (a text that cannot be a symbol, IsCurrencySymbol, reads as
+  // not chosen). Where it stands is always the locale's.
+  QString CurrencySymbol() const;
+  void SetCurrencySymbol(const QString& symbol);
 
   // Whether the main window shows the deal pane; on unless switched off.
   bool ShowDealDetails() const;
@@ -61,6 +77,11 @@ class TSettings {
   // resized a column, so that the widths follow the font.
   QList<int> ColumnWidths() const;
   void SetColumnWidths(const QList<int>& widths);
+  // Whether the rating chart shows each car's cost of ownership a year
+  // rather than its rating: "ChartShows" in [Window], "CostPerYear" or
+  // "Rating" (the default).
+  bool ChartShowsCostPerYear() const;
+  void SetChartShowsCostPerYear(bool costPerYear);
 
  private:
   TIniFile FIni;

@@ -5,6 +5,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cerrno>
@@ -58,11 +59,11 @@ class TFileErrors {
 
 // What a file that is not a regular file is, in words: "a named pipe".
 std::string KindOf(mode_t mode) {
-  if (S_ISDIR(mode)) return "a folder";
-  if (S_ISFIFO(mode)) return "a pipe";
-  if (S_ISSOCK(mode)) return "a socket";
-  if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device";
-  return "not a regular file";
+  if (S_ISDIR(mode)) return QCoreApplication::translate("WholeFile", "a folder").toStdString();
+  if (S_ISFIFO(mode)) return QCoreApplication::translate("WholeFile", "a pipe").toStdString();
+  if (S_ISSOCK(mode)) return QCoreApplication::translate("WholeFile", "a socket").toStdString();
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return QCoreApplication::translate("WholeFile", "a device").toStdString();
+  return QCoreApplication::translate("WholeFile", "not a regular file").toStdString();
 }
 
 // Reads an open file to its end, or up to maxBytes.
@@ -91,7 +92,9 @@ TFileContents ReadOpenFile(TFileHandle& file, const struct stat& st, std::size_t
 // none, and opening a device can itself do something.
 void CheckRegular(const struct stat& st, const TFileErrors& errors) {
   if (S_ISREG(st.st_mode)) return;
-  errors.Refuse(S_ISDIR(st.st_mode) ? EISDIR : ENODEV, "is " + KindOf(st.st_mode) + ", not a file");
+  errors.Refuse(S_ISDIR(st.st_mode) ? EISDIR : ENODEV, QCoreApplication::translate("WholeFile", "is %1, not a file")
+                                                           .arg(QString::fromStdString(KindOf(st.st_mode)))
+                                                           .toStdString());
 }
 
 std::string FolderOf(const std::string& target) {
@@ -276,7 +279,9 @@ void WriteIntoOther(const std::string& target, std::span<const std::uint8_t> byt
     file.Fd = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (file.Fd >= 0) break;
     if (errno != ENXIO) errors.ThrowErrno();
-    if (attempt == 100) errors.Refuse(ENXIO, "is a named pipe that no program reads from");
+    if (attempt == 100)
+      errors.Refuse(
+          ENXIO, QCoreApplication::translate("WholeFile", "is a named pipe that no program reads from").toStdString());
     std::this_thread::sleep_for(std::chrono::milliseconds(20));
   }
   const int flags = ::fcntl(file.Fd, F_GETFL);
@@ -349,7 +354,9 @@ TOutputTarget FindOutputTarget(const std::string& path) {
     const std::string leaf = slash == std::string::npos ? name : name.substr(slash + 1);
     char* real = ::realpath(folder.c_str(), nullptr);
     if (!real && errno == ENOENT && links > 0)
-      errors.Refuse(ENOENT, "is a link to " + ShownFileName(name) + ", which does not exist");
+      errors.Refuse(ENOENT, QCoreApplication::translate("WholeFile", "is a link to %1, which does not exist")
+                                .arg(QString::fromStdString(ShownFileName(name)))
+                                .toStdString());
     if (!real) errors.ThrowErrno();
     const std::string realFolder = real;
     std::free(real);
@@ -366,7 +373,10 @@ TOutputTarget FindOutputTarget(const std::string& path) {
     struct stat st {};
     if (::lstat(full.c_str(), &st) != 0) {
       if (errno != ENOENT) errors.ThrowErrno();
-      if (links > 0) errors.Refuse(ENOENT, "is a link to " + ShownFileName(full) + ", which does not exist");
+      if (links > 0)
+        errors.Refuse(ENOENT, QCoreApplication::translate("WholeFile", "is a link to %1, which does not exist")
+                                  .arg(QString::fromStdString(ShownFileName(full)))
+                                  .toStdString());
       target.Kind = TOutputTarget::TKind::NewFile;
       target.Path = full;
       return target;

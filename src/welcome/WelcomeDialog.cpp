@@ -27,14 +27,14 @@ QRadioButton* MakeRadio(QGroupBox* box, const char* name, const QString& caption
 }  // namespace
 
 TWelcomeDlg::TWelcomeDlg(QWidget* parent) : QDialog(parent) {
-  SetUpFixedDialog(*this, "WelcomeDlg", QStringLiteral("Welcome To Velmora"), 357, 258);
+  SetUpFixedDialog(*this, "WelcomeDlg", tr("Welcome To Velmora"), 357, 258);
 
-  FOKBtn = MakeButton(this, "OKBtn", QStringLiteral("OK"), QRect(268, 128, 77, 27));
+  FOKBtn = MakeButton(this, "OKBtn", tr("OK"), QRect(268, 128, 77, 27));
   FOKBtn->setDefault(true);
   connect(FOKBtn, &QPushButton::clicked, this, &QDialog::accept);
-  FCancelBtn = MakeButton(this, "CancelBtn", QStringLiteral("Cancel"), QRect(268, 163, 77, 27));
+  FCancelBtn = MakeButton(this, "CancelBtn", tr("Cancel"), QRect(268, 163, 77, 27));
   connect(FCancelBtn, &QPushButton::clicked, this, &QDialog::reject);
-  FHelpBtn = MakeButton(this, "HelpBtn", QStringLiteral("&Help"), QRect(268, 198, 77, 27));
+  FHelpBtn = MakeButton(this, "HelpBtn", tr("&Help"), QRect(268, 198, 77, 27));
   connect(FHelpBtn, &QPushButton::clicked, this, Command(this, &TWelcomeDlg::HelpBtnClick));
   BindHelpKey(*this, *FHelpBtn);
 
@@ -47,7 +47,7 @@ TWelcomeDlg::TWelcomeDlg(QWidget* parent) : QDialog(parent) {
   FBannerImage->setGeometry(FBannerPanel->contentsRect());
   FBannerImage->setAccessibleName(QStringLiteral("Velmora"));
 
-  FStartGroup = new QGroupBox(QStringLiteral("Options"), this);
+  FStartGroup = new QGroupBox(tr("Options"), this);
   FStartGroup->setObjectName(QStringLiteral("GroupBox1"));
   FStartGroup->setGeometry(8, 128, 241, 89);
   // The title sits on the frame's top line, so the first choice at 16 pixels
@@ -55,11 +55,11 @@ TWelcomeDlg::TWelcomeDlg(QWidget* parent) : QDialog(parent) {
   FStartGroup->setStyleSheet(QStringLiteral(
       "QGroupBox { border: 1px solid palette(mid); border-radius: 3px; margin-top: 6px; }"
       "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 8px; padding: 0 3px; }"));
-  FLastRadio = MakeRadio(FStartGroup, "LastRadio", QStringLiteral("Open Your Last Project"), QRect(8, 16, 169, 17));
-  FNewRadio = MakeRadio(FStartGroup, "NewRadio", QStringLiteral("Create New Project"), QRect(8, 40, 169, 17));
-  FExistRadio = MakeRadio(FStartGroup, "ExistRadio", QStringLiteral("Open An Existing Project"), QRect(8, 64, 177, 17));
+  FLastRadio = MakeRadio(FStartGroup, "LastRadio", tr("Open Your Last Project"), QRect(8, 16, 169, 17));
+  FNewRadio = MakeRadio(FStartGroup, "NewRadio", tr("Create New Project"), QRect(8, 40, 169, 17));
+  FExistRadio = MakeRadio(FStartGroup, "ExistRadio", tr("Open An Existing Project"), QRect(8, 64, 177, 17));
 
-  FNoShowChk = new QCheckBox(QStringLiteral("Don't Show This Screen Again"), this);
+  FNoShowChk = new QCheckBox(tr("Don't Show This Screen Again"), this);
   FNoShowChk->setObjectName(QStringLiteral("NoShowChk"));
   FNoShowChk->setGeometry(16, 224, 233, 17);
   FitToFont(*this);
@@ -69,10 +69,13 @@ void TWelcomeDlg::showEvent(QShowEvent* event) {
   // Drawn when first shown: the dialog is made at every start but may be
   // switched off.
   if (FBannerImage->pixmap().isNull()) {
-    FBannerImage->setPixmap(BannerPixmap(FBannerImage->size(), devicePixelRatioF()));
     FOKBtn->setIcon(ButtonGlyph(TButtonGlyph::Ok));
     FCancelBtn->setIcon(ButtonGlyph(TButtonGlyph::Cancel));
     FHelpBtn->setIcon(ButtonGlyph(TButtonGlyph::Help));
+    // A picture beside a long caption may need more room, and the banner
+    // grows with the dialog.
+    FitCaptions(*this);
+    FBannerImage->setPixmap(BannerPixmap(FBannerImage->size(), devicePixelRatioF()));
   }
   QDialog::showEvent(event);
   FOKBtn->setFocus();

@@ -26,7 +26,15 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const QString& captio
 double FontScale(const QWidget& widget);
 // Fits a window laid out at fixed places to the text the desktop draws:
 // grows the places and sizes of its parts and its own fixed size by its
-// FontScale, then widens a tick box, radio button or label whose caption
-// the desktop's face draws wider than its place, as far as its parent has
-// room. Parts a layout manages are left to the layout.
+// FontScale, then fits its captions (FitCaptions).
 void FitToFont(QWidget& window);
+// Gives every caption of a window laid out at fixed places the width it
+// needs, in any language: a tick box, radio button, label, list box or
+// button whose caption is wider than its place first takes the free room
+// beside it (never over a part beside it or past the frame around it);
+// what it still lacks, it grows by, and the parts to its right move along,
+// the parts across its right edge grow with it, and so does the window. A
+// part whose laid-out parts need more room grows the same way. Parts a
+// layout manages are left to the layout. Changes nothing where every
+// caption fits; call it again once buttons get their pictures.
+void FitCaptions(QWidget& window);

@@ -112,7 +112,8 @@ void TRecentFilesMenu::EntryClick(QAction* sender) {
 
 void TRecentFilesMenu::ShowAccessError() {
   if (!ShowErrors) return;
-  MessageDlg(QStringLiteral("Unable to access: ") + INIFile + QStringLiteral("\r\n") +
-                 QStringLiteral("You may not permission to access the Windows folder"),
+  MessageDlg(tr("Unable to access: %1\nYou may not permission to access the Windows folder")
+                 .replace(QLatin1Char('\n'), QStringLiteral("\r\n"))
+                 .arg(INIFile),
              TMsgDlgType::mtWarning, mbOK);
 }

@@ -40,15 +40,9 @@ class TProgramTest : public ::testing::Test {
     return PathOf(name);
   }
   QStringList Errors() const { return Answers.Errors(); }
-  // The window makes each dialog the first time it runs: run once through
-  // its command (and closed at once), each is there to look at.
-  void MakeDialogs() {
-    Window->AddVehicleClick();
-    Window->AboutClick();
-    Window->WelcomeWizardClick();
-    Window->ProgramOptionsClick();
-    Dialogs.Shown.clear();
-  }
+  // The window makes each dialog the first time it runs: all of them now,
+  // to look at.
+  void MakeDialogs() { Window->MakeDialogs(); }
 
   TConfigFolder Config;
   QTemporaryDir Dir;
