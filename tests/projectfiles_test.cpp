@@ -159,6 +159,23 @@ TEST_F(ProjectFilesTest, ReadFailuresNameTheFileAndWhatItIs) {
     EXPECT_EQ(ErrorText<EInOutError>([&] { ReadProjectFile(path); }), path + ": " + text);
 }
 
+// A file that need not be there (the settings, a details file) is none where
+// nothing has its name, in a folder or none, and that throws nothing; a name
+// that cannot be a file at all is an error as for any file.
+TEST_F(ProjectFilesTest, AFileThatNeedNotBeThereIsNoneOnlyWhereNothingHasTheName) {
+  PutFile(Dir.filePath("plain"), "a file, not a folder");
+  QDir(Dir.path()).mkdir("folder");
+  for (const std::string& missing : {Path("missing"), Path("no folder/missing")})
+    EXPECT_FALSE(ReadRegularFileIfThere(missing, 100).has_value()) << missing;
+  const std::optional<TFileContents> plain = ReadRegularFileIfThere(Path("plain"), 100);
+  ASSERT_TRUE(plain.has_value());
+  EXPECT_EQ(std::string(plain->Bytes.begin(), plain->Bytes.end()), "a file, not a folder");
+  EXPECT_EQ(ErrorText<EInOutError>([&] { ReadRegularFileIfThere(Path("folder"), 100); }),
+            Path("folder") + ": is a folder, not a file");
+  EXPECT_EQ(ErrorText<EInOutError>([&] { ReadRegularFileIfThere(Path("plain/x"), 100); }),
+            ErrorText<EInOutError>([&] { ReadRegularFile(Path("plain/x"), 100); }));
+}
+
 TEST_F(ProjectFilesTest, DamagedFileIsNamedInTheMessage) {
   const double nan = std::numeric_limits<double>::quiet_NaN();
   const double inf = std::numeric_limits<double>::infinity();

@@ -48,9 +48,11 @@ TIniText ReadText(const QString& fileName, bool* readable = nullptr) {
   TIniText text;
   QByteArray bytes;
   try {
-    const TFileContents file = ReadRegularFile(QFile::encodeName(fileName).toStdString(), MaxSettingsBytes);
-    bytes = QByteArray(reinterpret_cast<const char*>(file.Bytes.data()), qsizetype(file.Bytes.size()));
+    const std::optional<TFileContents> file =
+        ReadRegularFileIfThere(QFile::encodeName(fileName).toStdString(), MaxSettingsBytes);
     if (readable) *readable = true;
+    if (!file) return text;
+    bytes = QByteArray(reinterpret_cast<const char*>(file->Bytes.data()), qsizetype(file->Bytes.size()));
   } catch (const EInOutError& e) {
     if (readable) *readable = e.ErrorCode == ENOENT;
     return text;

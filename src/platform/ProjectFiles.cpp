@@ -65,12 +65,14 @@ TSidecarReading ReadSidecarFile(const std::string& projectPath) {
   const std::string path = SidecarPath(projectPath);
   TSidecarReading reading;
   try {
-    const TFileContents file = ReadRegularFile(path, MaxSidecarBytes, TLargerFile::ReadStart);
-    CheckSidecarSize(file.Size);
-    reading.Sidecar =
-        DecodeSidecar(std::string_view(reinterpret_cast<const char*>(file.Bytes.data()), file.Bytes.size()));
-  } catch (const EInOutError& e) {
     // No details file: a project as every project was before them.
+    const std::optional<TFileContents> file = ReadRegularFileIfThere(path, MaxSidecarBytes, TLargerFile::ReadStart);
+    if (!file) return reading;
+    CheckSidecarSize(file->Size);
+    reading.Sidecar =
+        DecodeSidecar(std::string_view(reinterpret_cast<const char*>(file->Bytes.data()), file->Bytes.size()));
+  } catch (const EInOutError& e) {
+    // One that vanished since it was found is no details file either.
     if (e.ErrorCode != ENOENT) reading.Problem = e.what();
   } catch (const ESidecarError& e) {
     reading.Problem = SidecarShownName(projectPath) + " " + e.what();

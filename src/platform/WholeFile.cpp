@@ -316,11 +316,17 @@ constexpr int MostLinks = 40;
 
 }  // namespace
 
-TFileContents ReadRegularFile(const std::string& path, std::size_t maxBytes, TLargerFile larger) {
+namespace {
+
+std::optional<TFileContents> ReadRegular(const std::string& path, std::size_t maxBytes, TLargerFile larger,
+                                         bool missingIsNone) {
   const TFileErrors errors(path);
   // Judged before opening: opening a device can itself do something.
   struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) errors.ThrowErrno();
+  if (::stat(path.c_str(), &st) != 0) {
+    if (missingIsNone && errno == ENOENT) return std::nullopt;
+    errors.ThrowErrno();
+  }
   CheckRegular(st, errors);
   if (larger == TLargerFile::Refuse && std::uint64_t(st.st_size) > maxBytes) errors.Throw(EFBIG);
   TFileHandle file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
@@ -334,6 +340,16 @@ TFileContents ReadRegularFile(const std::string& path, std::size_t maxBytes, TLa
   TFileContents contents = ReadOpenFile(file, st, maxBytes + 1, errors);
   if (contents.Bytes.size() > maxBytes) errors.Throw(EFBIG);
   return contents;
+}
+
+}  // namespace
+
+TFileContents ReadRegularFile(const std::string& path, std::size_t maxBytes, TLargerFile larger) {
+  return *ReadRegular(path, maxBytes, larger, false);
+}
+
+std::optional<TFileContents> ReadRegularFileIfThere(const std::string& path, std::size_t maxBytes, TLargerFile larger) {
+  return ReadRegular(path, maxBytes, larger, true);
 }
 
 TOutputTarget FindOutputTarget(const std::string& path) {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -26,6 +27,11 @@ enum class TLargerFile { Refuse, ReadStart };
 // device or a socket (ENODEV), each with its reason ("is a folder, not a
 // file").
 TFileContents ReadRegularFile(const std::string& path, std::size_t maxBytes, TLargerFile larger = TLargerFile::Refuse);
+// The same for a file that need not be there yet (the settings before any
+// were kept, a project's details file): none where nothing has the name,
+// which is no error and throws nothing; every other error as above.
+std::optional<TFileContents> ReadRegularFileIfThere(const std::string& path, std::size_t maxBytes,
+                                                    TLargerFile larger = TLargerFile::Refuse);
 
 // A file as the system knows it, whatever names lead to it.
 struct TFileIdentity {
