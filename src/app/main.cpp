@@ -1,4 +1,6 @@
 #include <QFile>
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,7 +38,13 @@ int main(int argc, char* argv[]) {
       app.emplace(qtArgc, argv);
     }
     if (language != EnglishLanguage) UseLanguage(language);
-    return RunCommandLine(line, SystemToday());
+    const int status = RunCommandLine(line, SystemToday());
+    // What the command wrote went straight to its files and descriptors and
+    // is closed: the process ends without taking the application apart,
+    // whose font database would first read the whole font configuration,
+    // never read for a CSV file, only to free it.
+    std::fflush(nullptr);
+    std::_Exit(status);
   }
   if (!WindowHasDisplay()) return ExitFailed;
   std::optional<TApplication> app;
