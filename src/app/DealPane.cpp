@@ -215,19 +215,15 @@ void TDealBrowser::HelpClick() {
 bool TDealBrowser::viewportEvent(QEvent* event) {
   // The values' tab stop follows the width the text has, scroll bar or not:
   // the width the document took from the resize, so that the stop never
-  // lies past the line's end. The lines are filled in for the resize's
-  // width before it lays them out, so that a resize that brings or takes
-  // no scroll bar lays them out once.
-  const auto fillFor = [this](qreal pageWidth) {
-    const qreal textWidth = std::max<qreal>(0, pageWidth - 2 * document()->documentMargin() - 1);
-    if (textWidth == FTextWidth) return;
-    FTextWidth = textWidth;
-    FillDocument({});
-  };
-  const bool resize = event->type() == QEvent::Resize;
-  if (resize) fillFor(static_cast<QResizeEvent*>(event)->size().width());
+  // lies past the line's end.
   const bool handled = QTextBrowser::viewportEvent(event);
-  if (resize) fillFor(document()->textWidth());
+  if (event->type() == QEvent::Resize) {
+    const qreal textWidth = std::max<qreal>(0, document()->textWidth() - 2 * document()->documentMargin() - 1);
+    if (textWidth != FTextWidth) {
+      FTextWidth = textWidth;
+      FillDocument({});
+    }
+  }
   return handled;
 }
 
