@@ -314,7 +314,7 @@ void THelpWindow::RunSearch() {
 
 void THelpWindow::Print() {
   const std::unique_ptr<QPrinter> printer = QtExtras().NewPrinter(QPrinter::ScreenResolution);
-  const int result = QtExtras().RunPrintDialog(*printer, this, true, [this](QDialog& dialog) {
+  const int result = QtExtras().RunPrintDialog(*printer, this, true, [](QDialog& dialog) {
     dialog.setWindowTitle(tr("Print Topic"));
     return ExecDialog(dialog);
   });

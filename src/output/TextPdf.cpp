@@ -366,7 +366,7 @@ std::optional<QByteArray> TextPdf(const QPageLayout& layout, int resolution, con
   QByteArray fonts;
   for (std::size_t f = 0; f < faces.Faces.size(); ++f)
     fonts +=
-        "/F" + QByteArray::number(qulonglong(f + 1)) + ' ' + QByteArray::number(firstFontObject + 5 * int(f)) + " 0 R ";
+        "/F" + QByteArray::number(qulonglong(f) + 1) + ' ' + QByteArray::number(firstFontObject + 5 * int(f)) + " 0 R ";
   objects.Object(ResourcesObject, "<< /ProcSet [/PDF /Text] /Font << " + fonts + ">> >>");
 
   // Device pixels on the page: from the printable area's top-left corner,
@@ -408,7 +408,7 @@ std::optional<QByteArray> TextPdf(const QPageLayout& layout, int resolution, con
     QByteArray tag = "VMAAAA";
     for (std::size_t k = f, at = 5; k > 0 && at >= 2; k /= 26, --at) tag[qsizetype(at)] = char('A' + k % 26);
     const QByteArray name = tag + '+' +
-                            (facts->PostScriptName.empty() ? QByteArray("Font") + QByteArray::number(qulonglong(f + 1))
+                            (facts->PostScriptName.empty() ? QByteArray("Font") + QByteArray::number(qulonglong(f) + 1)
                                                            : QByteArray::fromStdString(facts->PostScriptName));
     const auto thousandths = [&facts](int units) {
       QByteArray n;

@@ -158,7 +158,7 @@ TPrinterChannel::TMeasured TPrinterChannel::TMeasure::Text(const QString& text) 
   } else {
     measured.Width = Metrics.horizontalAdvance(text);
   }
-  return *Texts.insert(text, std::move(measured));
+  return *Texts.insert(text, measured);
 }
 
 TPrinterChannel::TMeasure& TPrinterChannel::Measure() const {
