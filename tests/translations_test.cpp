@@ -284,6 +284,17 @@ TEST(Languages, NoTwoCommandsOfAMenuOrDialogShareAnAccelerator) {
   });
 }
 
+// The dialogs whose English captions are all the program's own, the
+// language, colours and units of Options among them, share no accelerator
+// in English either.
+TEST(Languages, TheOptionsShareNoAcceleratorInEnglish) {
+  TMainWindow window;
+  window.MakeDialogs();
+  QDialog* options = Child<TCarOptionsDlg>(&window);
+  options->show();
+  EXPECT_EQ(SharedAccelerators(AcceleratedCaptions(options)), QStringList());
+}
+
 // Marks every text it is asked for, Qt's own too, so that a text without
 // the marks came through no translation. The marks fit Windows-1252, as
 // core's texts do.

@@ -2274,7 +2274,7 @@ im Feld „Modell“ ein.</translation>
     </message>
     <message>
         <location line="+5" />
-        <source>&amp;Language:</source>
+        <source>Lan&amp;guage:</source>
         <translation>Sp&amp;rache:</translation>
     </message>
     <message>

@@ -2275,7 +2275,7 @@ el cuadro «Nombre del modelo».</translation>
     </message>
     <message>
         <location line="+5" />
-        <source>&amp;Language:</source>
+        <source>Lan&amp;guage:</source>
         <translation>&amp;Idioma:</translation>
     </message>
     <message>

@@ -2275,7 +2275,7 @@ dans la zone « Nom du modèle ».</translation>
     </message>
     <message>
         <location line="+5" />
-        <source>&amp;Language:</source>
+        <source>Lan&amp;guage:</source>
         <translation>&amp;Langue :</translation>
     </message>
     <message>

@@ -2274,7 +2274,7 @@ caixa “Nome do modelo”.</translation>
     </message>
     <message>
         <location line="+5" />
-        <source>&amp;Language:</source>
+        <source>Lan&amp;guage:</source>
         <translation>&amp;Idioma:</translation>
     </message>
     <message>

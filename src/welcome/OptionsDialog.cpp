@@ -45,7 +45,7 @@ TCarOptionsDlg::TCarOptionsDlg(QWidget* parent) : QDialog(parent) {
   FWelcomeChk->setGeometry(16, 24, 169, 17);
   // The language, in the frame below the tick box: the desktop's unless
   // another is chosen, each named in its own words.
-  FLanguageLabel = new QLabel(tr("&Language:"), this);
+  FLanguageLabel = new QLabel(tr("Lan&guage:"), this);
   FLanguageLabel->setObjectName(QStringLiteral("LanguageLabel"));
   FLanguageLabel->setGeometry(16, 46, 169, 17);
   FLanguageCombo = new QComboBox(this);
