@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -85,18 +86,20 @@ std::optional<std::vector<std::uint32_t>> GlyphOffsets(const TFontTables& tables
   return offsets;
 }
 
-// The glyphs a composite glyph is built of.
-void AddComponents(std::string_view glyph, TGlyphSet& found, std::deque<std::uint16_t>& pending) {
-  const TReader r(glyph);
-  if (glyph.size() < 10 || r.S16(0) >= 0) return;
-  constexpr std::uint16_t ArgsAreWords = 0x0001, HaveScale = 0x0008, MoreComponents = 0x0020, HaveXYScale = 0x0040,
-                          HaveTwoByTwo = 0x0080;
+// A composite glyph's component records: their flags.
+constexpr std::uint16_t ArgsAreWords = 0x0001, HaveScale = 0x0008, MoreComponents = 0x0020, HaveXYScale = 0x0040,
+                        HaveTwoByTwo = 0x0080, HaveInstructions = 0x0100;
+
+// Calls `visit(offset, flags)` for each component record of a composite
+// glyph, in order. Returns the offset just past the last record, or nothing
+// when the glyph ends inside one.
+template <class TVisit>
+std::optional<std::size_t> ForEachComponent(const TReader& r, TVisit visit) {
   std::size_t at = 10;
   for (;;) {
-    if (!r.Has(at, 4)) return;
+    if (!r.Has(at, 4)) return std::nullopt;
     const std::uint16_t flags = r.U16(at);
-    const std::uint16_t component = r.U16(at + 2);
-    if (found.insert(component).second) pending.push_back(component);
+    visit(at, flags);
     at += 4 + ((flags & ArgsAreWords) ? 4 : 2);
     if (flags & HaveScale)
       at += 2;
@@ -104,31 +107,29 @@ void AddComponents(std::string_view glyph, TGlyphSet& found, std::deque<std::uin
       at += 4;
     else if (flags & HaveTwoByTwo)
       at += 8;
-    if (!(flags & MoreComponents)) return;
+    if (!(flags & MoreComponents)) return at;
   }
+}
+
+// The glyphs a composite glyph is built of.
+void AddComponents(std::string_view glyph, TGlyphSet& found, std::deque<std::uint16_t>& pending) {
+  const TReader r(glyph);
+  if (glyph.size() < 10 || r.S16(0) >= 0) return;
+  ForEachComponent(r, [&](std::size_t at, std::uint16_t) {
+    const std::uint16_t component = r.U16(at + 2);
+    if (found.insert(component).second) pending.push_back(component);
+  });
 }
 
 // A composite glyph with its components' numbers changed as `numbers` says.
 std::string Renumbered(std::string glyph, const std::map<std::uint16_t, std::uint16_t>& numbers) {
   const TReader r(glyph);
   if (glyph.size() < 10 || r.S16(0) >= 0) return glyph;
-  constexpr std::uint16_t ArgsAreWords = 0x0001, HaveScale = 0x0008, MoreComponents = 0x0020, HaveXYScale = 0x0040,
-                          HaveTwoByTwo = 0x0080;
-  std::size_t at = 10;
-  for (;;) {
-    if (!r.Has(at, 4)) return glyph;
-    const std::uint16_t flags = r.U16(at);
+  ForEachComponent(r, [&](std::size_t at, std::uint16_t) {
     const auto renumbered = numbers.find(r.U16(at + 2));
     SetU16(glyph, at + 2, renumbered == numbers.end() ? 0 : renumbered->second);
-    at += 4 + ((flags & ArgsAreWords) ? 4 : 2);
-    if (flags & HaveScale)
-      at += 2;
-    else if (flags & HaveXYScale)
-      at += 4;
-    else if (flags & HaveTwoByTwo)
-      at += 8;
-    if (!(flags & MoreComponents)) return glyph;
-  }
+  });
+  return glyph;
 }
 
 // The tables a reader draws the outlines with. Without the hinting
@@ -152,24 +153,10 @@ std::string WithoutInstructions(const std::string& glyph) {
     return bare;
   }
   // A composite glyph's instructions follow its last component.
-  constexpr std::uint16_t ArgsAreWords = 0x0001, HaveScale = 0x0008, MoreComponents = 0x0020, HaveXYScale = 0x0040,
-                          HaveTwoByTwo = 0x0080, HaveInstructions = 0x0100;
   std::string bare = glyph;
-  std::size_t at = 10;
-  for (;;) {
-    if (!r.Has(at, 4)) return glyph;
-    const std::uint16_t flags = r.U16(at);
-    SetU16(bare, at, flags & ~HaveInstructions);
-    at += 4 + ((flags & ArgsAreWords) ? 4 : 2);
-    if (flags & HaveScale)
-      at += 2;
-    else if (flags & HaveXYScale)
-      at += 4;
-    else if (flags & HaveTwoByTwo)
-      at += 8;
-    if (!(flags & MoreComponents)) break;
-  }
-  return at <= bare.size() ? bare.substr(0, at) : glyph;
+  const std::optional<std::size_t> end =
+      ForEachComponent(r, [&](std::size_t at, std::uint16_t flags) { SetU16(bare, at, flags & ~HaveInstructions); });
+  return end && *end <= bare.size() ? bare.substr(0, *end) : glyph;
 }
 
 std::string FontFile(const std::map<std::string, std::string>& tables) {
