@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -324,23 +323,10 @@ class TCsvReader {
 
 // --- Reading: values -----------------------------------------------------------------
 
-std::string_view Trimmed(std::string_view s) {
-  const std::size_t first = s.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
 bool IsBlank(const TCsvRecord& record) {
   for (const TCsvCell& cell : record.Cells)
     if (!Trimmed(cell.Text).empty() || cell.TextAfterQuote) return false;
   return !record.Unclosed;
-}
-
-bool SameName(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
-  return true;
 }
 
 // A decimal number with "." and no grouping; blanks around it are allowed.

@@ -1,6 +1,7 @@
 #include "core/Formatting.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -293,6 +294,19 @@ int CommonPrefixLength(std::string_view a, std::string_view b, bool ignoreCase) 
   std::size_t i = 0;
   while (i < n && fold(a[i]) == fold(b[i])) ++i;
   return static_cast<int>(i);
+}
+
+std::string_view Trimmed(std::string_view s) {
+  const std::size_t first = s.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i]))) return false;
+  return true;
 }
 
 // --- Decimal-aligned numbers ---------------------------------------------------

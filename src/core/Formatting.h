@@ -63,6 +63,11 @@ std::string PadRight(std::string_view s, int width);
 // Number of equal characters at the start of both texts; with ignoreCase
 // only the letters a..z and A..Z are taken as equal.
 int CommonPrefixLength(std::string_view a, std::string_view b, bool ignoreCase);
+// The text without the blanks and tabs around it.
+std::string_view Trimmed(std::string_view s);
+// Whether two names are the same but for letter case, as the C library
+// folds it ("MILEAGE" and "Mileage", "KM" and "km").
+bool SameName(std::string_view a, std::string_view b);
 
 // --- Decimal-aligned numbers ----------------------------------------------
 

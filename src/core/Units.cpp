@@ -1,8 +1,6 @@
 #include "core/Units.h"
 
-#include <algorithm>
 #include <array>
-#include <cctype>
 #include <cmath>
 #include <limits>
 
@@ -11,18 +9,6 @@
 namespace {
 
 TDistanceUnit Current = TDistanceUnit::Miles;
-
-std::string_view Trimmed(std::string_view s) {
-  const std::size_t first = s.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
-
-bool SameLetters(std::string_view a, std::string_view b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-    return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-  });
-}
 
 }  // namespace
 
@@ -53,9 +39,9 @@ std::string WithDistanceUnit(std::string_view caption, TDistanceUnit unit) {
 std::optional<TDistanceUnit> DistanceUnitNamed(std::string_view name) {
   name = Trimmed(name);
   for (const char* miles : {"mi", "mile", "miles"})
-    if (SameLetters(name, miles)) return TDistanceUnit::Miles;
+    if (SameName(name, miles)) return TDistanceUnit::Miles;
   for (const char* kilometres : {"km", "kilometre", "kilometres", "kilometer", "kilometers"})
-    if (SameLetters(name, kilometres)) return TDistanceUnit::Kilometres;
+    if (SameName(name, kilometres)) return TDistanceUnit::Kilometres;
   return std::nullopt;
 }
 
@@ -69,6 +55,6 @@ TDistanceUnit DistanceUnitOfTerritory(std::string_view territoryCode) {
       "KY", "VG", "TC", "AG", "BS", "BZ", "DM", "GD", "KN", "LC", "VC", "WS", "LR", "MM"};
   const std::string_view code = Trimmed(territoryCode);
   for (std::string_view miles : InMiles)
-    if (SameLetters(code, miles)) return TDistanceUnit::Miles;
+    if (SameName(code, miles)) return TDistanceUnit::Miles;
   return TDistanceUnit::Kilometres;
 }

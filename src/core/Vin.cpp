@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/Formatting.h"
 #include "core/Win1252.h"
 
 namespace {
@@ -22,12 +23,6 @@ int TransliteratedValue(char c) {
 constexpr std::array<int, 17> Weights = {8, 7, 6, 5, 4, 3, 2, 10, 0, 9, 8, 7, 6, 5, 4, 3, 2};
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
-
-std::string_view Trimmed(std::string_view s) {
-  const std::size_t first = s.find_first_not_of(" \t");
-  if (first == std::string_view::npos) return {};
-  return s.substr(first, s.find_last_not_of(" \t") - first + 1);
-}
 
 }  // namespace
 
