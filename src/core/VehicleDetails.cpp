@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/Formatting.h"
 #include "core/Win1252.h"
 
 namespace {
@@ -16,12 +17,7 @@ double Readable(double converted) {
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  if (text.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    const char c = text[i];
-    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != prefix[i]) return false;
-  }
-  return true;
+  return CommonPrefixLength(text, prefix, true) == static_cast<int>(prefix.size());
 }
 
 bool NoControlBut(std::string_view utf8, std::u32string_view allowed) {
