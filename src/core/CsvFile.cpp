@@ -616,19 +616,11 @@ class TCsvImport {
         return FillIn(CoreText("CsvFile", "%1 holds a control character (%2), which a text may not hold"), Quote(cell),
                       ControlName(static_cast<unsigned char>(*control)));
       });
-    std::u32string points = Utf8ToCodePoints(FUtf8 ? std::string(cell) : Win1252ToUtf8(cell));
-    std::u32string text;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      // Line ends as "\n" alone; the pictures an export shows controls by
-      // become those controls again.
-      if (points[i] == '\r') {
-        if (i + 1 < points.size() && points[i + 1] == '\n') ++i;
-        text += U'\n';
-        continue;
-      }
-      const int picture = ControlOfPicture(points[i]);
-      text += picture >= 0 ? static_cast<char32_t>(picture) : points[i];
-    }
+    // Line ends as "\n" alone; the pictures an export shows controls by
+    // become those controls again.
+    std::u32string text = Utf8ToCodePoints(UnixLineEnds(FUtf8 ? std::string(cell) : Win1252ToUtf8(cell)));
+    for (char32_t& c : text)
+      if (const int picture = ControlOfPicture(c); picture >= 0) c = static_cast<char32_t>(picture);
     const std::size_t capacity = kind == TDetailsText::Listing ? ListingCapacity
                                  : kind == TDetailsText::Vin   ? VinCapacity
                                                                : NotesCapacity;

@@ -309,6 +309,20 @@ bool SameName(std::string_view a, std::string_view b) {
   return true;
 }
 
+std::string UnixLineEnds(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r') {
+      out += '\n';
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 // --- Decimal-aligned numbers ---------------------------------------------------
 
 int AlignedWidth = 18;

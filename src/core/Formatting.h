@@ -68,6 +68,9 @@ std::string_view Trimmed(std::string_view s);
 // Whether two names are the same but for letter case, as the C library
 // folds it ("MILEAGE" and "Mileage", "KM" and "km").
 bool SameName(std::string_view a, std::string_view b);
+// The text with its line ends as "\n" alone, whatever wrote it: "\r\n" and
+// a lone "\r" become "\n".
+std::string UnixLineEnds(std::string_view text);
 
 // --- Decimal-aligned numbers ----------------------------------------------
 

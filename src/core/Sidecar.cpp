@@ -176,21 +176,6 @@ class TMembersReader {
   TPlaceOf FPlaceOf;
 };
 
-// Line ends as "\n" alone, whatever editor wrote the file.
-std::string UnixLineEnds(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '\r') {
-      out += '\n';
-      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-    } else {
-      out += text[i];
-    }
-  }
-  return out;
-}
-
 TVehicleDetails DetailsOf(const TMembersReader& m) {
   TVehicleDetails d;
   d.Listing = m.CheckedText(
