@@ -1,7 +1,6 @@
 #include "core/DealText.h"
 
 #include <array>
-#include <cmath>
 #include <cstdint>
 
 #include "core/DealOffers.h"

@@ -8,7 +8,6 @@
 #include "core/SystemData.h"
 #include "core/Texts.h"
 #include "core/Vin.h"
-#include "core/Win1252.h"
 
 namespace {
 
