@@ -13,8 +13,6 @@ TCoreTranslator Translator = nullptr;
 
 void SetCoreTranslator(TCoreTranslator translator) { Translator = translator; }
 
-bool HasCoreTranslator() { return Translator != nullptr; }
-
 std::string CoreText(const char* context, const char* source, const char* disambiguation) {
   return Translator ? Translator(context, source, disambiguation) : std::string(source);
 }

@@ -30,7 +30,6 @@ using TCoreTranslator = std::string (*)(const char* context, const char* source,
 
 // nullptr puts English back.
 void SetCoreTranslator(TCoreTranslator translator);
-bool HasCoreTranslator();
 
 // `source` and `context` are string literals, so that lupdate finds them.
 std::string CoreText(const char* context, const char* source, const char* disambiguation = nullptr);
