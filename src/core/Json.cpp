@@ -335,9 +335,7 @@ TJsonValue& TJsonValue::Set(std::string name, TJsonValue value) {
 
 EJsonError::EJsonError(int line, int column, const std::string& problem)
     : std::runtime_error(
-          FillIn(CoreText("Json", "line %1, column %2: %3"), std::to_string(line), std::to_string(column), problem)),
-      FLine(line),
-      FColumn(column) {}
+          FillIn(CoreText("Json", "line %1, column %2: %3"), std::to_string(line), std::to_string(column), problem)) {}
 
 TJsonValue ParseJson(std::string_view text) { return TJsonReader(text).Document(); }
 

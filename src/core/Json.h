@@ -58,12 +58,6 @@ class TJsonValue {
 class EJsonError : public std::runtime_error {
  public:
   EJsonError(int line, int column, const std::string& problem);
-  int Line() const { return FLine; }
-  int Column() const { return FColumn; }
-
- private:
-  int FLine;
-  int FColumn;
 };
 
 // Nesting deeper than this is refused: no real file comes near it, and a
