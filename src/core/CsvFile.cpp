@@ -472,14 +472,7 @@ class TCsvImport {
   }
 
   // A cell's text as a message quotes it, cut where it grows long.
-  std::string Quote(std::string_view cell) const {
-    constexpr std::size_t Longest = 40;
-    std::u32string points = Utf8ToCodePoints(Shown(cell));
-    for (char32_t& c : points) c = ControlPicture(c);
-    const bool cut = points.size() > Longest;
-    if (cut) points.resize(Longest);
-    return "'" + CodePointsToUtf8(points) + (cut ? "...'" : "'");
-  }
+  std::string Quote(std::string_view cell) const { return "'" + TextForMessage(Shown(cell), 40) + "'"; }
 
   std::string ColumnName(std::size_t cell) const {
     return cell < FNames.size() && !FNames[cell].empty()
