@@ -131,7 +131,7 @@ void Number(TOut& out, qreal value, int decimals = 6) {
     *--at = char('0' + whole % 10);
     whole /= 10;
   } while (whole > 0);
-  if (negative && (digits > 0 || scaled > 0)) *--at = '-';
+  if (negative) *--at = '-';
   out.append(at, end - at);
 }
 
