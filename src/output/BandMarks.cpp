@@ -19,7 +19,6 @@ struct TMarkPictureKey {
   TBandMark Mark;
   QRgb Color;
   qreal Ratio;
-  QImage::Format Format;
   int Hints;
   bool operator==(const TMarkPictureKey&) const = default;
 };
@@ -39,13 +38,12 @@ void DrawBandMark(QPainter& painter, QPoint topLeft, TBandMark mark, const QColo
     return;
   }
   static std::vector<std::pair<TMarkPictureKey, QImage>> pictures;
-  const TMarkPictureKey key{mark, color.rgba(), target->devicePixelRatio(), QImage::Format_ARGB32_Premultiplied,
-                            int(painter.renderHints())};
+  const TMarkPictureKey key{mark, color.rgba(), target->devicePixelRatio(), int(painter.renderHints())};
   auto kept = std::find_if(pictures.begin(), pictures.end(), [&key](const auto& p) { return p.first == key; });
   if (kept == pictures.end()) {
     if (pictures.size() >= 64) pictures.clear();
     const int side = BandMarkSide + 2 * MarkBleed;
-    QImage picture(QSize(side, side) * key.Ratio, key.Format);
+    QImage picture(QSize(side, side) * key.Ratio, QImage::Format_ARGB32_Premultiplied);
     picture.setDevicePixelRatio(key.Ratio);
     picture.fill(Qt::transparent);
     QPainter onPicture(&picture);

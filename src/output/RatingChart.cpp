@@ -113,11 +113,8 @@ TChartGeometry Geometry(const QRect& area, const TProject& project, const std::v
   return g;
 }
 
-}  // namespace
-
-TChartLimitLabels ChartLimitLabels(const QRect& area, const TProject& project, int bestX, int worstX,
-                                   const QFontMetrics& metrics, TChartMeasure measure) {
-  const TChartScale scale = ScaleOf(project, ValuesOf(project, measure), measure);
+TChartLimitLabels LimitLabels(const QRect& area, const TChartScale& scale, int bestX, int worstX,
+                              const QFontMetrics& metrics, TChartMeasure measure) {
   TChartLimitLabels labels;
   labels.BestText =
       QCoreApplication::translate("TRatingChart", "Best up to %1").arg(MeasureMoney(scale.BestLimit, measure));
@@ -135,10 +132,17 @@ TChartLimitLabels ChartLimitLabels(const QRect& area, const TProject& project, i
   return labels;
 }
 
+}  // namespace
+
+TChartLimitLabels ChartLimitLabels(const QRect& area, const TProject& project, int bestX, int worstX,
+                                   const QFontMetrics& metrics, TChartMeasure measure) {
+  return LimitLabels(area, ScaleOf(project, ValuesOf(project, measure), measure), bestX, worstX, metrics, measure);
+}
+
 namespace {
 
-void DrawBandLimits(QPainter& painter, const QRect& area, const TProject& project, const TChartScale& scale,
-                    TChartMeasure measure, const TChartGeometry& g, int barCount, const QColor& text) {
+void DrawBandLimits(QPainter& painter, const QRect& area, const TChartScale& scale, TChartMeasure measure,
+                    const TChartGeometry& g, int barCount, const QColor& text) {
   const int bestX = g.X(scale.BestLimit), worstX = g.X(scale.WorstLimit);
   const int bottom = area.top() + TopMargin + barCount * ChartRowHeight;
   painter.setPen(QPen(text, 1, Qt::DashLine));
@@ -146,7 +150,7 @@ void DrawBandLimits(QPainter& painter, const QRect& area, const TProject& projec
   painter.drawLine(bestX, top, bestX, bottom);
   painter.drawLine(worstX, top, worstX, bottom);
   const QFontMetrics fm(painter.font());
-  const TChartLimitLabels labels = ChartLimitLabels(area, project, bestX, worstX, fm, measure);
+  const TChartLimitLabels labels = LimitLabels(area, scale, bestX, worstX, fm, measure);
   painter.drawText(labels.Best, Qt::AlignLeft | Qt::AlignVCenter,
                    fm.elidedText(labels.BestText, Qt::ElideRight, labels.Best.width()));
   painter.drawText(labels.Worst, Qt::AlignLeft | Qt::AlignVCenter,
@@ -179,17 +183,21 @@ void DrawBar(QPainter& painter, const QRect& row, const TProject& project, const
   painter.setFont(font);
 }
 
-}  // namespace
-
-std::vector<TChartBar> ChartBars(const TProject& project, TChartMeasure measure) {
-  const std::vector<double> values = ValuesOf(project, measure);
-  const TChartScale scale = ScaleOf(project, values, measure);
+// The bars of the values, banded on their scale.
+std::vector<TChartBar> BarsOf(const std::vector<double>& values, const TChartScale& scale) {
   std::vector<TChartBar> bars;
   for (std::size_t i = 0; i < values.size(); ++i)
     bars.push_back({static_cast<int>(i), values[i], BandOf(values[i], scale.BestLimit, scale.WorstLimit),
                     values[i] == scale.Lowest});
   std::stable_sort(bars.begin(), bars.end(), [](const TChartBar& a, const TChartBar& b) { return a.Value < b.Value; });
   return bars;
+}
+
+}  // namespace
+
+std::vector<TChartBar> ChartBars(const TProject& project, TChartMeasure measure) {
+  const std::vector<double> values = ValuesOf(project, measure);
+  return BarsOf(values, ScaleOf(project, values, measure));
 }
 
 QString ChartBarLabel(const TProject& project, const TChartBar& bar) {
@@ -236,7 +244,9 @@ void DrawRatingChart(QPainter& painter, const QRect& area, const TProject& proje
   const QColor text = ColorOf(look.CellText);
   painter.fillRect(area, ColorOf(look.Cell));
   painter.setPen(text);
-  const std::vector<TChartBar> bars = ChartBars(project, measure);
+  const std::vector<double> values = ValuesOf(project, measure);
+  const TChartScale scale = ScaleOf(project, values, measure);
+  const std::vector<TChartBar> bars = BarsOf(values, scale);
   if (bars.empty()) {
     painter.drawText(area, Qt::AlignCenter, QCoreApplication::translate("TRatingChart", "No vehicles to chart yet."));
     painter.restore();
@@ -245,11 +255,8 @@ void DrawRatingChart(QPainter& painter, const QRect& area, const TProject& proje
   const QFont font = painter.font();
   QFont bold = font;
   bold.setBold(true);
-  std::vector<double> values;
-  for (const TChartBar& bar : bars) values.push_back(bar.Value);
-  const TChartScale scale = ScaleOf(project, values, measure);
   const TChartGeometry g = Geometry(area, project, bars, scale, measure, QFontMetrics(bold), QFontMetrics(bold));
-  DrawBandLimits(painter, area, project, scale, measure, g, static_cast<int>(bars.size()), text);
+  DrawBandLimits(painter, area, scale, measure, g, static_cast<int>(bars.size()), text);
   for (std::size_t place = 0; place < bars.size(); ++place) {
     const QRect row = ChartBarRow(area, static_cast<int>(place));
     DrawBar(painter, row, project, bars[place], measure, g, text, font);

@@ -41,9 +41,8 @@ struct TFace {
   // The face at each size it draws at, and how many glyphs it draws there.
   std::map<qreal, QRawFont> Sizes;
   std::map<qreal, std::size_t> GlyphsBySize;
-  // The size a glyph's width is given at, and the widths, in thousandths of
-  // that size: the face's advances at the size it draws most.
-  qreal WidthSize = 0;
+  // The widths, in thousandths of the size they are given at: the face's
+  // advances at the size it draws most.
   std::map<std::uint16_t, qreal> Widths;
   // The same by glyph number, for the pages' every glyph.
   std::vector<qreal> WidthOf;
@@ -131,7 +130,7 @@ void Number(TOut& out, qreal value, int decimals = 6) {
     *--at = char('0' + whole % 10);
     whole /= 10;
   } while (whole > 0);
-  if (negative && (digits > 0 || scaled > 0)) *--at = '-';
+  if (negative) *--at = '-';
   out.append(at, end - at);
 }
 
@@ -332,14 +331,14 @@ std::optional<QByteArray> TextPdf(const QPageLayout& layout, int resolution, con
   // its width alone, kerning aside.
   for (auto& face : faces.Faces) {
     if (face->GlyphsBySize.empty()) continue;
-    face->WidthSize =
+    const qreal widthSize =
         std::max_element(face->GlyphsBySize.begin(), face->GlyphsBySize.end(), [](const auto& a, const auto& b) {
           return a.second < b.second;
         })->first;
     const QList<quint32> glyphs(face->Glyphs.begin(), face->Glyphs.end());
-    const QList<QPointF> advances = face->Sizes.at(face->WidthSize).advancesForGlyphIndexes(glyphs);
+    const QList<QPointF> advances = face->Sizes.at(widthSize).advancesForGlyphIndexes(glyphs);
     for (qsizetype i = 0; i < glyphs.size() && i < advances.size(); ++i)
-      face->Widths[static_cast<std::uint16_t>(glyphs[i])] = advances[i].x() * 1000 / face->WidthSize;
+      face->Widths[static_cast<std::uint16_t>(glyphs[i])] = advances[i].x() * 1000 / widthSize;
     face->Subset = TrueTypeSubset(face->Tables, face->Glyphs);
     if (!face->Subset) return std::nullopt;
     const std::size_t highest = face->Glyphs.empty() ? 0 : *face->Glyphs.rbegin();

@@ -24,8 +24,6 @@
 #include <memory>
 #include <vector>
 
-class QFontMetrics;
-class QPaintDevice;
 class QPrinter;
 
 // The program's printer, made on first use and kept for the run, so the

@@ -14,7 +14,6 @@
 #include <QStaticText>
 #include <algorithm>
 #include <climits>
-#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -324,10 +323,6 @@ class TTextPictures {
   QCache<TTextPictureKey, QImage> FPictures;
   QSet<TTextPictureKey> FSeen;
 };
-
-}  // namespace
-
-namespace {
 
 // One solid pen or brush of each colour a paint sets, made once.
 template <class T>
