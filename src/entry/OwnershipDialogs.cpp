@@ -94,7 +94,7 @@ QDialogButtonBox* MakeButtons(QDialog* dialog) {
   QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   QObject::connect(help, &QPushButton::clicked, dialog, Command([] {
-                     if (TApplication* app = TApplication::Instance()) app->HelpContext(OwnershipHelpContext());
+                     if (TApplication* app = TApplication::Instance()) app->HelpContext(IDH_OWNERSHIP);
                    }));
   auto* key = new QShortcut(QKeySequence::HelpContents, dialog);
   QObject::connect(key, &QShortcut::activated, help, &QAbstractButton::click);
@@ -113,8 +113,6 @@ TNumberBox MakeNumberBox(QWidget* parent, const char* name, int decimals) {
 }
 
 }  // namespace
-
-int OwnershipHelpContext() { return IDH_OWNERSHIP; }
 
 void TNumberBox::Show(const std::optional<double>& value) {
   ShownText = value ? FromAnsi(PlainNumberText(*value, Decimals)) : QString();
