@@ -17,6 +17,7 @@
 
 #include "core/Formatting.h"
 #include "core/OwnershipText.h"
+#include "core/Win1252.h"
 #include "help/context.h"
 #include "platform/Application.h"
 #include "platform/Command.h"
@@ -210,7 +211,7 @@ std::optional<TVehicleDetails> TCarDetailsDlg::DetailsShown() const {
   // Kept as typed, whatever the check says of it, but for a control
   // character a paste brought in.
   d.Vin = FVinEdit->text().trimmed().toStdString();
-  std::erase_if(d.Vin, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+  std::erase_if(d.Vin, [](char c) { return IsControlCharacter(static_cast<unsigned char>(c)); });
   bool valid = true;
   constexpr TDistanceUnit km = TDistanceUnit::Kilometres;
   const bool metric = FUnit == km;
@@ -234,7 +235,7 @@ std::optional<TVehicleDetails> TCarDetailsDlg::DetailsShown() const {
   // Line breaks and tabs are what notes may hold; anything else a paste
   // brought in goes.
   std::erase_if(d.Notes,
-                [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == 0x7F; });
+                [](char c) { return IsControlCharacter(static_cast<unsigned char>(c)) && c != '\n' && c != '\t'; });
   return d;
 }
 
