@@ -11,16 +11,15 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QMainWindow>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <cstdio>
 #include <cstring>
 #include <memory>
 
+#include "BareWindow.h"
 #include "FullProject.h"
 #include "WindowBenchMain.h"
 #include "app/MainWindow.h"
-#include "core/GridText.h"
 #include "platform/Application.h"
 #include "platform/ModalDialogs.h"
 #include "platform/QtText.h"
@@ -63,22 +62,8 @@ std::unique_ptr<TMainWindow> ShowMainWindow() {
 
 // The same window a plain Qt program would build: a table of the same texts.
 std::unique_ptr<QWidget> ShowBareWindow() {
-  auto window = std::make_unique<QMainWindow>();
-  window->setWindowTitle(QStringLiteral("Velmora"));
-  const TProject project = FullProject();
-  auto* model = new QStandardItemModel(MaxVehicles, EvalGridColCount - 1, window.get());
-  for (int col = 1; col < EvalGridColCount; ++col)
-    model->setHorizontalHeaderItem(col - 1, new QStandardItem(FromAnsi(EvalGridHeader(col))));
-  for (int row = 1; row <= MaxVehicles; ++row)
-    for (int col = 1; col < EvalGridColCount; ++col)
-      model->setItem(row - 1, col - 1, new QStandardItem(FromAnsi(EvalGridCellText(project, col, row))));
-  auto* table = new QTableView(window.get());
-  table->setModel(model);
-  table->verticalHeader()->setDefaultSectionSize(EvalGridRowHeight + 1);
-  for (int col = 1; col < EvalGridColCount; ++col) table->setColumnWidth(col - 1, EvalGridColWidths[col] + 1);
-  window->setCentralWidget(table);
-  window->resize(553, 317);
-  TPaintWatch watch(table->viewport());
+  std::unique_ptr<QMainWindow> window = BareWindow(FromAnsi);
+  TPaintWatch watch(static_cast<QTableView*>(window->centralWidget())->viewport());
   window->show();
   WaitForPaint(watch);
   return window;

@@ -75,7 +75,7 @@ TCarAboutDlg::TCarAboutDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void TCarAboutDlg::showEvent(QShowEvent* event) {
-  // Drawn when first needed: the box is made at start but seldom opened.
+  // Drawn when first shown.
   if (ProgramIcon->pixmap().isNull()) ProgramIcon->setPixmap(ProgramIconPixmap(57, devicePixelRatioF()));
   QDialog::showEvent(event);
   OKButton->setFocus();

@@ -192,8 +192,8 @@ TDealBrowser::TDealBrowser(QWidget* parent) : QTextBrowser(parent) {
   // (the listing) followed by a click or by Tab and Enter.
   setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard | Qt::LinksAccessibleByMouse |
                           Qt::LinksAccessibleByKeyboard);
-  connect(this, &QTextBrowser::anchorClicked, this, Command([this](const QUrl& url) {
-            if (OnLinkClick) OnLinkClick(url.toString().toStdString());
+  connect(this, &QTextBrowser::anchorClicked, this, Command([this] {
+            if (OnLinkClick) OnLinkClick();
           }));
 }
 
@@ -294,7 +294,7 @@ TDealPane::TDealPane(QWidget* parent) : QDockWidget(parent) {
   column->addLayout(buttons);
   setWidget(body);
   setFocusProxy(FBrowser);
-  FBrowser->OnLinkClick = [this](const std::string&) {
+  FBrowser->OnLinkClick = [this] {
     if (OnOpenListingClick) OnOpenListingClick();
   };
 }

@@ -8,7 +8,6 @@
 #include <QTextBrowser>
 #include <functional>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "core/DealText.h"
@@ -39,7 +38,7 @@ class TDealBrowser : public QTextBrowser {
   // The whole pane as plain text: one line each, a tab before a value.
   const QString& PlainText() const { return FPlainText; }
   // A link of the pane was clicked: the car's listing.
-  std::function<void(const std::string& link)> OnLinkClick;
+  std::function<void()> OnLinkClick;
 
   // The selection when there is one, otherwise the whole pane.
   void CopyClick();

@@ -63,13 +63,12 @@ void TRatingChartDock::MakeBody() {
   buttons->addWidget(FMeasureCombo);
   connect(FMeasureCombo, &QComboBox::activated, this, Command([this](int index) {
             const auto measure = static_cast<TChartMeasure>(index);
-            FChart->SetMeasure(measure);
+            SetMeasure(measure);
             if (OnMeasureChange) OnMeasureChange(measure);
           }));
   column->addLayout(buttons);
   FChart = new TRatingChart(FProject, body);
-  FMeasureCombo->setCurrentIndex(static_cast<int>(FMeasure));
-  FChart->SetMeasure(FMeasure);
+  SetMeasure(FMeasure);
   FChart->OnVehicleClick = [this](int index) {
     if (OnVehicleClick) OnVehicleClick(index);
   };

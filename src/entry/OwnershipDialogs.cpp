@@ -17,6 +17,7 @@
 
 #include "core/Formatting.h"
 #include "core/OwnershipText.h"
+#include "core/Win1252.h"
 #include "help/context.h"
 #include "platform/Application.h"
 #include "platform/Command.h"
@@ -94,7 +95,7 @@ QDialogButtonBox* MakeButtons(QDialog* dialog) {
   QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
   QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
   QObject::connect(help, &QPushButton::clicked, dialog, Command([] {
-                     if (TApplication* app = TApplication::Instance()) app->HelpContext(OwnershipHelpContext());
+                     if (TApplication* app = TApplication::Instance()) app->HelpContext(IDH_OWNERSHIP);
                    }));
   auto* key = new QShortcut(QKeySequence::HelpContents, dialog);
   QObject::connect(key, &QShortcut::activated, help, &QAbstractButton::click);
@@ -113,8 +114,6 @@ TNumberBox MakeNumberBox(QWidget* parent, const char* name, int decimals) {
 }
 
 }  // namespace
-
-int OwnershipHelpContext() { return IDH_OWNERSHIP; }
 
 void TNumberBox::Show(const std::optional<double>& value) {
   ShownText = value ? FromAnsi(PlainNumberText(*value, Decimals)) : QString();
@@ -212,7 +211,7 @@ std::optional<TVehicleDetails> TCarDetailsDlg::DetailsShown() const {
   // Kept as typed, whatever the check says of it, but for a control
   // character a paste brought in.
   d.Vin = FVinEdit->text().trimmed().toStdString();
-  std::erase_if(d.Vin, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; });
+  std::erase_if(d.Vin, [](char c) { return IsControlCharacter(static_cast<unsigned char>(c)); });
   bool valid = true;
   constexpr TDistanceUnit km = TDistanceUnit::Kilometres;
   const bool metric = FUnit == km;
@@ -236,7 +235,7 @@ std::optional<TVehicleDetails> TCarDetailsDlg::DetailsShown() const {
   // Line breaks and tabs are what notes may hold; anything else a paste
   // brought in goes.
   std::erase_if(d.Notes,
-                [](char c) { return (static_cast<unsigned char>(c) < 0x20 && c != '\n' && c != '\t') || c == 0x7F; });
+                [](char c) { return IsControlCharacter(static_cast<unsigned char>(c)) && c != '\n' && c != '\t'; });
   return d;
 }
 

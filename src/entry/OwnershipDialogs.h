@@ -20,9 +20,6 @@ class QLineEdit;
 class QPlainTextEdit;
 class QSpinBox;
 
-// The help topic of both dialogs and of the pane's section.
-int OwnershipHelpContext();
-
 // A box for a number, shown to at most `Decimals` decimals without trailing
 // zeros: money to the cent, a fuel price to the tenth of a cent as pumps
 // show it. It remembers the exact value it was given, so that a box left as

@@ -83,7 +83,7 @@ void TCarOptionsDlg::CreateUnitChoices() {
 }
 
 void TCarOptionsDlg::showEvent(QShowEvent* event) {
-  // Drawn when first needed: the dialog is made at start but seldom opened.
+  // Drawn when first shown.
   if (FApplyBtn->icon().isNull()) {
     FApplyBtn->setIcon(ButtonGlyph(TButtonGlyph::Apply));
     FCancelBtn->setIcon(ButtonGlyph(TButtonGlyph::Close));

@@ -66,8 +66,7 @@ TWelcomeDlg::TWelcomeDlg(QWidget* parent) : QDialog(parent) {
 }
 
 void TWelcomeDlg::showEvent(QShowEvent* event) {
-  // Drawn when first shown: the dialog is made at every start but may be
-  // switched off.
+  // Drawn when first shown.
   if (FBannerImage->pixmap().isNull()) {
     FOKBtn->setIcon(ButtonGlyph(TButtonGlyph::Ok));
     FCancelBtn->setIcon(ButtonGlyph(TButtonGlyph::Cancel));
