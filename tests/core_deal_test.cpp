@@ -265,7 +265,9 @@ TEST(DealText, TheBreakdownAddsUpToTheGridsRating) {
         // Each part within a cent of what it is, and exact where it is whole cents.
         const double exact = parts[place++] * 1e6;
         EXPECT_LE(std::abs(double(shown) - exact), 10'000 + 1e-6 * std::abs(exact)) << part;
-        if (std::fmod(std::abs(exact), 10'000) == 0) EXPECT_EQ(double(shown), exact) << part;
+        if (std::fmod(std::abs(exact), 10'000) == 0) {
+          EXPECT_EQ(double(shown), exact) << part;
+        }
       }
       const std::string shownCost = LineOf(lines, "Effective cost").Value;
       EXPECT_EQ(cost, Millionths(shownCost));

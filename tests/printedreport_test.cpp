@@ -155,7 +155,9 @@ TEST_F(PrintedReportTest, EveryLineLiesInsideThePageMargins) {
       // from the right edge, on the line of its vehicle's number.
       const TPrinterChannel& channel = ReportChannel();
       for (const TPrintedPiece& piece : channel.Pieces())
-        if (piece.Position.x() == 0) EXPECT_TRUE(piece.Text.trimmed().isEmpty()) << piece.Text.toStdString();
+        if (piece.Position.x() == 0) {
+          EXPECT_TRUE(piece.Text.trimmed().isEmpty()) << piece.Text.toStdString();
+        }
       for (const TPrintedPiece& piece : channel.Pieces())
         if (piece.Text.startsWith(QLatin1Char('-'))) {
           const int end = printer.width() - channel.WrapIndent;
