@@ -3058,6 +3058,14 @@ Sie bleiben in der Datei und werden mit dem Projekt wieder gespeichert.</transla
     </message>
 </context>
 <context>
+    <name>TQtExtras</name>
+    <message>
+        <location filename="../src/platform/QtExtras.cpp" line="+27" />
+        <source>Printing and SVG pictures need %1, which could not be loaded: %2</source>
+        <translation>Zum Drucken und für SVG-Bilder wird %1 gebraucht, das sich nicht laden ließ: %2</translation>
+    </message>
+</context>
+<context>
     <name>TRatingChart</name>
     <message>
         <location filename="../src/output/RatingChart.cpp" line="+42" />

@@ -3059,6 +3059,14 @@ Siguen en el archivo y se vuelven a guardar con el proyecto.</translation>
     </message>
 </context>
 <context>
+    <name>TQtExtras</name>
+    <message>
+        <location filename="../src/platform/QtExtras.cpp" line="+27" />
+        <source>Printing and SVG pictures need %1, which could not be loaded: %2</source>
+        <translation>Para imprimir y para las imágenes SVG hace falta %1, que no se ha podido cargar: %2</translation>
+    </message>
+</context>
+<context>
     <name>TRatingChart</name>
     <message>
         <location filename="../src/output/RatingChart.cpp" line="+42" />

@@ -3059,6 +3059,14 @@ Ils restent dans le fichier et sont de nouveau enregistrés avec le projet.</tra
     </message>
 </context>
 <context>
+    <name>TQtExtras</name>
+    <message>
+        <location filename="../src/platform/QtExtras.cpp" line="+27" />
+        <source>Printing and SVG pictures need %1, which could not be loaded: %2</source>
+        <translation>L'impression et les images SVG ont besoin de %1, qui n'a pas pu être chargé : %2</translation>
+    </message>
+</context>
+<context>
     <name>TRatingChart</name>
     <message>
         <location filename="../src/output/RatingChart.cpp" line="+42" />

@@ -3058,6 +3058,14 @@ Eles continuam no arquivo e são salvos de novo com o projeto.</translation>
     </message>
 </context>
 <context>
+    <name>TQtExtras</name>
+    <message>
+        <location filename="../src/platform/QtExtras.cpp" line="+27" />
+        <source>Printing and SVG pictures need %1, which could not be loaded: %2</source>
+        <translation>A impressão e as imagens SVG precisam de %1, que não pôde ser carregado: %2</translation>
+    </message>
+</context>
+<context>
     <name>TRatingChart</name>
     <message>
         <location filename="../src/output/RatingChart.cpp" line="+42" />

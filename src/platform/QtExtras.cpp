@@ -24,8 +24,11 @@ TQtExtras& QtExtras() {
   using TEntry = TQtExtras* (*)();
   const auto entry = reinterpret_cast<TEntry>(module.resolve("VelmoraQtExtras"));
   if (!entry)
-    throw EInOutError("Printing and SVG pictures need " + module.fileName().toStdString() +
-                          ", which could not be loaded: " + module.errorString().toStdString(),
+    throw EInOutError(QCoreApplication::translate("TQtExtras",
+                                                  "Printing and SVG pictures need %1, which could not "
+                                                  "be loaded: %2")
+                          .arg(module.fileName(), module.errorString())
+                          .toStdString(),
                       EIO);
   extras = entry();
   return *extras;
