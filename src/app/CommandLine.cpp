@@ -228,11 +228,8 @@ int RunExport(const TCommandLine& line, const TDate& today) {
     Error(
         FillIn(CoreText("CommandLine", "%1 The CSV file is written without the project's details."), details.Problem));
   document.SetFileName(line.Project);
-  document.Change(TProjectChange::OpenProject, [&](TProject& opened) {
-    opened.ResetProject(DefaultAssumptions(unit));
-    ReplaceVehicles(opened, records);
-    if (details.Sidecar) ApplySidecar(opened, *details.Sidecar);
-  });
+  document.Change(TProjectChange::OpenProject,
+                  [&](TProject& opened) { OpenWithDetails(opened, records, details.Sidecar, unit); });
   const TProject& project = document.Project();
   std::vector<TExportFile> files;
   if (!line.CsvPath.empty())

@@ -70,9 +70,7 @@ void TMainWindow::LoadProject(const QString& path) {
   FUnreadDetails = details.Problem.empty() ? std::string() : file;
   std::size_t unmatched = 0;
   ApplyProjectChange(TProjectChange::OpenProject, [&](TProject& project) {
-    project.ResetProject(DefaultAssumptions(CurrentDistanceUnit()));
-    ReplaceVehicles(project, records);
-    if (details.Sidecar) unmatched = ApplySidecar(project, *details.Sidecar);
+    unmatched = OpenWithDetails(project, records, details.Sidecar, CurrentDistanceUnit());
   });
   TellOfDetails(path, details.Problem, unmatched);
 }

@@ -7,6 +7,7 @@
 
 #include "core/Formatting.h"
 #include "core/Json.h"
+#include "core/ProjectFile.h"
 #include "core/Texts.h"
 #include "core/Win1252.h"
 
@@ -344,6 +345,13 @@ std::size_t ApplySidecar(TProject& project, const TSidecar& sidecar) {
       project.UnmatchedDetails.push_back(std::move(kept));
     }
   return project.UnmatchedDetails.size();
+}
+
+std::size_t OpenWithDetails(TProject& project, const std::vector<TVehicleRecord>& records,
+                            const std::optional<TSidecar>& details, TDistanceUnit unit) {
+  project.ResetProject(DefaultAssumptions(unit));
+  ReplaceVehicles(project, records);
+  return details ? ApplySidecar(project, *details) : 0;
 }
 
 bool HasSidecarContent(const TProject& project, TDistanceUnit unit) {

@@ -26,6 +26,7 @@
 // are kept under "unmatched" and written back, never dropped.
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -75,6 +76,12 @@ bool LooksLikeSidecar(std::string_view bytes);
 // file's assumptions; the entries that find no car become the project's
 // unmatched details. Returns how many found no car.
 std::size_t ApplySidecar(TProject& project, const TSidecar& sidecar);
+
+// The project as its file and its details file (if any) open it: the
+// assumptions start as the unit's defaults, the file's vehicles come in,
+// then the details. Returns how many details found no car.
+std::size_t OpenWithDetails(TProject& project, const std::vector<TVehicleRecord>& records,
+                            const std::optional<TSidecar>& details, TDistanceUnit unit);
 
 // Whether the project has anything the details file keeps: details of a
 // car, unmatched details, or assumptions other than the defaults for the
