@@ -5,12 +5,17 @@
 //   mainwindow_bench --first-paint main   one window in a fresh process, from making it to
 //   mainwindow_bench --first-paint bare   its first painted grid: prints the microseconds
 //                                         (bench/startup.sh runs them in turn)
+//   mainwindow_bench --first-paint bare WIDTHxHEIGHT
+//                                         the plain window at that size
+//   mainwindow_bench --start-size         prints the size a new user's main window opens
+//                                         at ("893x600"), for the plain window to match
 
 #include <benchmark/benchmark.h>
 
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QMainWindow>
+#include <QSize>
 #include <QTableView>
 #include <cstdio>
 #include <cstring>
@@ -60,9 +65,11 @@ std::unique_ptr<TMainWindow> ShowMainWindow() {
   return window;
 }
 
-// The same window a plain Qt program would build: a table of the same texts.
-std::unique_ptr<QWidget> ShowBareWindow() {
+// The same window a plain Qt program would build: a table of the same texts,
+// at the given size if one is given.
+std::unique_ptr<QWidget> ShowBareWindow(QSize size = {}) {
   std::unique_ptr<QMainWindow> window = BareWindow(FromAnsi);
+  if (!size.isEmpty()) window->resize(size);
   TPaintWatch watch(static_cast<QTableView*>(window->centralWidget())->viewport());
   window->show();
   WaitForPaint(watch);
@@ -148,12 +155,20 @@ int main(int argc, char** argv) {
   // The first activation opens the welcome dialog: closed at once, the
   // figures are the main window's.
   SetExecDialogHook([](QDialog&) { return int(QDialog::Rejected); });
-  if (argc == 3 && std::strcmp(argv[1], "--first-paint") == 0) {
+  if (argc == 2 && std::strcmp(argv[1], "--start-size") == 0) {
+    const TMainWindow window;
+    std::printf("%dx%d\n", window.width(), window.height());
+    return 0;
+  }
+  if ((argc == 3 || argc == 4) && std::strcmp(argv[1], "--first-paint") == 0) {
     std::unique_ptr<QWidget> window;
     QElapsedTimer clock;
     if (std::strcmp(argv[2], "bare") == 0) {
+      int width = 0;
+      int height = 0;
+      if (argc == 4 && std::sscanf(argv[3], "%dx%d", &width, &height) != 2) return 2;
       clock.start();
-      window = ShowBareWindow();
+      window = ShowBareWindow(QSize(width, height));
     } else {
       app.HelpFile = QStringLiteral("QUENLO.chm");
       clock.start();

@@ -8,7 +8,8 @@
 #    settings folder of its own each time, so the deal pane shows as it
 #    does at first);
 #  - in one process, from making the window to its first painted grid
-#    (mainwindow_bench --first-paint).
+#    (mainwindow_bench --first-paint), and for comparison the plain window
+#    at the size ours opens at with the deal pane (more cells to paint).
 # Starts an X server of its own (Xvfb, no window manager).
 #   sh bench/startup.sh                     (from the source tree, build in build/)
 #   BUILD=build RUNS=21 sh bench/startup.sh
@@ -45,7 +46,7 @@ first_window() {
 }
 first_paint() {
   config=$(mktemp -d "$work/config.XXXXXX")
-  XDG_CONFIG_HOME=$config "$build/bench/mainwindow_bench" --first-paint "$1"
+  XDG_CONFIG_HOME=$config "$build/bench/mainwindow_bench" --first-paint "$@"
 }
 
 median() {  # of column $1 of the file $2, divided by $3
@@ -55,21 +56,25 @@ median() {  # of column $1 of the file $2, divided by $3
 
 first_window "$velmora" "$project" >/dev/null; first_window "$build/bench/bare_window" >/dev/null  # warm the caches
 first_paint main >/dev/null; first_paint bare >/dev/null
+start_size=$(XDG_CONFIG_HOME=$(mktemp -d "$work/config.XXXXXX") "$build/bench/mainwindow_bench" --start-size)
 i=0
 while [ $i -lt "$runs" ]; do
   first_window "$velmora" "$project" >>"$work/main"
   first_window "$build/bench/bare_window" >>"$work/bare"
   first_paint main >>"$work/paint-main"
   first_paint bare >>"$work/paint-bare"
+  first_paint bare "$start_size" >>"$work/paint-bare-sized"
   i=$((i + 1))
 done
 main_ms=$(median 1 "$work/main" 1000); bare_ms=$(median 1 "$work/bare" 1000)
 main_mb=$(median 2 "$work/main" 1024); bare_mb=$(median 2 "$work/bare" 1024)
 paint_main=$(median 1 "$work/paint-main" 1000); paint_bare=$(median 1 "$work/paint-bare" 1000)
+paint_sized=$(median 1 "$work/paint-bare-sized" 1000)
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.3f", a / b}'; }
 echo "launch to first mapped window, median of $runs: velmora ${main_ms} ms, bare table window ${bare_ms} ms, ratio $(ratio "$main_ms" "$bare_ms")"
 echo "peak memory at that moment: velmora ${main_mb} MiB, bare table window ${bare_mb} MiB, ratio $(ratio "$main_mb" "$bare_mb")"
 echo "in one process, window made to first paint: main window ${paint_main} ms, bare table window ${paint_bare} ms, ratio $(ratio "$paint_main" "$paint_bare")"
+echo "  for comparison, the bare table window at the main window's size ($start_size): ${paint_sized} ms, $(ratio "$paint_sized" "$paint_bare") times the small one; main / it $(ratio "$paint_main" "$paint_sized")"
 if [ -n "${BENCH_RESULTS:-}" ]; then
   {
     printf 'startup_time_ratio\t%s\n' "$(ratio "$main_ms" "$bare_ms")"
