@@ -133,6 +133,9 @@ std::pair<int, std::shared_ptr<const TShapedText>> Shaped(const QString& text, c
   option.setWrapMode(QTextOption::NoWrap);
   option.setFlags(QTextOption::IncludeTrailingSpaces);
   layout.setTextOption(option);
+  // Kept after the layout, so that the glyphs are taken from the shaping
+  // that measured the line rather than from shaping it again.
+  layout.setCacheEnabled(true);
   layout.beginLayout();
   QTextLine line = layout.createLine();
   auto shaped = std::make_shared<TShapedText>();
