@@ -16,6 +16,8 @@ PACKAGES=(
   libcups2-dev
   # the report's PDF files are compressed with zlib
   zlib1g-dev
+  # the font configuration is read beside the application's making
+  libfontconfig-dev
   # help file: chmcmd compiles it, chmlib reads it
   fp-utils libchm-dev
   # icons rendered from SVG at build time

@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "app/MainWindow.h"
 #include "platform/Application.h"
+#include "platform/FontConfigLoad.h"
 #include "platform/Settings.h"
 #include "platform/SystemClock.h"
 #include "platform/Translations.h"
@@ -32,12 +33,16 @@ int main(int argc, char* argv[]) {
     // Made for a window, the application object needs a display, which a
     // script or a terminal over SSH may not have.
     UseOffscreenPlatformUnlessChosen();
+    // Only the PDF report measures text.
+    std::optional<TFontConfigLoad> fonts;
+    if (!line.PdfPath.empty()) fonts.emplace();
     std::optional<TApplication> app;
     {
       const TPlatformStart start(false);
       app.emplace(qtArgc, argv);
     }
     if (language != EnglishLanguage) UseLanguage(language);
+    fonts.reset();
     const int status = RunCommandLine(line, SystemToday());
     // What the command wrote went straight to its files and descriptors and
     // is closed: the process ends without taking the application apart,
@@ -47,6 +52,7 @@ int main(int argc, char* argv[]) {
     std::_Exit(status);
   }
   if (!WindowHasDisplay()) return ExitFailed;
+  std::optional<TFontConfigLoad> fonts(std::in_place);
   std::optional<TApplication> app;
   {
     const TPlatformStart start(true);
@@ -55,6 +61,7 @@ int main(int argc, char* argv[]) {
   if (language != EnglishLanguage) UseLanguage(language);
   app->setWindowIcon(ProgramIconImage());
   app->HelpFile = QStringLiteral("QUENLO.chm");
+  fonts.reset();  // the window's first texts are measured as it is made
   TMainWindow window;
   window.Document().SetToday(SystemToday);
   // A project handed over by the desktop ("Open with", a double click),
