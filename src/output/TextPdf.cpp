@@ -4,11 +4,16 @@
 #include <QHash>
 #include <QRawFont>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <exception>
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 
 #include <zlib.h>
@@ -182,6 +187,44 @@ class TDeflater {
   z_stream FStream{};
   bool FReady = false;
 };
+
+// make(i, deflater) for every i below count, on a few threads at once, each
+// with a compressor of its own; the results in order. An exception thrown
+// by make is thrown here. With no thread to be had, all are made here.
+template <class TMake>
+std::vector<QByteArray> InParallel(std::size_t count, const TMake& make) {
+  std::vector<QByteArray> results(count);
+  std::atomic<std::size_t> next{0};
+  const auto work = [&] {
+    TDeflater flate;
+    for (std::size_t i = next++; i < count; i = next++) results[i] = make(i, flate);
+  };
+  const std::size_t threads = std::min<std::size_t>({count, std::max(1u, std::thread::hardware_concurrency()), 4});
+  std::vector<std::future<void>> helpers;
+  for (std::size_t t = 1; t < threads; ++t) {
+    try {
+      helpers.push_back(std::async(std::launch::async, work));
+    } catch (const std::system_error&) {
+      break;  // no more threads: the ones there are do the rest
+    }
+  }
+  std::exception_ptr failed;
+  try {
+    work();
+  } catch (...) {
+    failed = std::current_exception();
+    next = count;  // the helpers stop after their current item
+  }
+  for (std::future<void>& helper : helpers) {
+    try {
+      helper.get();
+    } catch (...) {
+      if (!failed) failed = std::current_exception();
+    }
+  }
+  if (failed) std::rethrow_exception(failed);
+  return results;
+}
 
 // The glyphs of a piece's runs, each glyph at its place: one show of the
 // glyphs per run, each moved from where its width would leave it only
@@ -382,20 +425,24 @@ std::optional<QByteArray> TextPdf(const QPageLayout& layout, int resolution, con
   pageMatrix += ' ';
   Number(pageMatrix, paper.height() - printable.top() * scale, 9);
   pageMatrix += " cm\n0 g\nBT\n";
-  for (int p = 0; p < pageCount; ++p) {
+  // Each page's text, compressed; the pages are independent of one another
+  // once the faces are complete, and are made side by side.
+  const std::vector<QByteArray> contents = InParallel(pages.size(), [&](std::size_t p, TDeflater& pageFlate) {
     std::string content = pageMatrix.toStdString();
     content.reserve(64 * 1024);
     int currentFace = -1;
     qreal currentSize = 0;
-    for (const auto& [runs, origin] : pages[static_cast<std::size_t>(p)])
-      ShowRuns(content, *runs, origin, faces, currentFace, currentSize);
+    for (const auto& [runs, origin] : pages[p]) ShowRuns(content, *runs, origin, faces, currentFace, currentSize);
     content += "ET\nQ\n";
+    return pageFlate(content);
+  });
+  for (int p = 0; p < pageCount; ++p) {
     objects.Object(FirstPageObject + 2 * p, "<< /Type /Page /Parent " + QByteArray::number(PagesObject) +
                                                 " 0 R /MediaBox [0 0 " + QByteArray::number(paper.width()) + ' ' +
                                                 QByteArray::number(paper.height()) + "] /Resources " +
                                                 QByteArray::number(ResourcesObject) + " 0 R /Contents " +
                                                 QByteArray::number(FirstPageObject + 2 * p + 1) + " 0 R >>");
-    objects.Stream(FirstPageObject + 2 * p + 1, "/Filter /FlateDecode", flate(content));
+    objects.Stream(FirstPageObject + 2 * p + 1, "/Filter /FlateDecode", contents[static_cast<std::size_t>(p)]);
   }
 
   for (std::size_t f = 0; f < faces.Faces.size(); ++f) {
