@@ -30,7 +30,11 @@ work=$(mktemp -d)
 # Xvfb picks a free display and writes its number once it takes clients.
 Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+# The server ends with the script, killed or not (a reader of its output
+# that stops early ends it by SIGPIPE), and is waited for, so that a run
+# straight after this one never meets it still holding its display.
+trap 'kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+trap 'exit 1' HUP INT PIPE TERM
 i=0
 while [ ! -s "$work/display" ]; do
   i=$((i + 1)); [ $i -lt 200 ] || { echo "startup.sh: Xvfb did not start" >&2; exit 1; }; sleep 0.05
