@@ -154,8 +154,8 @@ QByteArray TextString(const QString& text) {
   return out + '>';
 }
 
-// zlib streams for FlateDecode, from one compressor for the whole file:
-// setting one up is as dear as compressing a page. Level 3 packs the pages'
+// zlib streams for FlateDecode, from one compressor for all the streams a
+// thread makes: setting one up is as dear as compressing a page. Level 3 packs the pages'
 // text nearly as tight as zlib's usual level, in a third of the time.
 class TDeflater {
  public:
@@ -394,7 +394,6 @@ std::optional<QByteArray> TextPdf(const QPageLayout& layout, int resolution, con
 
   QByteArray out = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
   TObjects objects(out);
-  TDeflater flate;
   constexpr int InfoObject = 1, CatalogObject = 2, PagesObject = 3, ResourcesObject = 4, FirstPageObject = 5;
   const int firstFontObject = FirstPageObject + 2 * pageCount;
   objects.Object(InfoObject, "<< /Title " + TextString(info.Title) + " /Creator " + TextString(info.Creator) +
@@ -427,22 +426,33 @@ std::optional<QByteArray> TextPdf(const QPageLayout& layout, int resolution, con
   pageMatrix += " cm\n0 g\nBT\n";
   // Each page's text, compressed; the pages are independent of one another
   // once the faces are complete, and are made side by side.
-  const std::vector<QByteArray> contents = InParallel(pages.size(), [&](std::size_t p, TDeflater& pageFlate) {
-    std::string content = pageMatrix.toStdString();
-    content.reserve(64 * 1024);
-    int currentFace = -1;
-    qreal currentSize = 0;
-    for (const auto& [runs, origin] : pages[p]) ShowRuns(content, *runs, origin, faces, currentFace, currentSize);
-    content += "ET\nQ\n";
-    return pageFlate(content);
-  });
+  // The faces' font programs and their maps to Unicode are compressed among
+  // the pages, the largest first: each face's two streams, then each page's.
+  const std::size_t fontStreams = 2 * faces.Faces.size();
+  const std::vector<QByteArray> contents =
+      InParallel(fontStreams + pages.size(), [&](std::size_t job, TDeflater& pageFlate) {
+        if (job < fontStreams) {
+          const TFace& face = *faces.Faces[job / 2];
+          if (job % 2 == 0) return pageFlate(face.Subset->Program);
+          return pageFlate(ToUnicodeMap(GlyphCodePoints(face.Tables, face.Glyphs), *face.Subset));
+        }
+        const std::size_t p = job - fontStreams;
+        std::string content = pageMatrix.toStdString();
+        content.reserve(64 * 1024);
+        int currentFace = -1;
+        qreal currentSize = 0;
+        for (const auto& [runs, origin] : pages[p]) ShowRuns(content, *runs, origin, faces, currentFace, currentSize);
+        content += "ET\nQ\n";
+        return pageFlate(content);
+      });
   for (int p = 0; p < pageCount; ++p) {
     objects.Object(FirstPageObject + 2 * p, "<< /Type /Page /Parent " + QByteArray::number(PagesObject) +
                                                 " 0 R /MediaBox [0 0 " + QByteArray::number(paper.width()) + ' ' +
                                                 QByteArray::number(paper.height()) + "] /Resources " +
                                                 QByteArray::number(ResourcesObject) + " 0 R /Contents " +
                                                 QByteArray::number(FirstPageObject + 2 * p + 1) + " 0 R >>");
-    objects.Stream(FirstPageObject + 2 * p + 1, "/Filter /FlateDecode", contents[static_cast<std::size_t>(p)]);
+    objects.Stream(FirstPageObject + 2 * p + 1, "/Filter /FlateDecode",
+                   contents[fontStreams + static_cast<std::size_t>(p)]);
   }
 
   for (std::size_t f = 0; f < faces.Faces.size(); ++f) {
@@ -475,10 +485,10 @@ std::optional<QByteArray> TextPdf(const QPageLayout& layout, int resolution, con
                                   "] /ItalicAngle 0 /Ascent " + thousandths(facts->Ascender) + " /Descent " +
                                   thousandths(facts->Descender) + " /CapHeight " + thousandths(facts->Ascender) +
                                   " /StemV 80 /FontFile2 " + QByteArray::number(first + 3) + " 0 R >>");
-    const QByteArray file = QByteArray::fromStdString(face.Subset->Program);
-    objects.Stream(first + 3, "/Filter /FlateDecode /Length1 " + QByteArray::number(file.size()), flate(file));
-    objects.Stream(first + 4, "/Filter /FlateDecode",
-                   flate(ToUnicodeMap(GlyphCodePoints(face.Tables, face.Glyphs), *face.Subset)));
+    objects.Stream(first + 3,
+                   "/Filter /FlateDecode /Length1 " + QByteArray::number(qsizetype(face.Subset->Program.size())),
+                   contents[2 * f]);
+    objects.Stream(first + 4, "/Filter /FlateDecode", contents[2 * f + 1]);
   }
   objects.Finish(CatalogObject, InfoObject);
   return out;
