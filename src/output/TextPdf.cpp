@@ -155,8 +155,9 @@ QByteArray TextString(const QString& text) {
 }
 
 // zlib streams for FlateDecode, from one compressor for all the streams a
-// thread makes: setting one up is as dear as compressing a page. Level 3 packs the pages'
-// text nearly as tight as zlib's usual level, in a third of the time.
+// thread makes: setting one up is as dear as compressing a page. Level 3
+// packs the pages' text nearly as tight as zlib's usual level, in a third of
+// the time.
 class TDeflater {
  public:
   TDeflater() { FReady = deflateInit(&FStream, 3) == Z_OK; }
@@ -424,10 +425,9 @@ std::optional<QByteArray> TextPdf(const QPageLayout& layout, int resolution, con
   pageMatrix += ' ';
   Number(pageMatrix, paper.height() - printable.top() * scale, 9);
   pageMatrix += " cm\n0 g\nBT\n";
-  // Each page's text, compressed; the pages are independent of one another
-  // once the faces are complete, and are made side by side.
-  // The faces' font programs and their maps to Unicode are compressed among
-  // the pages, the largest first: each face's two streams, then each page's.
+  // Every stream compressed, side by side: once the faces are complete the
+  // streams are independent of one another. The largest first: each face's
+  // font program and its map to Unicode, then each page's text.
   const std::size_t fontStreams = 2 * faces.Faces.size();
   const std::vector<QByteArray> contents =
       InParallel(fontStreams + pages.size(), [&](std::size_t job, TDeflater& pageFlate) {
