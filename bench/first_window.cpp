@@ -54,7 +54,14 @@ int Fail(const char* what) {
 
 int main(int argc, char** argv) {
   if (argc < 2) return Fail("usage: first_window PROGRAM [ARGUMENTS...]");
+  // A server just started may take a moment longer to take clients: tried
+  // for up to two seconds before the clock starts.
   xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
+  for (int tries = 1; xcb_connection_has_error(connection) && tries < 40; ++tries) {
+    xcb_disconnect(connection);
+    usleep(50000);
+    connection = xcb_connect(nullptr, nullptr);
+  }
   if (xcb_connection_has_error(connection)) return Fail("no X display");
   const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
   const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
