@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -24,6 +23,7 @@
 #include "platform/Dialogs.h"
 #include "platform/ModalDialogs.h"
 #include "platform/QtText.h"
+#include "widgets/FixedDialog.h"
 
 namespace {
 
@@ -97,8 +97,7 @@ QDialogButtonBox* MakeButtons(QDialog* dialog) {
   QObject::connect(help, &QPushButton::clicked, dialog, Command([] {
                      if (TApplication* app = TApplication::Instance()) app->HelpContext(IDH_OWNERSHIP);
                    }));
-  auto* key = new QShortcut(QKeySequence::HelpContents, dialog);
-  QObject::connect(key, &QShortcut::activated, help, &QAbstractButton::click);
+  BindHelpKey(*dialog, *help);
   return buttons;
 }
 

@@ -1,5 +1,6 @@
 #include "widgets/FixedDialog.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QShortcut>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -204,3 +206,8 @@ void FitToFont(QWidget& window) {
 }
 
 void FitCaptions(QWidget& window) { FitParts(window); }
+
+void BindHelpKey(QDialog& dialog, QAbstractButton& helpButton) {
+  auto* key = new QShortcut(QKeySequence::HelpContents, &dialog);
+  QObject::connect(key, &QShortcut::activated, &helpButton, &QAbstractButton::click);
+}

@@ -6,6 +6,7 @@
 #include <QRect>
 #include <QString>
 
+class QAbstractButton;
 class QDialog;
 class QPushButton;
 class QWidget;
@@ -18,6 +19,9 @@ QFont SmallFont(const QFont& base, bool bold);
 void SetUpFixedDialog(QDialog& dialog, const char* name, const QString& caption, int width, int height);
 
 QPushButton* MakeButton(QWidget* parent, const char* name, const QString& caption, const QRect& geometry);
+
+// F1 in the dialog presses its Help button, as in the vehicle wizard.
+void BindHelpKey(QDialog& dialog, QAbstractButton& helpButton);
 
 // How much larger than at 96 dots per inch the desktop draws text of a
 // given point size: 1.25 at 120 dpi (an enlarged desktop font), never
