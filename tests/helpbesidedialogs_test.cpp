@@ -108,20 +108,25 @@ TEST_F(HelpBesideDialogs, HelpAskedForFromTheWizardIsTheSameFreeWindow) {
 }
 
 // F1 in a dialog with a Help button does what the button does.
-TEST_F(HelpBesideDialogs, F1InTheWelcomeAndOptionsDialogsOpensTheirTopic) {
-  const std::function<void()> commands[] = {[this] { Window->ProgramOptionsClick(); },
-                                            [this] { Window->WelcomeWizardClick(); }};
-  for (const std::function<void()>& command : commands) {
+TEST_F(HelpBesideDialogs, F1InADialogWithAHelpButtonOpensItsTopic) {
+  const struct {
+    std::function<void()> Command;
+    const char* Topic;
+  } cases[] = {{[this] { Window->ProgramOptionsClick(); }, "/welcome_options.html"},
+               {[this] { Window->WelcomeWizardClick(); }, "/welcome_options.html"},
+               {[this] { Window->EditDetailsClick(); }, "/ownership.html"},
+               {[this] { Window->EditAssumptionsClick(); }, "/ownership.html"}};
+  for (const auto& each : cases) {
     Help->ShowTopic(QStringLiteral("/overview.html"));
     Drive([&] {
       QWidget* dialog = QApplication::activeModalWidget();
       ASSERT_TRUE(dialog);
       QTest::keyClick(dialog->windowHandle(), Qt::Key_F1);
-      EXPECT_EQ(Help->CurrentTopic(), "/welcome_options.html") << dialog->objectName().toStdString();
+      EXPECT_EQ(Help->CurrentTopic(), each.Topic) << dialog->objectName().toStdString();
     });
-    command();
+    each.Command();
   }
-  EXPECT_EQ(Opened, 2);
+  EXPECT_EQ(Opened, 4);
 }
 
 TEST_F(HelpBesideDialogs, AMinimisedHelpWindowComesBackOnTheNextRequest) {
